@@ -1,0 +1,12 @@
+# Third-party libraries, all from Debian packages (scripts/install-deps installs them).
+# Each layer links one interface target, so a layer's needs are stated in one place.
+find_package(Threads REQUIRED)
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(SQLITE3 REQUIRED IMPORTED_TARGET sqlite3)
+
+add_library(hearts_deps_engine INTERFACE)
+target_link_libraries(hearts_deps_engine INTERFACE PkgConfig::SQLITE3 Threads::Threads)
+
+add_library(hearts_deps_fdeep INTERFACE)
+
+add_library(hearts_deps_game INTERFACE)
