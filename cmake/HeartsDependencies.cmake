@@ -7,6 +7,11 @@ pkg_check_modules(SQLITE3 REQUIRED IMPORTED_TARGET sqlite3)
 add_library(hearts_deps_engine INTERFACE)
 target_link_libraries(hearts_deps_engine INTERFACE PkgConfig::SQLITE3 Threads::Threads)
 
+find_package(Eigen3 3.3 REQUIRED NO_MODULE)
+find_package(RapidJSON REQUIRED)
+
 add_library(hearts_deps_fdeep INTERFACE)
+target_link_libraries(hearts_deps_fdeep INTERFACE Eigen3::Eigen)
+target_include_directories(hearts_deps_fdeep SYSTEM INTERFACE ${RapidJSON_INCLUDE_DIRS})
 
 add_library(hearts_deps_game INTERFACE)
