@@ -1,0 +1,300 @@
+#include "engine/storage/KeyValueStore.h"
+
+#include <sqlite3.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <limits>
+#include <string_view>
+
+namespace eng {
+namespace {
+
+void logLine(const std::string& text) { std::fprintf(stderr, "[store] %s\n", text.c_str()); }
+
+bool isDirectory(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool makeDirectories(const std::string& dir) {
+    for (size_t pos = 1; pos <= dir.size(); ++pos) {
+        if (pos == dir.size() || dir[pos] == '/') {
+            std::string part = dir.substr(0, pos);
+            if (!part.empty() && ::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return false;
+        }
+    }
+    return isDirectory(dir);
+}
+
+std::string defaultDirectory() {
+    if (const char* dir = std::getenv("HEARTS_DATA_DIR"); dir && *dir) return std::string(dir) + "/";
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/hearts/";
+    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/hearts/";
+    return "./";
+}
+
+bool isCorruption(int rc) {
+    int primary = rc & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+// A statement that finalizes itself on every path out of a read or a write.
+class Statement {
+public:
+    Statement(sqlite3* db, std::string_view sql) {
+        rc_ = sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &stmt_, nullptr);
+    }
+    ~Statement() { sqlite3_finalize(stmt_); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    int prepared() const { return rc_; }
+    sqlite3_stmt* get() const { return stmt_; }
+
+private:
+    sqlite3_stmt* stmt_ = nullptr;
+    int rc_ = SQLITE_OK;
+};
+
+}  // namespace
+
+KeyValueStore& KeyValueStore::shared() {
+    static KeyValueStore store;
+    return store;
+}
+
+KeyValueStore* KeyValueStore::getInstance() {
+    KeyValueStore& store = shared();
+    std::lock_guard lock(store.mutex_);
+    if (!store.opened_) {
+        std::string dir = defaultDirectory();
+        if (!makeDirectories(dir) || !store.open(dir + fileName())) {
+            logLine("cannot open the store in " + dir + "; keeping values in memory for this run");
+            store.openMemory();
+        }
+    }
+    return &store;
+}
+
+bool KeyValueStore::openAt(const std::string& path) {
+    KeyValueStore& store = shared();
+    std::lock_guard lock(store.mutex_);
+    std::string file = path;
+    if (!path.empty() && (path.back() == '/' || isDirectory(path))) {
+        file = path.back() == '/' ? path + fileName() : path + "/" + fileName();
+        makeDirectories(file.substr(0, file.rfind('/')));
+    }
+    if (file.empty() || !store.open(file)) {
+        logLine("cannot open the store at " + path + "; keeping values in memory");
+        store.openMemory();
+        return false;
+    }
+    return true;
+}
+
+void KeyValueStore::openInMemory() {
+    KeyValueStore& store = shared();
+    std::lock_guard lock(store.mutex_);
+    store.openMemory();
+}
+
+KeyValueStore::~KeyValueStore() { close(); }
+
+void KeyValueStore::close() {
+    if (db_) sqlite3_close_v2(db_);
+    db_ = nullptr;
+    path_.clear();
+    opened_ = false;
+}
+
+void KeyValueStore::openMemory() {
+    close();
+    if (sqlite3_open(":memory:", &db_) != SQLITE_OK || prepareSchema() != SQLITE_OK) {
+        // Without even an in-memory database every read gives its default and writes are lost;
+        // that only happens when the process is out of memory.
+        logLine("cannot create an in-memory store");
+        if (db_) sqlite3_close_v2(db_);
+        db_ = nullptr;
+    }
+    opened_ = true;
+}
+
+int KeyValueStore::tryOpen(const std::string& file) {
+    int rc = sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
+                             nullptr);
+    if (rc == SQLITE_OK) rc = prepareSchema();
+    if (rc == SQLITE_OK) {
+        path_ = file;
+        opened_ = true;
+        return rc;
+    }
+    logLine("cannot open the store " + file + ": " + sqlite3_errstr(rc));
+    sqlite3_close_v2(db_);
+    db_ = nullptr;
+    return rc;
+}
+
+// A file that is not a usable database is kept beside the fresh one for inspection, never
+// overwritten; its journal files belong to it and go with it.
+bool KeyValueStore::moveAside(const std::string& file) {
+    std::string damaged = file + ".damaged-" + std::to_string(static_cast<long long>(std::time(nullptr)));
+    if (std::rename(file.c_str(), damaged.c_str()) != 0) {
+        if (errno != ENOENT) return false;
+    } else {
+        logLine("the store " + file + " is damaged; moved it to " + damaged + " and started afresh");
+    }
+    std::rename((file + "-wal").c_str(), (damaged + "-wal").c_str());
+    std::remove((file + "-shm").c_str());
+    return true;
+}
+
+bool KeyValueStore::open(const std::string& file) {
+    close();
+    int rc = tryOpen(file);
+    if (rc == SQLITE_OK) return true;
+    return isCorruption(rc) && moveAside(file) && tryOpen(file) == SQLITE_OK;
+}
+
+int KeyValueStore::prepareSchema() {
+    sqlite3_busy_timeout(db_, 2000);
+    // The check reads every page, so a damaged file is found here rather than in the middle of
+    // a match; the store is small enough for that to cost nothing noticeable.
+    {
+        Statement check(db_, "PRAGMA quick_check");
+        int rc = check.prepared();
+        if (rc == SQLITE_OK) rc = sqlite3_step(check.get());
+        if (rc != SQLITE_ROW) return rc == SQLITE_DONE ? SQLITE_CORRUPT : rc;
+        const unsigned char* verdict = sqlite3_column_text(check.get(), 0);
+        if (!verdict || std::string_view(reinterpret_cast<const char*>(verdict)) != "ok") return SQLITE_CORRUPT;
+    }
+    const char* schema =
+        "PRAGMA journal_mode=WAL;"
+        "PRAGMA synchronous=FULL;"
+        "CREATE TABLE IF NOT EXISTS entries(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)"
+        " WITHOUT ROWID;";
+    return sqlite3_exec(db_, schema, nullptr, nullptr, nullptr);
+}
+
+void KeyValueStore::moveAsideAndReopen() {
+    std::string file = path_;
+    close();
+    if (file.empty() || !moveAside(file) || tryOpen(file) != SQLITE_OK) openMemory();
+}
+
+// True when the caller should retry on the fresh database that replaced a damaged one.
+bool KeyValueStore::handleFailure(int rc, const char* what) {
+    if (isCorruption(rc)) {
+        moveAsideAndReopen();
+        return true;
+    }
+    logLine(std::string("cannot ") + what + ": " + (db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc)));
+    return false;
+}
+
+KeyValueStore::Entry KeyValueStore::read(const std::string& key, Kind kind) {
+    std::lock_guard lock(mutex_);
+    Entry entry;
+    for (int attempt = 0; attempt < 2 && db_; ++attempt) {
+        Statement st(db_, "SELECT kind, value FROM entries WHERE key = ?1");
+        int rc = st.prepared();
+        if (rc == SQLITE_OK) {
+            sqlite3_bind_text(st.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+            rc = sqlite3_step(st.get());
+        }
+        if (rc == SQLITE_DONE) return entry;
+        if (rc == SQLITE_ROW) {
+            if (sqlite3_column_int(st.get(), 0) != static_cast<int>(kind)) return entry;
+            int type = sqlite3_column_type(st.get(), 1);
+            switch (kind) {
+                case Kind::Integer:
+                case Kind::Bool:
+                    entry.found = type == SQLITE_INTEGER;
+                    entry.integer = sqlite3_column_int64(st.get(), 1);
+                    break;
+                case Kind::Double:
+                    entry.found = type == SQLITE_FLOAT || type == SQLITE_INTEGER;
+                    entry.real = sqlite3_column_double(st.get(), 1);
+                    break;
+                case Kind::Text: {
+                    entry.found = type == SQLITE_TEXT;
+                    const unsigned char* text = sqlite3_column_text(st.get(), 1);
+                    if (text) entry.text.assign(reinterpret_cast<const char*>(text),
+                                                static_cast<size_t>(sqlite3_column_bytes(st.get(), 1)));
+                    break;
+                }
+            }
+            return entry;
+        }
+        if (!handleFailure(rc, "read from the store")) return entry;
+    }
+    return entry;
+}
+
+template <typename Bind>
+void KeyValueStore::write(const std::string& key, Kind kind, Bind bind) {
+    std::lock_guard lock(mutex_);
+    for (int attempt = 0; attempt < 2 && db_; ++attempt) {
+        Statement st(db_, "INSERT OR REPLACE INTO entries(key, kind, value) VALUES (?1, ?2, ?3)");
+        int rc = st.prepared();
+        if (rc == SQLITE_OK) {
+            sqlite3_bind_text(st.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+            sqlite3_bind_int(st.get(), 2, static_cast<int>(kind));
+            bind(st.get());
+            rc = sqlite3_step(st.get());
+        }
+        if (rc == SQLITE_DONE) return;
+        if (!handleFailure(rc, "write to the store")) return;
+    }
+}
+
+int KeyValueStore::getIntegerForKey(const std::string& key, int defaultValue) {
+    Entry e = read(key, Kind::Integer);
+    if (!e.found || e.integer < std::numeric_limits<int>::min() || e.integer > std::numeric_limits<int>::max())
+        return defaultValue;
+    return static_cast<int>(e.integer);
+}
+
+double KeyValueStore::getDoubleForKey(const std::string& key, double defaultValue) {
+    Entry e = read(key, Kind::Double);
+    return e.found ? e.real : defaultValue;
+}
+
+float KeyValueStore::getFloatForKey(const std::string& key, float defaultValue) {
+    Entry e = read(key, Kind::Double);
+    return e.found ? static_cast<float>(e.real) : defaultValue;
+}
+
+bool KeyValueStore::getBoolForKey(const std::string& key, bool defaultValue) {
+    Entry e = read(key, Kind::Bool);
+    return e.found ? e.integer != 0 : defaultValue;
+}
+
+std::string KeyValueStore::getStringForKey(const std::string& key, const std::string& defaultValue) {
+    Entry e = read(key, Kind::Text);
+    return e.found ? e.text : defaultValue;
+}
+
+void KeyValueStore::setIntegerForKey(const std::string& key, int value) {
+    write(key, Kind::Integer, [value](sqlite3_stmt* st) { sqlite3_bind_int64(st, 3, value); });
+}
+
+void KeyValueStore::setDoubleForKey(const std::string& key, double value) {
+    write(key, Kind::Double, [value](sqlite3_stmt* st) { sqlite3_bind_double(st, 3, value); });
+}
+
+void KeyValueStore::setFloatForKey(const std::string& key, float value) { setDoubleForKey(key, value); }
+
+void KeyValueStore::setBoolForKey(const std::string& key, bool value) {
+    write(key, Kind::Bool, [value](sqlite3_stmt* st) { sqlite3_bind_int64(st, 3, value ? 1 : 0); });
+}
+
+void KeyValueStore::setStringForKey(const std::string& key, const std::string& value) {
+    write(key, Kind::Text, [&value](sqlite3_stmt* st) {
+        sqlite3_bind_text(st, 3, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
+    });
+}
+
+}  // namespace eng

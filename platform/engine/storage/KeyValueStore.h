@@ -1,0 +1,84 @@
+#pragma once
+// The persistent key-value store the game keeps its profile, options and progress in.
+
+#include <cstdint>
+#include <mutex>
+#include <string>
+
+struct sqlite3;
+
+namespace eng {
+
+/// Typed, write-through key-value entries in one SQLite table. Every setter is durable when it
+/// returns; reading a missing key, or a key holding another type, gives the caller's default.
+class KeyValueStore {
+public:
+    /// The process-wide store; opened on first use in the writable directory.
+    static KeyValueStore* getInstance();
+
+    /// Reopens the shared store on a database file, or on the store's file inside a directory
+    /// (a path ending in "/" or naming an existing directory). False when it cannot be opened;
+    /// the store then runs in memory so that the game keeps working.
+    static bool openAt(const std::string& path);
+    /// Reopens the shared store as a fresh in-memory database (tests).
+    static void openInMemory();
+    /// The file name the store uses inside a directory.
+    static const char* fileName() { return "hearts.sqlite"; }
+
+    int getIntegerForKey(const std::string& key, int defaultValue = 0);
+    double getDoubleForKey(const std::string& key, double defaultValue = 0.0);
+    /// Floats share the 64-bit double entry, so a value written as a float reads back as a
+    /// double exactly.
+    float getFloatForKey(const std::string& key, float defaultValue = 0.f);
+    bool getBoolForKey(const std::string& key, bool defaultValue = false);
+    std::string getStringForKey(const std::string& key, const std::string& defaultValue = "");
+
+    void setIntegerForKey(const std::string& key, int value);
+    void setDoubleForKey(const std::string& key, double value);
+    void setFloatForKey(const std::string& key, float value);
+    void setBoolForKey(const std::string& key, bool value);
+    void setStringForKey(const std::string& key, const std::string& value);
+
+    /// Kept for callers written against a buffered store: every set is already durable.
+    void flush() {}
+
+    /// The database file in use; empty in memory.
+    const std::string& getPath() const { return path_; }
+    bool isInMemory() const { return path_.empty(); }
+
+    ~KeyValueStore();
+    KeyValueStore(const KeyValueStore&) = delete;
+    KeyValueStore& operator=(const KeyValueStore&) = delete;
+
+private:
+    enum class Kind : int { Integer = 1, Double = 2, Bool = 3, Text = 4 };
+
+    KeyValueStore() = default;
+    static KeyValueStore& shared();
+
+    bool open(const std::string& file);
+    int tryOpen(const std::string& file);
+    static bool moveAside(const std::string& file);
+    void openMemory();
+    int prepareSchema();
+    void close();
+    void moveAsideAndReopen();
+    bool handleFailure(int rc, const char* what);
+
+    struct Entry {
+        bool found = false;
+        int64_t integer = 0;
+        double real = 0.0;
+        std::string text;
+    };
+    Entry read(const std::string& key, Kind kind);
+    template <typename Bind>
+    void write(const std::string& key, Kind kind, Bind bind);
+
+    std::recursive_mutex mutex_;
+    sqlite3* db_ = nullptr;
+    std::string path_;
+    bool opened_ = false;
+};
+
+}  // namespace eng

@@ -1,0 +1,76 @@
+#include "engine/core/Application.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+
+class TestApp : public eng::Application {
+public:
+    bool applicationDidFinishLaunching() override { return true; }
+    void applicationDidEnterBackground() override {}
+    void applicationWillEnterForeground() override {}
+};
+
+TEST(Application, LanguageComesFromTheLocaleOrTheOverride) {
+    struct Case {
+        const char* locale;
+        const char* language;
+    };
+    for (const Case& c : {Case{"tr_TR.UTF-8", "tr"}, Case{"de_DE@euro", "de"}, Case{"PT_br", "pt"},
+                          Case{"fr", "fr"}, Case{"C", ""}, Case{"POSIX", ""}, Case{"", ""},
+                          Case{"e1_US", ""}, Case{"english", ""}}) {
+        EXPECT_EQ(eng::Application::languageFromLocale(c.locale), c.language) << c.locale;
+    }
+
+    TestApp app;
+    EXPECT_EQ(eng::Application::getInstance(), &app);
+    ::setenv("LC_ALL", "tr_TR.UTF-8", 1);
+    ::setenv("LANG", "de_DE.UTF-8", 1);
+    EXPECT_EQ(app.getCurrentLanguageCode(), "tr");
+    ::unsetenv("LC_ALL");
+    ::unsetenv("LC_MESSAGES");
+    EXPECT_EQ(app.getCurrentLanguageCode(), "de");
+    ::setenv("LANG", "C.UTF-8", 1);
+    EXPECT_EQ(app.getCurrentLanguageCode(), "en");
+    app.setLanguageOverride("pt_BR");
+    EXPECT_EQ(app.getCurrentLanguageCode(), "pt");
+    app.setLanguageOverride("not a language");
+    EXPECT_EQ(app.getCurrentLanguageCode(), "en");
+    ::unsetenv("LANG");
+}
+
+TEST(Application, OnlyWebAddressesReachTheSpawnerAsOneArgument) {
+    TestApp app;
+    std::vector<std::vector<std::string>> started;
+    app.setSpawner([&](const std::vector<std::string>& argv) {
+        started.push_back(argv);
+        return true;
+    });
+    for (const char* refused : {"", "file:///etc/passwd", "javascript:alert(1)", "ftp://example.org",
+                                "http://", "https://a b", "http://x\n--help", "-http://x", "xdg-open"}) {
+        EXPECT_FALSE(app.openURL(refused)) << refused;
+    }
+    EXPECT_TRUE(started.empty());
+
+    EXPECT_TRUE(app.openURL("https://example.org/privacy?a=1&b=$(reboot);x"));
+    EXPECT_TRUE(app.openURL("HTTP://example.org"));
+    ASSERT_EQ(started.size(), 2u);
+    EXPECT_EQ(started[0], (std::vector<std::string>{"xdg-open", "https://example.org/privacy?a=1&b=$(reboot);x"}));
+
+    app.setSpawner([](const std::vector<std::string>&) { return false; });
+    EXPECT_FALSE(app.openURL("https://example.org"));
+}
+
+TEST(Application, EndReachesTheRunner) {
+    TestApp app;
+    int ended = 0;
+    app.setEndHandler([&] { ++ended; });
+    EXPECT_FALSE(app.isEndRequested());
+    app.end();
+    EXPECT_TRUE(app.isEndRequested());
+    EXPECT_EQ(ended, 1);
+}
+
+}  // namespace
