@@ -1,0 +1,121 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "cards/BotDelegate.h"
+#include "cards/Card.h"
+#include "cards/Deck.h"
+#include "cards/Player.h"
+#include "cards/Round.h"
+
+class Mission;
+
+// Direction of a deal's passing: seat i passes to i + 1, i + 3 or i + 2 (mod 4), or nobody passes.
+struct PassDirection {
+    enum : int { Left = 0, Right = 1, Across = 2, Hold = 3 };
+};
+
+// The match model's own override of the computer seats' first card choice.
+struct GameStrategy {
+    enum : int { Normal = 1, Shoot = 2, Defend = 3 };
+};
+
+// One match of Hearts: seats 0..2 are computer players, seat 3 is the human. It draws nothing and
+// owns no timer: the table drives it call by call and it reports back through the BotDelegate.
+// The seats and the deck belong to the caller and must outlive the match.
+class Game {
+public:
+    static constexpr int kSeats = 4;
+
+    Game(Deck* deck, Player* seat0, Player* seat1, Player* seat2, Player* seat3, BotDelegate* delegate);
+    virtual ~Game();
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    // Deal: keepState false starts a new deal; true deals again inside the current one, with new
+    // cards or (replaySameHands) the hands recorded when the deal was first dealt.
+    virtual void initNewGame(bool keepState, bool replaySameHands);
+    virtual void checkHeartsOnly(int seat);
+    virtual void printRound(int round);
+    // Whether the seat may play the card now. checkOnly: the card is still in the hand and nothing
+    // is recorded; otherwise the card has left the hand and its effects on the deal are recorded.
+    virtual bool checkRound(Card* card, int seat, bool checkOnly);
+    virtual int findTaker(int leader);
+    virtual int calculatePoints();
+    virtual void printPoints();
+    virtual void printWinner();
+    virtual void printTotalPoints();
+    virtual void shotTheMoon();
+    virtual void playNewGame();
+
+    void InitializeInstanceFields();
+
+    // Turn loop.
+    void continueRound();
+    void playNextHand(bool resume);
+    void gameEnded();
+
+    // Passing. Returns true when the twelve cards were exchanged; false, with nothing changed, for a
+    // deal without passing or when humanPositions are not three distinct positions in the hand.
+    bool passCards(const std::vector<int>& humanPositions);
+    std::vector<int> findCardsIndexesToPass(int seat, bool random);
+
+    // Rule-based overrides of the computer seats' choice.
+    void strategyCheck();
+    bool checkMoreThanOnePlayerGotPoint(int seat, bool othersOnly);
+    Card* defend(int seat, Card* card);
+    Card* shoot(int seat, Card* card);
+    Card* takeJackOfDiamonds(int seat, Card* card);
+
+    // End of a deal: whether the match (or mission) is over, whether the human won it; books the
+    // match into the profile outside mission mode. Returns whether the human had the deal's lowest.
+    bool calculateNewLevelAndExperience(bool& over, bool& won, int& winnerSeat, Mission* mission);
+
+    std::vector<int> findVoidSuitOfPlayer(int seat);
+    bool ifPlayerIsVoidOnSuit(int seat, Suit suit);
+
+    void restartGame(bool undoLastDeal, bool restartMatch);
+
+    // Seat arithmetic that stays in 0..3 for negative offsets too.
+    static int seatAt(int seat) { return ((seat % kSeats) + kSeats) % kSeats; }
+
+    int strategy = GameStrategy::Normal;
+    std::vector<bool> tookPoints;
+    int suspectedShooter = 0;
+    int defendingSeat1 = 0;
+    int defendingSeat2 = 0;
+    std::vector<std::unique_ptr<Round>> rounds;
+    bool debug = false;
+    std::vector<Player*> players;
+    int firstPlayer = 0;
+    Deck* deck = nullptr;
+    std::vector<Card*> trick;
+    bool twoOfClubsPlayed = false;
+    bool heartsBroken = false;
+    bool jackOfDiamondsPlayed = false;
+    std::vector<int> handPoints;
+    std::vector<std::vector<int>> handHistory;
+    std::vector<int> moonShooters;
+    int trickNumber = 0;
+    int cardsInTrick = -1;
+    int throwCount = 0;
+    int handsDealt = 0;
+    int passDirection = -1;
+    bool aiStatsRound = false;
+    bool aiStatsGame = true;
+    bool useNewNetwork = true;
+    bool useDefensiveNetwork = true;
+    int allowedPlays = Player::enumAllowedPlays::Plain;
+    std::vector<std::vector<Card*>> dealtHands;
+    std::vector<std::vector<Card*>> previousDealtHands;
+    int runMode = 0;
+    BotDelegate* delegate = nullptr;
+    // Queen, King, Ace of Hearts, then of Spades: probes for the overrides, not cards in play.
+    std::vector<Card*> highCards;
+    // gameEnded has recorded the current deal in handHistory; a restart must not take it off twice.
+    bool dealRecorded = false;
+
+private:
+    std::vector<std::unique_ptr<Card>> highCardStore_;
+};
