@@ -1,0 +1,57 @@
+#include "Common/moneyFormat.h"
+
+#include <climits>
+#include <cstdio>
+
+#include "Common/stringhelper.h"
+
+namespace {
+
+// A text that never reaches the box (an empty one) stops growing here.
+constexpr int kLargestFontSize = 512;
+
+// What the device's float-to-int conversion gives: saturated, and 0 for not-a-number.
+int truncatedToInt(double amount) {
+    if (std::isnan(amount)) return 0;
+    if (amount <= static_cast<double>(INT_MIN)) return INT_MIN;
+    if (amount >= static_cast<double>(INT_MAX)) return INT_MAX;
+    return static_cast<int>(amount);
+}
+
+}  // namespace
+
+std::string moneyFormat::money(double amount) { return FormatWithCommas(amount); }
+
+std::string moneyFormat::BytesToSize(double amount) {
+    // The thresholds compare doubles; the quotient is taken in float, which is why 999999 shows
+    // as "1000K" and 1e9 - 1 as "1000M".
+    const float value = static_cast<float>(amount);
+    char text[256];
+    if (amount >= static_cast<double>(1e12f))
+        std::snprintf(text, sizeof text, "%.1fT", static_cast<double>(value / 1e12f));
+    else if (amount >= 1e9)
+        std::snprintf(text, sizeof text, "%.1fB", static_cast<double>(value / 1e9f));
+    else if (amount >= 1e6)
+        std::snprintf(text, sizeof text, "%.1fM", static_cast<double>(value / 1e6f));
+    else if (amount >= 1000)
+        std::snprintf(text, sizeof text, "%.1fK", static_cast<double>(value / 1000.f));
+    else
+        std::snprintf(text, sizeof text, "%d", truncatedToInt(amount));
+    std::string result = text;
+    stringhelper::eraseSubStr(result, ".0");
+    return result;
+}
+
+int moneyFormat::fitFontSize(int fontSize, float boxWidth, const std::function<float(int size)>& widthAt) {
+    int size = fontSize < 1 ? 1 : fontSize;
+    float width = widthAt(size);
+    while (width > boxWidth && size > 1) {
+        size /= 2;
+        width = widthAt(size);
+    }
+    while (width < boxWidth && size < kLargestFontSize) {
+        ++size;
+        width = widthAt(size);
+    }
+    return size > 1 ? size - 1 : 1;
+}

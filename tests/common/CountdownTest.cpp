@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include "Common/WallClock.h"
+#include "Common/timerOperations.h"
+
+namespace {
+
+std::tm fields(int year, int month, int day, int hour, int minute, int second) {
+    std::tm t{};
+    t.tm_year = year - 1900;
+    t.tm_mon = month - 1;
+    t.tm_mday = day;
+    t.tm_hour = hour;
+    t.tm_min = minute;
+    t.tm_sec = second;
+    return t;
+}
+
+std::time_t at(int year, int month, int day, int hour, int minute, int second) {
+    return *WallClock::fromLocalTime(fields(year, month, day, hour, minute, second));
+}
+
+}  // namespace
+
+TEST(Countdown, RemainingTimeAcrossCalendarBoundaries) {
+    struct Case {
+        const char* what;
+        std::tm start;
+        std::time_t now;
+        float left;
+    };
+    const Case cases[] = {
+        {"same second", fields(2026, 3, 10, 12, 0, 0), at(2026, 3, 10, 12, 0, 0), 3600},
+        {"ten minutes", fields(2026, 3, 10, 12, 0, 0), at(2026, 3, 10, 12, 10, 0), 3000},
+        {"over by a minute", fields(2026, 3, 10, 12, 0, 0), at(2026, 3, 10, 13, 1, 0), -60},
+        // A new month is not the end of the countdown: 60 seconds went by.
+        {"month change", fields(2026, 1, 31, 23, 59, 30), at(2026, 2, 1, 0, 0, 30), 3540},
+        {"year change", fields(2026, 12, 31, 23, 30, 0), at(2027, 1, 1, 0, 0, 0), 1800},
+        // The clock set back two days: no time went by, never more than the period.
+        {"clock set back", fields(2026, 3, 12, 12, 0, 0), at(2026, 3, 10, 12, 0, 0), 3600},
+    };
+    for (const auto& c : cases) EXPECT_FLOAT_EQ(timerOperations::remainingTime(3600, c.start, c.now), c.left) << c.what;
+}
+
+TEST(Countdown, ForcedStartADayAgoIsOverWhateverTheMonth) {
+    // A countdown forced over records a start one day back; read t seconds later it is
+    // 21600 - 86400 - t, on the first of a month as on any other day.
+    for (std::time_t now : {at(2026, 3, 10, 9, 0, 0), at(2026, 3, 1, 0, 0, 5)}) {
+        const std::tm start = WallClock::localTime(now - 86400);
+        EXPECT_FLOAT_EQ(timerOperations::remainingTime(21600, start, now), -64800);
+        EXPECT_FLOAT_EQ(timerOperations::remainingTime(21600, start, now + 7), -64807);
+    }
+}
+
+TEST(Countdown, StartNeverWrittenReadsAsLongOver) {
+    const std::tm never{};  // every start key absent: year 1900, month 0, day 0
+    const float left = timerOperations::remainingTime(3600, never, at(2026, 3, 10, 12, 0, 0));
+    EXPECT_LT(left, 0);
+    EXPECT_GT(left, -2.2e9f);  // still fits the stored integer
+}
+
+TEST(Countdown, DateStampOlderThanALimit) {
+    const std::time_t now = at(2026, 5, 2, 10, 0, 0);
+    EXPECT_FALSE(timerOperations::stampIsOlderThan(WallClock::localTime(now - 23 * 3600), now, -1));
+    EXPECT_TRUE(timerOperations::stampIsOlderThan(WallClock::localTime(now - 86400), now, -1));
+    // 23 hours earlier, but in the previous month: still not a day.
+    EXPECT_FALSE(timerOperations::stampIsOlderThan(fields(2026, 4, 30, 12, 0, 0), at(2026, 5, 1, 11, 0, 0), -1));
+    EXPECT_TRUE(timerOperations::stampIsOlderThan(std::tm{}, now, -1));
+    EXPECT_FALSE(timerOperations::stampIsOlderThan(fields(2026, 5, 3, 10, 0, 0), now, 60));  // clock set back
+    EXPECT_TRUE(timerOperations::stampIsOlderThan(WallClock::localTime(now - 60), now, 60));
+}
