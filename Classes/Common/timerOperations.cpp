@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Common/WallClock.h"
+#include "engine/storage/KeyValueStore.h"
 
 namespace {
 
@@ -11,7 +12,57 @@ constexpr int kDay = 86400;
 // (a store that lost its start keys reads them as the year 1900).
 constexpr long long kLongestElapsed = 1'000'000'000;
 
+// The calendar fields of a moment under "<prefix>sec<suffix>" ... "<prefix>year<suffix>",
+// written second first and year last as the keys have always been.
+void storeFields(eng::KeyValueStore* store, const std::string& prefix, const std::string& suffix, std::time_t moment) {
+    const std::tm t = WallClock::localTime(moment);
+    store->setIntegerForKey(prefix + "sec" + suffix, t.tm_sec);
+    store->setIntegerForKey(prefix + "min" + suffix, t.tm_min);
+    store->setIntegerForKey(prefix + "hour" + suffix, t.tm_hour);
+    store->setIntegerForKey(prefix + "day" + suffix, t.tm_mday);
+    store->setIntegerForKey(prefix + "month" + suffix, t.tm_mon);
+    store->setIntegerForKey(prefix + "year" + suffix, t.tm_year);
+}
+
+std::tm readFields(eng::KeyValueStore* store, const std::string& prefix, const std::string& suffix) {
+    std::tm t{};
+    t.tm_sec = store->getIntegerForKey(prefix + "sec" + suffix, 0);
+    t.tm_min = store->getIntegerForKey(prefix + "min" + suffix, 0);
+    t.tm_hour = store->getIntegerForKey(prefix + "hour" + suffix, 0);
+    t.tm_mday = store->getIntegerForKey(prefix + "day" + suffix, 0);
+    t.tm_mon = store->getIntegerForKey(prefix + "month" + suffix, 0);
+    t.tm_year = store->getIntegerForKey(prefix + "year" + suffix, 0);
+    return t;
+}
+
+const std::string kStartPrefix = "start_time_";
+const std::string kStampPrefix = "saved_time_";
+
 }  // namespace
+
+float timerOperations::calculateTimeLeft(eng::KeyValueStore* store, float period, const std::string& name) {
+    const int stored = store->getIntegerForKey("time" + name, static_cast<int>(period));
+    const std::time_t now = WallClock::now();
+    if (static_cast<float>(stored) == period) {
+        storeFields(store, kStartPrefix, name, now);
+        return period;
+    }
+    const float left = remainingTime(period, readFields(store, kStartPrefix, name), now);
+    store->setIntegerForKey("time" + name, static_cast<int>(left));
+    return left;
+}
+
+float timerOperations::forceTimeIsUp(eng::KeyValueStore* store, float, const std::string& name) {
+    store->setIntegerForKey("time" + name, 0);
+    storeFields(store, kStartPrefix, name, WallClock::now() - kDay);
+    return 1.f;
+}
+
+void timerOperations::setCurrentDate() { storeFields(eng::KeyValueStore::getInstance(), kStampPrefix, "", WallClock::now()); }
+
+bool timerOperations::CheckWhetherTimeIsUp(int limit) {
+    return stampIsOlderThan(readFields(eng::KeyValueStore::getInstance(), kStampPrefix, ""), WallClock::now(), limit);
+}
 
 std::optional<long long> timerOperations::elapsedSeconds(const std::tm& start, std::time_t now) {
     const auto began = WallClock::fromLocalTime(start);

@@ -7,8 +7,22 @@
 #include <optional>
 #include <string>
 
+namespace eng {
+class KeyValueStore;
+}
+
 class timerOperations {
 public:
+    /// Seconds left of the countdown called name (period long); zero or less once it is over.
+    /// A stored time equal to the period starts it anew from now.
+    static float calculateTimeLeft(eng::KeyValueStore* store, float period, const std::string& name);
+    /// Ends the countdown at once (its start moves a day back); always 1.
+    static float forceTimeIsUp(eng::KeyValueStore* store, float period, const std::string& name);
+    /// Stamps the shared store with the date of now.
+    static void setCurrentDate();
+    /// Whether limit seconds (-1 for a day) passed since the stamp; true without a stamp.
+    static bool CheckWhetherTimeIsUp(int limit);
+
     /// Seconds from start (local calendar fields) to now. A start in the future (the clock was
     /// set back) counts as no time at all; unrepresentable fields give nothing.
     static std::optional<long long> elapsedSeconds(const std::tm& start, std::time_t now);

@@ -1,19 +1,10 @@
 #include "app/Localization.h"
 
 #include <cctype>
-#include <mutex>
+
+#include "engine/core/Application.h"
 
 namespace {
-
-std::mutex& sourceMutex() {
-    static std::mutex m;
-    return m;
-}
-
-std::function<std::string()>& languageSource() {
-    static std::function<std::string()> source = [] { return std::string("en"); };
-    return source;
-}
 
 constexpr size_t kFormattedLimit = 99;
 
@@ -51,17 +42,11 @@ std::string Localization::localize(std::string key, std::string value) {
     return cutUtf8(std::move(text), kFormattedLimit);
 }
 
-void Localization::setLanguageSource(std::function<std::string()> source) {
-    std::lock_guard<std::mutex> lock(sourceMutex());
-    languageSource() = std::move(source);
+int Localization::getLanguageCode() {
+    // Before the game's delegate exists (tools, model tests) there is no device to ask.
+    const eng::Application* app = eng::Application::getInstance();
+    return languageIdForCode(app ? app->getCurrentLanguageCode() : std::string("en"));
 }
-
-std::string Localization::currentLanguageCode() {
-    std::lock_guard<std::mutex> lock(sourceMutex());
-    return languageSource() ? languageSource()() : std::string();
-}
-
-int Localization::getLanguageCode() { return languageIdForCode(currentLanguageCode()); }
 
 int Localization::languageIdForCode(const std::string& code) {
     std::string primary;

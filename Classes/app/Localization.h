@@ -2,7 +2,6 @@
 // Every fixed text the game shows, in the device's language, and the name of the rules text
 // that goes with it. Texts are compiled in; only the rules are read from a packaged file.
 
-#include <functional>
 #include <span>
 #include <string>
 #include <unordered_map>
@@ -41,9 +40,6 @@ public:
     /// Fills again for the device's current language.
     void initialize();
 
-    /// Where the device language comes from; tests and the desktop host replace it.
-    static void setLanguageSource(std::function<std::string()> source);
-
     // The five lists; each holds the same keys.
     static std::span<const Entry> textsEnglish();
     static std::span<const Entry> textsTurkish();
@@ -59,5 +55,4 @@ public:
 
 private:
     Localization();
-    static std::string currentLanguageCode();
 };

@@ -2,6 +2,7 @@
 
 #include "Common/WallClock.h"
 #include "Common/timerOperations.h"
+#include "engine/storage/KeyValueStore.h"
 
 namespace {
 
@@ -68,4 +69,92 @@ TEST(Countdown, DateStampOlderThanALimit) {
     EXPECT_TRUE(timerOperations::stampIsOlderThan(std::tm{}, now, -1));
     EXPECT_FALSE(timerOperations::stampIsOlderThan(fields(2026, 5, 3, 10, 0, 0), now, 60));  // clock set back
     EXPECT_TRUE(timerOperations::stampIsOlderThan(WallClock::localTime(now - 60), now, 60));
+}
+
+namespace {
+
+class StoredCountdown : public ::testing::Test {
+protected:
+    void SetUp() override {
+        eng::KeyValueStore::openInMemory();
+        store = eng::KeyValueStore::getInstance();
+        WallClock::setSource([this] { return now; });
+    }
+    void TearDown() override { WallClock::setSource(nullptr); }
+    int stored(const std::string& key) { return store->getIntegerForKey(key, -12345); }
+
+    eng::KeyValueStore* store = nullptr;
+    std::time_t now = at(2026, 1, 31, 23, 59, 30);
+};
+
+}  // namespace
+
+TEST_F(StoredCountdown, FirstReadingStartsItAndWritesOnlyTheStart) {
+    EXPECT_FLOAT_EQ(timerOperations::calculateTimeLeft(store, 3600, ""), 3600);
+    EXPECT_EQ(stored("time"), -12345);
+    EXPECT_EQ(stored("start_time_year"), 126);
+    EXPECT_EQ(stored("start_time_month"), 0);
+    EXPECT_EQ(stored("start_time_day"), 31);
+    EXPECT_EQ(stored("start_time_hour"), 23);
+    EXPECT_EQ(stored("start_time_min"), 59);
+    EXPECT_EQ(stored("start_time_sec"), 30);
+
+    // Until a screen stores what is left, each reading starts it again.
+    now += 5;
+    EXPECT_FLOAT_EQ(timerOperations::calculateTimeLeft(store, 3600, ""), 3600);
+    EXPECT_EQ(stored("start_time_sec"), 35);
+    now -= 5;
+    timerOperations::calculateTimeLeft(store, 3600, "");
+    store->setIntegerForKey("time", 3590);  // the menu is left with its own reckoning
+
+    // Across midnight into February the countdown runs on instead of ending.
+    now += 60;
+    EXPECT_FLOAT_EQ(timerOperations::calculateTimeLeft(store, 3600, ""), 3540);
+    EXPECT_EQ(stored("time"), 3540);
+    now += 3600;
+    EXPECT_FLOAT_EQ(timerOperations::calculateTimeLeft(store, 3600, ""), -60);
+    EXPECT_EQ(stored("time"), -60);
+}
+
+TEST_F(StoredCountdown, ClockSetBackNeverLocksIt) {
+    timerOperations::calculateTimeLeft(store, 21600, "spin");
+    store->setIntegerForKey("timespin", 21599);
+    now += 600;
+    EXPECT_FLOAT_EQ(timerOperations::calculateTimeLeft(store, 21600, "spin"), 21000);
+    now -= 3 * 86400;
+    EXPECT_FLOAT_EQ(timerOperations::calculateTimeLeft(store, 21600, "spin"), 21600);
+    // A full period stored means the next reading starts afresh from the new "now".
+    now += 100;
+    EXPECT_FLOAT_EQ(timerOperations::calculateTimeLeft(store, 21600, "spin"), 21600);
+    store->setIntegerForKey("timespin", 21590);
+    now += 21600;
+    EXPECT_FLOAT_EQ(timerOperations::calculateTimeLeft(store, 21600, "spin"), 0);
+}
+
+TEST_F(StoredCountdown, ForcedOverAndRestartedByTheFullPeriod) {
+    EXPECT_FLOAT_EQ(timerOperations::forceTimeIsUp(store, 21600, "spin"), 1);
+    EXPECT_EQ(stored("timespin"), 0);
+    EXPECT_FLOAT_EQ(timerOperations::calculateTimeLeft(store, 21600, "spin"), -64800);
+    now += 5;
+    EXPECT_FLOAT_EQ(timerOperations::calculateTimeLeft(store, 21600, "spin"), -64805);
+    EXPECT_EQ(stored("time"), -12345);  // the unnamed countdown is untouched
+
+    store->setIntegerForKey("timespin", 21600);
+    now += 1000;
+    EXPECT_FLOAT_EQ(timerOperations::calculateTimeLeft(store, 21600, "spin"), 21600);
+    store->setIntegerForKey("timespin", 21590);
+    now += 1;
+    EXPECT_FLOAT_EQ(timerOperations::calculateTimeLeft(store, 21600, "spin"), 21599);
+}
+
+TEST_F(StoredCountdown, DateStamp) {
+    EXPECT_TRUE(timerOperations::CheckWhetherTimeIsUp(-1));
+    timerOperations::setCurrentDate();
+    EXPECT_EQ(stored("saved_time_day"), 31);
+    EXPECT_EQ(stored("saved_time_month"), 0);
+    now += 23 * 3600;  // into February
+    EXPECT_FALSE(timerOperations::CheckWhetherTimeIsUp(-1));
+    EXPECT_TRUE(timerOperations::CheckWhetherTimeIsUp(3600));
+    now += 3600;
+    EXPECT_TRUE(timerOperations::CheckWhetherTimeIsUp(-1));
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/Localization.h"
+#include "engine/core/Application.h"
 
 namespace {
 
@@ -29,9 +30,18 @@ bool isValidUtf8(const std::string& s) {
     return true;
 }
 
+class DeviceApp : public eng::Application {
+public:
+    bool applicationDidFinishLaunching() override { return true; }
+    void applicationDidEnterBackground() override {}
+    void applicationWillEnterForeground() override {}
+};
+
 class LocalizationTest : public ::testing::Test {
 protected:
+    void SetUp() override { app.setLanguageOverride("en"); }
     void TearDown() override { Localization::getInstance()->fillValuesForLanguage(Localization::kEnglish); }
+    DeviceApp app;
 };
 
 }  // namespace
@@ -43,12 +53,13 @@ TEST(LocalizationLanguage, DeviceLanguageCodesMapToIds) {
     for (const auto& [code, id] : cases) EXPECT_EQ(Localization::languageIdForCode(code), id) << code;
 }
 
-TEST(LocalizationLanguage, AskedOfThePlatformAtEachCall) {
-    Localization::setLanguageSource([] { return std::string("de"); });
+TEST_F(LocalizationTest, LanguageIsAskedOfTheDeviceAtEachCall) {
+    app.setLanguageOverride("de_DE.UTF-8");
     EXPECT_EQ(Localization::getLanguageCode(), Localization::kGerman);
-    Localization::setLanguageSource([] { return std::string("pt"); });
+    app.setLanguageOverride("pt");
     EXPECT_EQ(Localization::getLanguageCode(), Localization::kPortuguese);
-    Localization::setLanguageSource([] { return std::string("en"); });
+    app.setLanguageOverride("es");
+    EXPECT_EQ(Localization::getLanguageCode(), Localization::kEnglish);
 }
 
 TEST(LocalizationTables, EveryLanguageHoldsTheSameKeysWithTexts) {
@@ -181,9 +192,23 @@ TEST_F(LocalizationTest, OneInstanceFilledOnce) {
 
 TEST_F(LocalizationTest, InitializeFollowsAChangedDeviceLanguage) {
     Localization* loc = Localization::getInstance();
-    Localization::setLanguageSource([] { return std::string("tr_TR"); });
+    app.setLanguageOverride("tr_TR");
     loc->initialize();
-    Localization::setLanguageSource([] { return std::string("en"); });
     EXPECT_EQ(Localization::localize("TABLE"), "MASA ");
     EXPECT_EQ(loc->gameRulesFile, Localization::kRulesFileTurkish);
+}
+
+TEST(LocalizationFirstUse, FillsTheDeviceLanguageOfThatMoment) {
+    // The instance lives for the whole process, so look at a first use in a fresh one.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            DeviceApp app;
+            app.setLanguageOverride("de");
+            const bool german = Localization::localize("HELP_YES_UPPER") == "JA";
+            app.setLanguageOverride("tr");
+            const bool kept = Localization::localize("HELP_YES_UPPER") == "JA";
+            std::exit(german && kept && Localization::getLanguageCode() == Localization::kTurkish ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
