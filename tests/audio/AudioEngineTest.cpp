@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <cstdlib>
 #include <unistd.h>
 
 #include "engine/audio/AudioEngine.h"
@@ -107,6 +108,8 @@ std::filesystem::path toneDir() {
 
 class SdlMixerBackendTest : public ::testing::Test {
 protected:
+    // Run by hand on a desktop the test would otherwise beep through the speakers.
+    void SetUp() override { setenv("SDL_AUDIODRIVER", "dummy", 1); }
     void TearDown() override { std::filesystem::remove_all(toneDir()); }
 };
 
