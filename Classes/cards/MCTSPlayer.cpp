@@ -1,0 +1,416 @@
+#include "cards/MCTSPlayer.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <iostream>
+
+#include "Common/Operations.h"
+#include "app/Settings.h"
+#include "cards/PlayoutRandom.h"
+
+namespace {
+
+bool isHeart(const Card* c) { return c->getSuit() == Suit::Hearts; }
+bool is(const Card* c, Suit s, CardValue v) { return c->getSuit() == s && c->getValue() == v; }
+bool isQueenOfSpades(const Card* c) { return is(c, Suit::Spades, CardValue::Queen); }
+bool isHighSpade(const Card* c) { return is(c, Suit::Spades, CardValue::King) || is(c, Suit::Spades, CardValue::Ace); }
+
+Suit ledSuit(const std::vector<Card*>& trick) { return trick.empty() ? Suit::None : trick.front()->getSuit(); }
+
+int countSuit(const std::vector<Card*>& list, Suit suit) {
+    return static_cast<int>(std::count_if(list.begin(), list.end(), [suit](const Card* c) { return c->getSuit() == suit; }));
+}
+
+int find(const std::vector<Card*>& list, Suit s, CardValue v) {
+    for (int i = 0; i < static_cast<int>(list.size()); ++i)
+        if (is(list[i], s, v)) return i;
+    return -1;
+}
+
+// Half-open block [first, last) of a suit in a sorted list; first == last when absent.
+std::pair<int, int> suitBlock(const std::vector<Card*>& list, Suit suit) {
+    int first = -1;
+    int last = -1;
+    for (int i = 0; i < static_cast<int>(list.size()); ++i) {
+        if (list[i]->getSuit() == suit) {
+            if (first < 0) first = i;
+            last = i + 1;
+        } else if (first >= 0) {
+            break;
+        }
+    }
+    if (first < 0) return {0, 0};
+    return {first, last};
+}
+
+void sortBySuitThenValue(std::vector<Card*>& list) {
+    std::sort(list.begin(), list.end(), [](const Card* a, const Card* b) {
+        if (a->getSuit() != b->getSuit()) return a->getSuit() < b->getSuit();
+        return a->getValue() < b->getValue();
+    });
+}
+
+// Number of positions a lead may choose from: every card once hearts are broken or only hearts are
+// left, else the non-hearts in front of the first heart of the sorted hand.
+int leadableCount(const std::vector<Card*>& hand, bool heartsBroken) {
+    const int size = static_cast<int>(hand.size());
+    if (heartsBroken || std::all_of(hand.begin(), hand.end(), isHeart)) return size;
+    for (int i = 0; i < size; ++i)
+        if (isHeart(hand[i])) return i;
+    return size;
+}
+
+}  // namespace
+
+MCTSPlayer::Node::Node(MCTSPlayer* owner_, State state_, const std::vector<Card*>& hand_, Node* parent_)
+    : owner(owner_),
+      state(std::move(state_)),
+      hand(hand_),
+      parent(parent_),
+      children(hand_.size()),
+      depth(parent_ ? parent_->depth + 1 : 0) {}
+
+MCTSPlayer::MCTSPlayer(std::string name) : Player(std::move(name)) {
+    usesNetwork = false;
+    isMixPlayer = false;
+    strength = Operations::getRandomNumber(2, 3);
+    switch (settings ? settings->mixPlayerType : -1) {
+        case 0: strength = 2; break;
+        case 1: strength = Operations::getRandomNumber(2, 3); break;
+        case 2: strength = Operations::getRandomNumber(3, 4); break;
+        case 3: strength = Operations::getRandomNumber(4, 5); break;
+        case 4: strength = 5; break;
+        default: break;
+    }
+}
+
+bool MCTSPlayer::setDebug() { return false; }
+
+Card* MCTSPlayer::takeFromHand(int position) {
+    Card* card = hand[position];
+    hand.erase(hand.begin() + position);
+    return card;
+}
+
+Card* MCTSPlayer::performAction(const State& state, const fdeep::model&) {
+    if (!state.hasDeck()) return nullptr;
+    if (state.firstMove()) return hand.empty() ? nullptr : takeFromHand(0);
+
+    workHand.clear();
+    workHandCopies_.clear();
+    for (const Card* c : hand) {
+        workHandCopies_.push_back(c->copy());
+        workHand.push_back(workHandCopies_.back().get());
+    }
+    if (hand.size() == 1) return takeFromHand(0);
+    if (hand.empty()) return nullptr;
+    return takeFromHand(runMCTS(state));
+}
+
+Card* MCTSPlayer::humanPlayedCard(int) { return nullptr; }
+
+void MCTSPlayer::checkPlayType(const fdeep::model&, bool, const State&) {}
+
+bool MCTSPlayer::hasAllHearts(const std::vector<Card*>& list) const {
+    return std::all_of(list.begin(), list.end(), isHeart);
+}
+
+int MCTSPlayer::runMCTS(State state) {
+    root = std::make_unique<Node>(this, std::move(state), workHand, nullptr);
+    for (int i = 0; i < iterations; ++i) {
+        Node* leaf = treePolicy(root.get());
+        backProp(leaf, assignReward(leaf));
+    }
+    return bestRewardChild(root.get());
+}
+
+std::vector<int> MCTSPlayer::candidatePositions(const Node& node) const {
+    const auto& nodeHand = node.hand;
+    std::vector<int> positions;
+    const Suit led = ledSuit(node.state.trick);
+    int first = 0;
+    int last = static_cast<int>(nodeHand.size());
+    if (led == Suit::None) {
+        last = leadableCount(nodeHand, node.state.heartsBroken);
+    } else {
+        const auto block = suitBlock(nodeHand, led);
+        if (block.first != block.second) std::tie(first, last) = block;
+    }
+    for (int i = first; i < last; ++i) positions.push_back(i);
+    return positions;
+}
+
+MCTSPlayer::Node* MCTSPlayer::treePolicy(Node* node) {
+    while (node->state.isGameValid() && node->depth < maxDepth) {
+        for (int position : candidatePositions(*node))
+            if (!node->children[position]) return expandTree(node, position);
+        Node* next = bestChild(node, 0.1);
+        // Nothing to descend into (no candidate was ever expanded): the descent ends here.
+        if (!next) break;
+        node = next;
+    }
+    return node;
+}
+
+MCTSPlayer::Node* MCTSPlayer::expandTree(Node* node, int position) {
+    State next(&node->state);
+    std::vector<Card*> rest = node->hand;
+    Card* card = rest[position];
+    rest.erase(rest.begin() + position);
+    if (next.advance(card, rest) == -1) std::cout << "Error, we've made a mistake." << std::endl;
+    node->children[position] = std::make_unique<Node>(this, std::move(next), rest, node);
+    return node->children[position].get();
+}
+
+MCTSPlayer::Node* MCTSPlayer::bestChild(Node* node, double weight) {
+    const double lnN = std::log(static_cast<double>(node->visits));
+    double best = -DBL_MAX;
+    int chosen = 0;
+    for (int i = 0; i < static_cast<int>(node->children.size()); ++i) {
+        const Node* child = node->children[i].get();
+        if (!child || child->visits == 0) continue;
+        // The average is an integer division on purpose: equal averages tie on the exploration term.
+        const double score = weight * std::sqrt(2.0 * lnN / child->visits) +
+                             static_cast<double>(child->rewardSum / child->visits);
+        if (score > best) {
+            best = score;
+            chosen = i;
+        }
+    }
+    return node->children.empty() ? nullptr : node->children[chosen].get();
+}
+
+int MCTSPlayer::assignReward(Node* leaf) {
+    State sim(&leaf->state);
+    std::vector<Card*> simHand = leaf->hand;
+    while (sim.isGameValid() && !simHand.empty()) {
+        const Suit led = ledSuit(sim.trick);
+        int position;
+        if (led == Suit::None) {
+            position = static_cast<int>(PlayoutRandom::below(static_cast<std::uint32_t>(simHand.size())));
+        } else {
+            const auto [first, last] = suitBlock(simHand, led);
+            if (first != last)
+                position = first + static_cast<int>(PlayoutRandom::below(static_cast<std::uint32_t>(last - first)));
+            else
+                position = static_cast<int>(PlayoutRandom::below(static_cast<std::uint32_t>(simHand.size())));
+        }
+        Card* card = simHand[position];
+        simHand.erase(simHand.begin() + position);
+        if (sim.advance(card, simHand) == -1) {
+            // A heart led too early: put it back and draw again.
+            simHand.push_back(card);
+            sortBySuitThenValue(simHand);
+        }
+    }
+    return 26 - sim.getScore();
+}
+
+void MCTSPlayer::backProp(Node* leaf, double reward) {
+    for (Node* node = leaf; node; node = node->parent) {
+        node->rewardSum = static_cast<int>(node->rewardSum + reward);
+        node->visits += 1;
+    }
+}
+
+bool MCTSPlayer::checkRound(const Card* card) const {
+    const bool allHearts = Player::hasAllHearts();
+    const int size = handSize();
+    const int hearts = countSuit(hand, Suit::Hearts);
+    if (!trickView.empty()) {
+        const Suit led = trickView.front()->getSuit();
+        if (checkSuit(led) && card->getSuit() != led) return false;
+        if (!is(trickView.front(), Suit::Clubs, CardValue::Two) || settings->firstRoundHearts) return true;
+    }
+    if (isHeart(card) && !heartsBroken && !allHearts)
+        return hearts == size - 1 && find(hand, Suit::Spades, CardValue::Queen) >= 0;
+    if (isQueenOfSpades(card) && !heartsBroken) return hearts == size - 1;
+    return true;
+}
+
+int MCTSPlayer::bestRewardChild(Node* rootNode) {
+    const State& rootState = rootNode->state;
+    const std::vector<Card*>& played = rootState.deck->cards;
+    const bool queenGone = find(played, Suit::Spades, CardValue::Queen) >= 0;
+    const int size = handSize();
+    auto& children = rootNode->children;
+    int idx = 0;
+    bool queenLeadVetoed = false;
+    bool aceOfHeartsLeadVetoed = false;
+
+    auto holds = [this](Suit s, CardValue v) { return find(hand, s, v); };
+
+    // Every veto clears a child or a once-only flag, so the loop ends after at most size + 2 rounds.
+    for (;;) {
+        int bestSum = -999999;
+        for (int i = 0; i < static_cast<int>(children.size()); ++i) {
+            if (children[i] && children[i]->rewardSum > bestSum) {
+                bestSum = children[i]->rewardSum;
+                idx = i;
+            }
+        }
+        const Card* c = hand[idx];
+        const bool hasChild = children[idx] != nullptr;
+        auto veto = [&]() { children[idx].reset(); };
+
+        if (hasChild && !checkRound(c)) {
+            veto();
+            continue;
+        }
+
+        const Suit led = ledSuit(rootState.trick);
+        if (led == Suit::None) {
+            const int count = leadableCount(hand, rootState.heartsBroken);
+            auto leadable = [&](Suit s, CardValue v) {
+                const int p = holds(s, v);
+                return p >= 0 && p < count ? p : -1;
+            };
+            if (!queenGone && leadable(Suit::Spades, CardValue::Queen) < 0 &&
+                leadable(Suit::Spades, CardValue::King) < 0 && leadable(Suit::Spades, CardValue::Ace) < 0) {
+                for (int v = static_cast<int>(CardValue::Jack); v >= static_cast<int>(CardValue::Two); --v) {
+                    const int p = holds(Suit::Spades, static_cast<CardValue>(v));
+                    if (p >= 0) return p;
+                }
+            }
+            if (isQueenOfSpades(c) && !queenLeadVetoed) {
+                queenLeadVetoed = true;
+                veto();
+                continue;
+            }
+            if (!queenGone && hasChild && (is(c, Suit::Spades, CardValue::Ace) || is(c, Suit::Spades, CardValue::King))) {
+                veto();
+                continue;
+            }
+            if (is(c, Suit::Hearts, CardValue::Ace) && !aceOfHeartsLeadVetoed) {
+                aceOfHeartsLeadVetoed = true;
+                veto();
+                continue;
+            }
+            if (is(c, Suit::Hearts, CardValue::King) && hasChild) {
+                veto();
+                continue;
+            }
+            for (CardValue v : {CardValue::Two, CardValue::Three, CardValue::Four, CardValue::Five}) {
+                const int p = leadable(Suit::Hearts, v);
+                if (p >= 0) return p;
+            }
+            if (isHeart(c) && hasChild) {
+                bool lowerLeadable = false;
+                for (int i = 0; i < count; ++i)
+                    if (isHeart(hand[i]) && hand[i]->getValue() < c->getValue()) lowerLeadable = true;
+                if (lowerLeadable) {
+                    veto();
+                    continue;
+                }
+            }
+            const Suit s = c->getSuit();
+            if (count >= 2 && countSuit(played, s) + countSuit(hand, s) == 13 && hasChild) {
+                // Nobody else can follow this suit: leading it only hands over the lead.
+                veto();
+                continue;
+            }
+            break;
+        }
+
+        const auto [first, last] = suitBlock(hand, led);
+        const auto& trick = rootState.trick;
+        if (first != last) {
+            if (led == Suit::Hearts) {
+                const Card* w = trick.front();
+                for (const Card* t : trick)
+                    if (isHeart(t) && t->getValue() > w->getValue()) w = t;
+                for (int p = last - 1; p >= first; --p)
+                    if (hand[p]->getValue() < w->getValue()) return p;
+                if (trick.size() == 3) return last - 1;
+            }
+            const bool trickHasHeart = std::any_of(trick.begin(), trick.end(), isHeart);
+            const bool trickHasQueen = std::any_of(trick.begin(), trick.end(), isQueenOfSpades);
+            const bool trickHasHighSpade = std::any_of(trick.begin(), trick.end(), isHighSpade);
+            if (trick.size() == 3) {
+                if (!trickHasHighSpade && (trickHasHeart || trickHasQueen)) break;
+                int best = first;
+                for (int p = first; p < last; ++p) {
+                    if (isQueenOfSpades(hand[p]) && trickHasHighSpade) return p;
+                    const bool queenUnderNoHighSpade = isQueenOfSpades(hand[p]) && led == Suit::Spades && !trickHasHighSpade;
+                    if (hand[p]->getValue() > hand[best]->getValue() && !queenUnderNoHighSpade) best = p;
+                }
+                return best;
+            }
+            if (queenGone) break;
+            if (hasChild && (is(c, Suit::Spades, CardValue::Ace) || is(c, Suit::Spades, CardValue::King) ||
+                             (isQueenOfSpades(c) && !trickHasHighSpade))) {
+                veto();
+                continue;
+            }
+            break;
+        }
+
+        // Void in the led suit: shed what is dangerous to keep.
+        const bool restricted = !rootState.firstRoundHearts && is(trick.front(), Suit::Clubs, CardValue::Two) &&
+                                !rootState.heartsBroken;
+        const int hearts = countSuit(hand, Suit::Hearts);
+        const int queen = holds(Suit::Spades, CardValue::Queen);
+        if (queen >= 0 && !(restricted && hearts < 12)) return queen;
+        for (int v = static_cast<int>(CardValue::Ace); v >= static_cast<int>(CardValue::Two); --v) {
+            const int p = holds(Suit::Hearts, static_cast<CardValue>(v));
+            if (p >= 0) {
+                if (!(restricted && hearts != size)) return p;
+                break;
+            }
+        }
+        for (CardValue v : {CardValue::Ace, CardValue::King}) {
+            const int p = holds(Suit::Spades, v);
+            if (p >= 0) return p;
+        }
+        for (Suit s : {Suit::Clubs, Suit::Diamonds, Suit::Spades}) {
+            if (countSuit(hand, s) != 1) continue;
+            const int p = suitBlock(hand, s).first;
+            if (s == Suit::Spades && isQueenOfSpades(hand[p]) && restricted && hearts < 12) continue;
+            return p;
+        }
+        for (auto [s, v] : {std::pair{Suit::Diamonds, CardValue::Ace}, std::pair{Suit::Clubs, CardValue::Ace},
+                            std::pair{Suit::Diamonds, CardValue::King}, std::pair{Suit::Clubs, CardValue::King}}) {
+            const int p = holds(s, v);
+            if (p >= 0) return p;
+        }
+        break;
+    }
+
+    if (!checkRound(hand[idx])) {
+        for (int p = 0; p < size; ++p)
+            if (checkRound(hand[p])) return p;
+    }
+    return idx;
+}
+
+std::vector<int> MCTSPlayer::findCardsIndexesToPass(const fdeep::model&) {
+    std::vector<int> picked;
+    auto take = [&](Suit s, CardValue v) {
+        const int p = find(hand, s, v);
+        if (p >= 0 && picked.size() < 3 && std::find(picked.begin(), picked.end(), p) == picked.end())
+            picked.push_back(p);
+    };
+    auto takeSuitDownFrom = [&](Suit s, CardValue top) {
+        for (int v = static_cast<int>(top); v >= static_cast<int>(CardValue::Two); --v)
+            take(s, static_cast<CardValue>(v));
+    };
+
+    const int spades = countSuit(hand, Suit::Spades);
+    if (spades >= 1 && spades <= 4)
+        for (CardValue v : {CardValue::Ace, CardValue::King, CardValue::Queen}) take(Suit::Spades, v);
+    for (CardValue v : {CardValue::Ace, CardValue::King, CardValue::Queen}) take(Suit::Hearts, v);
+    const int clubs = countSuit(hand, Suit::Clubs) == 0 ? 100 : countSuit(hand, Suit::Clubs);
+    const int diamonds = countSuit(hand, Suit::Diamonds);
+    const Suit firstMinor = diamonds != 0 && diamonds < clubs ? Suit::Diamonds : Suit::Clubs;
+    const Suit secondMinor = firstMinor == Suit::Diamonds ? Suit::Clubs : Suit::Diamonds;
+    takeSuitDownFrom(firstMinor, CardValue::Ace);
+    takeSuitDownFrom(secondMinor, CardValue::Ace);
+    takeSuitDownFrom(Suit::Hearts, CardValue::Jack);
+    takeSuitDownFrom(Suit::Spades, CardValue::Jack);
+    if (picked.size() < 3) {
+        shuffleHand();
+        return {0, 1, 2};
+    }
+    return picked;
+}

@@ -1,0 +1,188 @@
+#include "cards/State.h"
+
+#include <algorithm>
+
+#include "app/Settings.h"
+#include "cards/PlayoutRandom.h"
+
+namespace {
+
+bool isHeart(const Card* c) { return c->getSuit() == Suit::Hearts; }
+bool isQueenOfSpades(const Card* c) { return c->getSuit() == Suit::Spades && c->getValue() == CardValue::Queen; }
+bool isTwoOfClubs(const Card* c) { return c->getSuit() == Suit::Clubs && c->getValue() == CardValue::Two; }
+
+int countHearts(const std::vector<Card*>& hand) {
+    return static_cast<int>(std::count_if(hand.begin(), hand.end(), isHeart));
+}
+
+bool holdsSuit(const std::vector<Card*>& hand, Suit suit) {
+    return std::any_of(hand.begin(), hand.end(), [suit](const Card* c) { return c->getSuit() == suit; });
+}
+
+bool holdsQueenOfSpades(const std::vector<Card*>& hand) {
+    return std::any_of(hand.begin(), hand.end(), isQueenOfSpades);
+}
+
+}  // namespace
+
+State::State(const Deck* source, const std::vector<Card*>& trick_, const std::vector<int>& handPoints_,
+             bool heartsBroken_, int seat_)
+    : deck(source ? std::make_shared<Deck>(source) : nullptr),
+      trick(trick_),
+      handPoints(handPoints_),
+      heartsBroken(heartsBroken_),
+      seat(seat_) {}
+
+State::State(const State* other)
+    : deck(other->deck ? std::make_shared<Deck>(other->deck.get()) : nullptr),
+      trick(other->trick),
+      handPoints(other->handPoints),
+      heartsBroken(other->heartsBroken),
+      seat(other->seat),
+      firstRoundHearts(other->firstRoundHearts),
+      stalled_(other->stalled_) {}
+
+int State::getRoundNumber() const { return deck->size() / 4 + 1; }
+
+bool State::isGameValid() const { return !stalled_ && deck->size() < 52; }
+
+bool State::validRound() const { return trick.size() < 4; }
+
+bool State::firstMove() const { return deck->cards.empty(); }
+
+bool State::firstInRound() const { return trick.empty(); }
+
+int State::getScore() const { return handPoints[seat]; }
+
+bool State::isInMyHand(const Card* card, const std::vector<Card*>& list) const {
+    return std::any_of(list.begin(), list.end(), [card](const Card* c) { return c->equals(card); });
+}
+
+void State::playCard(const Card* card) {
+    auto& held = deck->dealtCards;
+    auto it = std::find_if(held.begin(), held.end(), [card](const Card* c) { return c->equals(card); });
+    if (it == held.end()) return;
+    Card* own = *it;
+    held.erase(it);
+    deck->cards.push_back(own);
+    trick.push_back(own);
+}
+
+bool State::hasAllHearts(const std::vector<Card*>& list) const {
+    return std::all_of(list.begin(), list.end(), isHeart);
+}
+
+bool State::checkRound(const Card* card, const std::vector<Card*>& hand, bool checkOnly, bool relaxed) {
+    if (firstMove() && !isTwoOfClubs(card)) return false;
+
+    const int size = static_cast<int>(hand.size());
+    const int hearts = countHearts(hand);
+    // The Queen of Spades may open while hearts are unbroken only from a hand that is otherwise
+    // all hearts; with checkOnly the queen itself is still counted in the hand.
+    const bool queenCountRule = hearts == (checkOnly ? size - 1 : size);
+
+    if (firstInRound()) {
+        if (relaxed) {
+            if (isHeart(card) && !heartsBroken && !hasAllHearts(hand)) return false;
+            return true;
+        }
+        if (isHeart(card) && !heartsBroken && !hasAllHearts(hand)) return false;
+        if (isQueenOfSpades(card) && !heartsBroken && !queenCountRule) return false;
+        return true;
+    }
+
+    const Suit led = trick.front()->getSuit();
+    if (card->getSuit() != led && holdsSuit(hand, led)) return false;
+
+    if (!relaxed) {
+        const bool restrictedFirstTrick = isTwoOfClubs(trick.front()) && !settings->firstRoundHearts;
+        if (restrictedFirstTrick && !heartsBroken) {
+            if (isHeart(card) && !hasAllHearts(hand) && !(hearts == size - 1 && holdsQueenOfSpades(hand)))
+                return false;
+            if (isQueenOfSpades(card) && !queenCountRule) return false;
+        }
+        if (!heartsBroken && !checkOnly && (isHeart(card) || (isQueenOfSpades(card) && settings->queenOfSpades)))
+            heartsBroken = true;
+    }
+
+    if (isHeart(card) && !checkOnly) heartsBroken = true;
+    return true;
+}
+
+int State::calculatePoints() const {
+    int points = 0;
+    for (const Card* c : trick) {
+        if (isHeart(c)) points += 1;
+        else if (isQueenOfSpades(c)) points += 13;
+    }
+    return points;
+}
+
+int State::findTaker(int leader) const {
+    const int n = static_cast<int>(handPoints.size());
+    const Suit led = trick.front()->getSuit();
+    CardValue best = trick.front()->getValue();
+    int winner = leader;
+    for (int i = 0; i < n && i < static_cast<int>(trick.size()); ++i) {
+        if (trick[i]->getSuit() == led && trick[i]->getValue() > best) {
+            best = trick[i]->getValue();
+            winner = (leader + i) % n;
+        }
+    }
+    return winner % n;
+}
+
+void State::playRandomUnseenCard(const std::vector<Card*>& myHand) {
+    // Draw uniformly among the cards held by the other seats. Drawing from the whole held list and
+    // redrawing on the seat's own cards gives the same distribution, but an explicit pool needs no
+    // unbounded loop and lets an exhausted pool end the play-out instead of spinning.
+    static thread_local std::vector<Card*> unseen;
+    unseen.clear();
+    for (Card* c : deck->dealtCards)
+        if (!isInMyHand(c, myHand)) unseen.push_back(c);
+    if (unseen.empty()) {
+        stalled_ = true;
+        return;
+    }
+    playCard(unseen[PlayoutRandom::below(static_cast<std::uint32_t>(unseen.size()))]);
+}
+
+int State::advance(const Card* card, const std::vector<Card*>& myHand) {
+    if (!checkRound(card, myHand, false, true)) return -1;
+
+    const int n = static_cast<int>(handPoints.size());
+    const int positionInTrick = static_cast<int>(trick.size());
+    playCard(card);
+    while (trick.size() < 4 && !stalled_) playRandomUnseenCard(myHand);
+    if (stalled_) return 0;
+
+    const int leader = ((seat - positionInTrick) % n + n) % n;
+    const int points = calculatePoints();
+    const int taker = findTaker(leader);
+    handPoints[taker] += points;
+    trick.clear();
+    const int result = taker == seat ? points : 0;
+
+    if (isGameValid() && taker != seat) {
+        for (int p = taker; p != seat && !stalled_; p = (p + 1) % n) playRandomUnseenCard(myHand);
+    }
+    return result;
+}
+
+int State::FindCardIndex(Suit suit, CardValue value, int first, int last, const std::vector<Card*>& list) const {
+    for (int i = std::max(first, 0); i < last && i < static_cast<int>(list.size()); ++i)
+        if (list[i]->is(suit, value)) return i;
+    return -1;
+}
+
+int State::getNumberOfCardsInSuit(Suit suit, int first, int last, const std::vector<Card*>& list) const {
+    int count = 0;
+    for (int i = std::max(first, 0); i < last && i < static_cast<int>(list.size()); ++i)
+        if (list[i]->getSuit() == suit) ++count;
+    return count;
+}
+
+void State::InitializeInstanceFields() {
+    heartsBroken = false;
+    seat = 0;
+}
