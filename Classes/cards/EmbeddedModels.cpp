@@ -7,6 +7,12 @@ std::string EmbeddedModels::text(int index) {
     return text;
 }
 
+std::vector<std::string> EmbeddedModels::texts() {
+    std::vector<std::string> all;
+    for (int i = 0; i < Count; ++i) all.push_back(text(i));
+    return all;
+}
+
 const char* EmbeddedModels::name(int index) {
     static const char* const names[Count] = {"defaultPlayModel",   "passModel",         "defendPlayModel",
                                              "moonShotCheckModel", "moonShotPlayModel", "moonShotPassModel",

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 // The eight network model texts compiled into the program, indexed in the order of the
 // match model's model members.
@@ -21,6 +22,8 @@ public:
 
     // The model text; empty for an index outside the table.
     static std::string text(int index);
+    // All eight texts in index order.
+    static std::vector<std::string> texts();
     // The member name the text is known by ("defaultPlayModel").
     static const char* name(int index);
     // Input values of the model: 260 (position), 104 (pass) or 52 (hand); 0 outside the table.

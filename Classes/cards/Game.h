@@ -8,6 +8,8 @@
 #include "cards/Deck.h"
 #include "cards/Player.h"
 #include "cards/Round.h"
+#include "cards/EmbeddedModels.h"
+#include "fdeep/model.h"
 
 class Mission;
 
@@ -111,6 +113,13 @@ public:
     std::vector<std::vector<Card*>> previousDealtHands;
     int runMode = 0;
     BotDelegate* delegate = nullptr;
+    // The network seats' eight models, indexed by EmbeddedModels::Index: the texts copied from
+    // the program, the models loaded on first use (NetworkModels::model) and their state. A text
+    // that failed to load is marked unusable and not tried again.
+    std::vector<std::string> modelJson = EmbeddedModels::texts();
+    std::vector<fdeep::model> models = std::vector<fdeep::model>(EmbeddedModels::Count);
+    std::vector<bool> modelLoaded = std::vector<bool>(EmbeddedModels::Count, false);
+    std::vector<bool> modelUnusable = std::vector<bool>(EmbeddedModels::Count, false);
     // Queen, King, Ace of Hearts, then of Spades: probes for the overrides, not cards in play.
     std::vector<Card*> highCards;
     // gameEnded has recorded the current deal in handHistory; a restart must not take it off twice.
