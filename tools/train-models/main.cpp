@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -76,6 +77,16 @@ bool readsBack(const std::string& text, const Mlp& net, const std::vector<Mlp::S
     }
 }
 
+bool write(const std::string& path, const std::string& text) {
+    std::error_code error;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), error);
+    std::ofstream out(path, std::ios::binary);
+    out << text;
+    out.close();
+    if (!out) std::cerr << "cannot write " << path << "\n";
+    return static_cast<bool>(out);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -125,9 +136,8 @@ int main(int argc, char** argv) {
             ok = false;
             continue;
         }
-        std::ofstream(o.out + "/" + EmbeddedModels::name(i) + ".json", std::ios::binary) << text;
+        ok = write(o.out + "/" + EmbeddedModels::name(i) + ".json", text) && ok;
     }
     std::cout << log.str();
-    std::ofstream(o.out + "/training.txt") << log.str();
-    return ok ? 0 : 1;
+    return write(o.out + "/training.txt", log.str()) && ok ? 0 : 1;
 }
