@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -126,5 +128,17 @@ public:
     bool dealRecorded = false;
 
 private:
+    void clearDealFlags();
+    void applyMissionPassDirection();
+    void dealBeginnerHands();
+    int holderOfTwoOfClubs() const;
+    static bool overridesApply(const Player* player);
+    Card* replaceChoice(int seat, Card* card, Card* (Game::*rule)(int, Card*));
+    void playComputerCard(int seat, Card* card);
+    bool humanTookTrickWith(Suit suit, CardValue value) const;
+    void judgeMission(const Mission* mission, const std::array<std::int64_t, kSeats>& totals, bool& over,
+                      bool& won, int& winnerSeat) const;
+    void bookExperience(std::int64_t humanTotal, bool won);
+
     std::vector<std::unique_ptr<Card>> highCardStore_;
 };

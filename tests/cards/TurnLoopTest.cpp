@@ -1,0 +1,225 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "app/Settings.h"
+#include "cards/Shuffler.h"
+#include "support/HeadlessTable.h"
+#include "support/InMemoryProfile.h"
+#include "support/TestCards.h"
+
+namespace {
+
+int firstPlayable(HeadlessTable& table) {
+    for (int i = 0; i < table.human.handSize(); ++i) {
+        if (table.human.hand[static_cast<std::size_t>(i)]->playable) {
+            return i;
+        }
+    }
+    return 0;
+}
+
+class TurnLoopTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        settings->setNumberOfGamesPlayed(1);
+        game.playNewGame();
+    }
+
+    long count(const std::string& prefix) const {
+        return std::count_if(table.calls.begin(), table.calls.end(),
+                             [&](const std::string& call) { return call.rfind(prefix, 0) == 0; });
+    }
+
+    // Deals until a computer seat holds the Two of Clubs.
+    void dealUntilComputerLeads() {
+        while (game.firstPlayer == 3) {
+            game.playNewGame();
+        }
+    }
+
+    TestSeat& seat(int index) { return *static_cast<TestSeat*>(game.players[static_cast<std::size_t>(index)]); }
+
+    InMemoryProfile profile;
+    HeadlessTable table;
+    Game& game = *table.game;
+};
+
+TEST_F(TurnLoopTest, StartOfPlayThenTurnsUpToTheHuman) {
+    const int leader = game.firstPlayer;
+    table.startPlay();
+    EXPECT_EQ(game.trickNumber, 1);
+    ASSERT_FALSE(table.calls.empty());
+    EXPECT_EQ(table.calls.front(), "roundEnded");
+    EXPECT_EQ(count("roundEnded"), 1);
+
+    std::vector<std::string> expected = {"roundEnded"};
+    for (int s = leader; s != 3; s = (s + 1) % 4) {
+        expected.push_back("setPlayerShadow " + std::to_string(s) + " false");
+        expected.push_back("botPlayedCard " + std::to_string(s));
+    }
+    expected.insert(expected.end(), {"setPlayerShadow 3 false", "MakeCardsMoveAvailable false",
+                                     "PlaceCardsWhenNewOrientation 0.000000", "getReadyForPlayer true"});
+    ASSERT_EQ(table.calls.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(table.calls[i].rfind(expected[i], 0), 0u) << table.calls[i];
+    }
+    EXPECT_EQ(static_cast<int>(game.trick.size()), game.cardsInTrick);
+    EXPECT_EQ(Game::seatAt(game.firstPlayer + game.cardsInTrick), 3);
+    if (leader == 3) {
+        // Only the Two of Clubs may open the deal.
+        for (const Card* card : table.human.hand) {
+            EXPECT_EQ(card->playable, card->is(Suit::Clubs, CardValue::Two));
+        }
+    }
+}
+
+TEST_F(TurnLoopTest, AWholeDealReportsEveryTurnAndTrick) {
+    table.humanChooser = firstPlayable;
+    table.startPlay();
+    ASSERT_TRUE(table.dealOver);
+    EXPECT_EQ(game.trickNumber, 14);
+    EXPECT_EQ(count("roundEnded"), 14);
+    EXPECT_EQ(count("setPlayerShadow"), 52);
+    EXPECT_EQ(count("botPlayedCard"), 39);
+    EXPECT_EQ(count("getReadyForPlayer true"), 13);
+    EXPECT_EQ(game.rounds.size(), 13u);
+    EXPECT_EQ(game.handHistory.size(), 1u);
+    EXPECT_EQ(game.moonShooters.size(), 1u);
+    EXPECT_TRUE(game.deck->checkDeck());
+    EXPECT_EQ(table.humanRefusals, 0);
+
+    // Recorded once, whatever the table does afterwards.
+    game.gameEnded();
+    EXPECT_EQ(game.handHistory.size(), 1u);
+    EXPECT_EQ(game.moonShooters.size(), 1u);
+}
+
+TEST_F(TurnLoopTest, NothingHappensOutsideTheTurns) {
+    game.continueRound();  // dealt, play not started
+    game.gameEnded();
+    EXPECT_TRUE(table.calls.empty());
+    EXPECT_TRUE(game.handHistory.empty());
+
+    table.startPlay();
+    const auto calls = table.calls;
+    game.trick.clear();
+    game.cardsInTrick = 0;
+    game.playNextHand(false);  // an empty trick after play started is no step at all
+    EXPECT_EQ(table.calls, calls);
+    EXPECT_EQ(game.trickNumber, 1);
+    game.trickNumber = 13;
+    game.gameEnded();
+    EXPECT_TRUE(game.handHistory.empty());
+}
+
+TEST_F(TurnLoopTest, ARefusedCardGoesBackAndTheSeatIsAskedAgain) {
+    dealUntilComputerLeads();
+    TestSeat& leader = seat(game.firstPlayer);
+    const std::string other = TestCards::text(leader.hand.back());
+    leader.script(other);
+    table.startPlay();
+    EXPECT_EQ(leader.answers, 2);
+    EXPECT_EQ(TestCards::text(game.trick.front()), "2C");
+    EXPECT_EQ(leader.handSize(), 12);
+    for (int i = 1; i < 12; ++i) {
+        EXPECT_LT(leader.hand[static_cast<std::size_t>(i - 1)]->compareTo(leader.hand[static_cast<std::size_t>(i)]), 0);
+    }
+    EXPECT_GE(leader.FindCardIndex(TestCards::suitOf(other[1]), TestCards::valueOf(other[0]), 0, 12), 0);
+    EXPECT_EQ(count("botPlayedCard " + std::to_string(game.firstPlayer)), 1);
+}
+
+TEST_F(TurnLoopTest, ASeatThatKeepsAnsweringWronglyPlaysItsFirstLegalCard) {
+    dealUntilComputerLeads();
+    TestSeat& leader = seat(game.firstPlayer);
+    const std::string wrong = TestCards::text(leader.hand.back());
+    leader.script(wrong + " " + wrong + " " + wrong);
+    table.startPlay();
+    EXPECT_EQ(leader.answers, 2);
+    EXPECT_EQ(TestCards::text(game.trick.front()), "2C");
+    EXPECT_TRUE(game.twoOfClubsPlayed);
+    EXPECT_FALSE(table.handNoneError);
+}
+
+TEST_F(TurnLoopTest, ASeatWithoutACardStopsTheLoop) {
+    dealUntilComputerLeads();
+    TestSeat& leader = seat(game.firstPlayer);
+    // A card nobody at this seat holds makes the seat answer with no card.
+    const Card* foreign = game.players[3]->hand.front();
+    leader.script(TestCards::text(foreign));
+    table.startPlay();
+    EXPECT_TRUE(table.handNoneError);
+    EXPECT_EQ(count("botPlayedCard"), 0);
+    EXPECT_TRUE(game.trick.empty());
+}
+
+TEST_F(TurnLoopTest, JackOfDiamondsTrickLowersTheTakersPoints) {
+    settings->jackOfDiamonds = true;
+    TestCards cards;
+    table.startPlay();
+    game.trick = cards.cards("5D JD 2D 3D");
+    game.firstPlayer = 1;
+    game.cardsInTrick = 3;
+    const int before = game.players[2]->points;
+    game.playNextHand(false);
+    EXPECT_EQ(table.lastTrickPoints, -10);
+    EXPECT_EQ(game.handPoints[2], -10);
+    EXPECT_EQ(game.players[2]->points, before - 10);
+    EXPECT_EQ(game.firstPlayer, 2);
+    EXPECT_EQ(game.rounds.back()->taker, 2);
+    EXPECT_EQ(game.rounds.back()->firstPlayer, 1);
+    EXPECT_TRUE(game.trick.empty());
+    EXPECT_EQ(game.trickNumber, 2);
+}
+
+TEST_F(TurnLoopTest, ResumeAsksTheSameSeatAgain) {
+    dealUntilComputerLeads();
+    table.startPlay();
+    const int k = game.cardsInTrick;
+    ASSERT_GE(k, 1);
+    // As if the match had been saved just before the last computer card was played.
+    Card* card = game.trick.back();
+    game.trick.pop_back();
+    game.deck->cards.pop_back();
+    game.deck->dealtCards.push_back(card);
+    Player* holder = game.players[static_cast<std::size_t>(card->playerIndex)];
+    holder->addToHand(card);
+    holder->sortHand();
+    game.cardsInTrick = k - 1;
+    table.calls.clear();
+
+    game.playNextHand(true);
+    EXPECT_EQ(game.cardsInTrick, k - 1);
+    EXPECT_EQ(static_cast<int>(game.trick.size()), k);
+    ASSERT_FALSE(table.calls.empty());
+    EXPECT_EQ(table.calls.front(), "setPlayerShadow " + std::to_string(Game::seatAt(game.firstPlayer + k - 1)) + " false");
+    table.run();
+    EXPECT_EQ(game.cardsInTrick, k);
+}
+
+TEST_F(TurnLoopTest, ResumeFromTheDealtStateStartsPlay) {
+    game.playNextHand(true);
+    EXPECT_EQ(game.trickNumber, 1);
+    EXPECT_EQ(count("roundEnded"), 1);
+}
+
+TEST(TurnLoopMatchTest, AMatchPlaysToItsEnd) {
+    InMemoryProfile profile;
+    Shuffler::setSeedSource([n = 0u]() mutable { return ++n; });
+    settings->setNumberOfGamesPlayed(1);
+    settings->losingScore = 100;
+    HeadlessTable table(TestSeat::Mode::RandomLegal, 5);
+    table.humanChooser = firstPlayable;
+    table.game->playNewGame();
+    const int deals = table.playMatch();
+    Shuffler::setSeedSource(nullptr);
+    ASSERT_TRUE(table.matchOver);
+    EXPECT_EQ(static_cast<int>(table.game->handHistory.size()), deals);
+    std::int64_t highest = 0;
+    for (const Player* player : table.game->players) {
+        highest = std::max<std::int64_t>(highest, player->points);
+    }
+    EXPECT_GT(highest, 99);
+}
+
+}  // namespace

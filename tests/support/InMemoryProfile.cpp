@@ -1,0 +1,17 @@
+#include "support/InMemoryProfile.h"
+
+#include "app/Mission.h"
+#include "app/Settings.h"
+#include "engine/storage/KeyValueStore.h"
+
+InMemoryProfile::InMemoryProfile() {
+    eng::KeyValueStore::openInMemory();
+    delete settings;
+    settings = new Settings();
+    Mission::createMissions();
+}
+
+InMemoryProfile::~InMemoryProfile() {
+    delete settings;
+    settings = nullptr;
+}
