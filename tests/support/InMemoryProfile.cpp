@@ -1,6 +1,5 @@
 #include "support/InMemoryProfile.h"
 
-#include "app/Mission.h"
 #include "app/Settings.h"
 #include "engine/storage/KeyValueStore.h"
 
@@ -8,7 +7,6 @@ InMemoryProfile::InMemoryProfile() {
     eng::KeyValueStore::openInMemory();
     delete settings;
     settings = new Settings();
-    Mission::createMissions();
 }
 
 InMemoryProfile::~InMemoryProfile() {
