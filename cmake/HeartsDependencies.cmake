@@ -4,10 +4,13 @@ find_package(Threads REQUIRED)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(SQLITE3 REQUIRED IMPORTED_TARGET sqlite3)
 pkg_check_modules(SDL2_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
+pkg_check_modules(SDL2_IMAGE REQUIRED IMPORTED_TARGET SDL2_image)
 
 add_library(hearts_deps_engine INTERFACE)
 target_link_libraries(hearts_deps_engine INTERFACE PkgConfig::SQLITE3 Threads::Threads)
 target_link_libraries(hearts_deps_engine INTERFACE PkgConfig::SDL2_MIXER)
+target_link_libraries(hearts_deps_engine INTERFACE PkgConfig::SDL2 PkgConfig::SDL2_IMAGE)
 
 find_package(Eigen3 3.3 REQUIRED NO_MODULE)
 find_package(RapidJSON REQUIRED)

@@ -1,0 +1,57 @@
+#include "engine/actions/Spawn.h"
+
+#include <algorithm>
+
+namespace eng {
+
+Spawn* Spawn::createWithActions(const std::vector<FiniteTimeAction*>& actions) {
+    auto* s = new Spawn();
+    float longest = 0.f;
+    for (FiniteTimeAction* a : actions) {
+        if (!a) continue;
+        s->actions_.emplace_back(a);
+        longest = std::max(longest, a->getDuration());
+    }
+    s->initWithDuration(longest);
+    s->autorelease();
+    return s;
+}
+
+Spawn* Spawn::clone() const {
+    std::vector<FiniteTimeAction*> copies;
+    for (const auto& a : actions_) copies.push_back(a->clone());
+    return createWithActions(copies);
+}
+
+void Spawn::startWithTarget(Node* target) {
+    ActionInterval::startWithTarget(target);
+    finished_.assign(actions_.size(), false);
+    for (auto& a : actions_) a->startWithTarget(target);
+}
+
+void Spawn::stop() {
+    for (std::size_t i = 0; i < actions_.size(); ++i)
+        if (!finished_[i]) actions_[i]->stop();
+    ActionInterval::stop();
+}
+
+void Spawn::update(float t) {
+    const float time = t * duration_;
+    Node* const target = target_;
+    for (std::size_t i = 0; i < actions_.size(); ++i) {
+        if (finished_[i]) continue;
+        FiniteTimeAction* child = actions_[i].get();
+        const float length = child->getDuration();
+        if (t >= 1.f || time >= length) {
+            finished_[i] = true;
+            child->update(1.f);
+            if (target_ != target) return;
+            child->stop();
+        } else {
+            child->update(time / length);
+            if (target_ != target) return;
+        }
+    }
+}
+
+}  // namespace eng

@@ -1,0 +1,21 @@
+#include "engine/input/EventListenerTouchOneByOne.h"
+
+namespace eng {
+
+EventListenerTouchOneByOne* EventListenerTouchOneByOne::create() {
+    auto* l = new EventListenerTouchOneByOne();
+    l->autorelease();
+    return l;
+}
+
+EventListenerTouchOneByOne* EventListenerTouchOneByOne::clone() const {
+    auto* l = create();
+    l->onTouchBegan = onTouchBegan;
+    l->onTouchMoved = onTouchMoved;
+    l->onTouchEnded = onTouchEnded;
+    l->onTouchCancelled = onTouchCancelled;
+    l->swallow_ = swallow_;
+    return l;
+}
+
+}  // namespace eng

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <string>
+
+#include "engine/base/RefPtr.h"
+#include "engine/render/ProgramState.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteFrame.h"
+#include "engine/scene/Node.h"
+
+namespace eng {
+
+class Texture2D;
+
+/// A picture: a texture rectangle (usually a sprite frame) drawn over the content size, so
+/// setting the content size stretches it. A missing frame or file shows the logged 2x2
+/// magenta placeholder. Anchor point (0.5, 0.5).
+class Sprite : public Node {
+public:
+    static Sprite* create();
+    static Sprite* create(const std::string& file);
+    static Sprite* createWithSpriteFrameName(const std::string& name);
+    static Sprite* createWithSpriteFrame(SpriteFrame* frame);
+    static Sprite* createWithTexture(Texture2D* texture);
+    static Sprite* createWithTexture(Texture2D* texture, const Rect& rectInPoints);
+
+    void setSpriteFrame(const std::string& name);
+    void setSpriteFrame(SpriteFrame* frame);
+    SpriteFrame* getSpriteFrame() const { return frame_.get(); }
+    /// The frame name the sprite was given ("" when it shows a file or a texture).
+    const std::string& getSpriteFrameName() const { return frameName_; }
+    /// Shows a whole picture (file or texture); the content size becomes its size.
+    void setTexture(const std::string& file);
+    void setTexture(Texture2D* texture);
+    Texture2D* getTexture() const { return texture_.get(); }
+    /// Shows a rectangle (points) of the current texture; the content size becomes its size.
+    void setTextureRect(const Rect& rectInPoints);
+    Rect getTextureRect() const;
+    void setProgramState(ProgramState* state) { programState_ = state; }
+    ProgramState* getProgramState() const { return programState_.get(); }
+    void setBlendFunc(const BlendFunc& blend) { blend_ = blend; }
+    const BlendFunc& getBlendFunc() const { return blend_; }
+    void setFlippedX(bool flipped) { flippedX_ = flipped; }
+    void setFlippedY(bool flipped) { flippedY_ = flipped; }
+    bool isFlippedX() const { return flippedX_; }
+    bool isFlippedY() const { return flippedY_; }
+
+    void draw(Renderer& renderer, const AffineTransform& world, std::uint8_t displayedOpacity,
+              Color3B displayedColor) override;
+    std::string describe() const override;
+
+protected:
+    Sprite();
+
+private:
+    void showFrame(SpriteFrame* frame);
+
+    RefPtr<Texture2D> texture_;
+    RefPtr<SpriteFrame> frame_;
+    std::string frameName_;
+    std::string fileName_;
+    RefPtr<ProgramState> programState_;
+    BlendFunc blend_ = BlendFunc::ALPHA_PREMULTIPLIED;
+    bool flippedX_ = false;
+    bool flippedY_ = false;
+};
+
+}  // namespace eng
