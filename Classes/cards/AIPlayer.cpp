@@ -45,12 +45,11 @@ Card* AIPlayer::takeFromHand(int position) {
     return card;
 }
 
-std::vector<int> AIPlayer::legalPositions(const State& state) const {
+std::vector<int> AIPlayer::legalPositions(const State& state, const std::vector<Card*>& hand) {
     State probe = state;
-    std::vector<Card*> cards = hand;
     std::vector<int> positions;
-    for (int i = 0; i < static_cast<int>(cards.size()); ++i)
-        if (probe.checkRound(cards[static_cast<std::size_t>(i)], cards, true, false)) positions.push_back(i);
+    for (int i = 0; i < static_cast<int>(hand.size()); ++i)
+        if (probe.checkRound(hand[static_cast<std::size_t>(i)], hand, true, false)) positions.push_back(i);
     return positions;
 }
 
@@ -150,7 +149,7 @@ Card* AIPlayer::performAction(const State& state, const fdeep::model& model) {
     // The opening lead is the two of clubs, the first card of a sorted hand.
     if (state.firstMove()) return takeFromHand(0);
 
-    const std::vector<int> legal = legalPositions(state);
+    const std::vector<int> legal = legalPositions(state, hand);
     // The rules always leave a legal card; should they not, the turn loop judges the first card.
     if (legal.empty()) return takeFromHand(0);
     if (!model.is_loaded()) return takeFromHand(legal.front());

@@ -44,8 +44,8 @@ public:
     std::vector<float> positionVector(const State& state) const;
     // The hand in the first 52 of 104 inputs.
     std::vector<float> passVector() const;
-    // The hand positions the full rules allow now, in hand order.
-    std::vector<int> legalPositions(const State& state) const;
+    // The positions of a hand that the full rules allow now, in hand order.
+    static std::vector<int> legalPositions(const State& state, const std::vector<Card*>& hand);
 
     // Thresholds of the play-type checks, in score units.
     static constexpr std::int64_t kDefendBelow = 3501;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/Settings.h"
-#include "cards/Deck.h"
+#include "DealTable.h"
 #include "cards/MCTSPlayer.h"
 #include "cards/MixPlayer.h"
 #include "cards/State.h"
@@ -12,30 +12,16 @@ namespace {
 
 constexpr int kPassNegatives = 12;
 
-bool isQueenOfSpades(const Card* c) { return c->is(Suit::Spades, CardValue::Queen); }
-
-int trickPoints(const std::vector<Card*>& trick) {
-    int points = 0;
-    for (const Card* c : trick) points += c->suit == Suit::Hearts ? 1 : isQueenOfSpades(c) ? 13 : 0;
-    return points;
-}
-
-int trickTaker(const std::vector<Card*>& trick, int leader) {
-    int winner = 0;
-    for (int i = 1; i < 4; ++i)
-        if (trick[i]->suit == trick[0]->suit && trick[i]->value > trick[winner]->value) winner = i;
-    return (leader + winner) % 4;
-}
-
 }  // namespace
 
-DealRecorder::DealRecorder(std::uint32_t seed, int teacherIterations) : rng_(seed), points_(4, 0) {
+DealRecorder::DealRecorder(std::uint32_t seed, int teacherIterations) : rng_(seed) {
     for (int s = 0; s < 4; ++s) {
         seats_[s] = std::make_unique<MixPlayer>("seat" + std::to_string(s), 1);
         seats_[s]->level = 0;
         seats_[s]->searchPlayer->iterations = teacherIterations;
         seats_[s]->setPlayerIndex(s);
     }
+    table_ = std::make_unique<DealTable>(std::array<Player*, 4>{seats_[0].get(), seats_[1].get(), seats_[2].get(), seats_[3].get()});
 }
 
 DealRecorder::~DealRecorder() = default;
@@ -83,15 +69,9 @@ void DealRecorder::recordPasses(int shooterSeat, Samples& samples) {
     }
 }
 
-Card* DealRecorder::playTurn(int seat, int shooterSeat, Deck& deck, Samples& samples,
-                             std::vector<PendingCheck>& checks) {
+Card* DealRecorder::playTurn(int seat, int shooterSeat, const State& state, const std::vector<int>& legal,
+                             const std::vector<int>& points, Samples& samples, std::vector<PendingCheck>& checks) {
     MixPlayer& player = *seats_[seat];
-    State state(&deck, trick_, points_, heartsBroken_, seat);
-    state.firstRoundHearts = settings->firstRoundHearts;
-    player.trickView = trick_;
-    player.heartsBroken = heartsBroken_;
-
-    const std::vector<int> legal = player.legalPositions(state);
     const std::vector<float> features = player.positionVector(state);
     if (!state.firstMove()) checks.push_back({features, seat});
 
@@ -114,7 +94,7 @@ Card* DealRecorder::playTurn(int seat, int shooterSeat, Deck& deck, Samples& sam
             // Another seat holding every point taken so far is the position a defender meets.
             int holders = 0, holder = -1;
             for (int s = 0; s < 4; ++s)
-                if (points_[s] > 0) ++holders, holder = s;
+                if (points[s] > 0) ++holders, holder = s;
             const bool threatened = holders == 1 && holder != seat;
             addPlaySamples(samples[threatened ? EmbeddedModels::DefendPlay : EmbeddedModels::DefaultPlay], player,
                            features, legal, chosen);
@@ -127,39 +107,18 @@ Card* DealRecorder::playTurn(int seat, int shooterSeat, Deck& deck, Samples& sam
 }
 
 void DealRecorder::playDeal(int shooterSeat, Samples& samples) {
-    Deck deck;
-    for (auto& seat : seats_) seat->clearHand();
-    for (int k = 0; k < 52; ++k) seats_[k % 4]->addToHand(deck.drawTop());
-    int leader = 0;
-    for (int s = 0; s < 4; ++s) {
-        seats_[s]->sortHand();
-        if (seats_[s]->hasTwoOfClubs()) leader = s;
-    }
+    table_->deal();
     std::vector<float> dealtHand(52, 0.0f);
     if (shooterSeat >= 0)
         for (const Card* c : seats_[shooterSeat]->hand) dealtHand[c->CardIndexForAI()] = 1.0f;
     recordPasses(shooterSeat, samples);
 
-    trick_.clear();
-    std::fill(points_.begin(), points_.end(), 0);
-    heartsBroken_ = false;
     std::vector<PendingCheck> checks;
-    for (int t = 0; t < 13; ++t) {
-        trick_.clear();
-        for (int k = 0; k < 4; ++k) {
-            Card* card = playTurn((leader + k) % 4, shooterSeat, deck, samples, checks);
-            trick_.push_back(card);
-            deck.restockDeck(card);
-            if (card->suit == Suit::Hearts || (settings->queenOfSpades && isQueenOfSpades(card))) heartsBroken_ = true;
-        }
-        const int taker = trickTaker(trick_, leader);
-        points_[taker] += trickPoints(trick_);
-        leader = taker;
-    }
+    table_->play([&](int seat, const State& state, const std::vector<int>& legal) {
+        return playTurn(seat, shooterSeat, state, legal, table_->points(), samples, checks);
+    });
 
-    int shooter = -1;
-    for (int s = 0; s < 4; ++s)
-        if (points_[s] == 26) shooter = s;
+    const int shooter = table_->moonShooter();
     if (shooter >= 0) ++moonShots_;
     for (const PendingCheck& check : checks)
         samples[EmbeddedModels::DefendCheck].push_back(

@@ -9,8 +9,9 @@
 #include "cards/EmbeddedModels.h"
 
 class Card;
-class Deck;
+class DealTable;
 class MixPlayer;
+class State;
 
 // Plays whole deals in memory and records the decisions the networks learn from. Every seat
 // is a mixed player held at level 0, so its search player takes each decision while its
@@ -46,7 +47,8 @@ private:
     };
 
     void recordPasses(int shooterSeat, Samples& samples);
-    Card* playTurn(int seat, int shooterSeat, Deck& deck, Samples& samples, std::vector<PendingCheck>& checks);
+    Card* playTurn(int seat, int shooterSeat, const State& state, const std::vector<int>& legal,
+                   const std::vector<int>& points, Samples& samples, std::vector<PendingCheck>& checks);
     // The shoot rule: the highest legal card, the higher suit on equal values.
     static int highestCard(const std::vector<Card*>& hand, const std::vector<int>& legal);
     static std::vector<int> lowestThree(const std::vector<Card*>& hand);
@@ -55,8 +57,6 @@ private:
 
     std::mt19937 rng_;
     std::array<std::unique_ptr<MixPlayer>, 4> seats_;
-    std::vector<Card*> trick_;
-    std::vector<int> points_;
-    bool heartsBroken_ = false;
+    std::unique_ptr<DealTable> table_;
     int moonShots_ = 0;
 };

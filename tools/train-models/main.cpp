@@ -2,7 +2,7 @@
 // build compiles into the game. Decisions come from deals played in memory by the game's
 // own seats (see DealRecorder); the run is reproducible from its seed.
 //
-//   train-models [--deals N] [--seed S] [--epochs E] [--teacher-iterations I] [--out DIR]
+//   train-models [--deals N] [--seed S] [--epochs E] [--teacher-iterations I] [--evaluate N] [--out DIR]
 
 #include <chrono>
 #include <cstdio>
@@ -15,6 +15,7 @@
 
 #include "Common/Operations.h"
 #include "DealRecorder.h"
+#include "Evaluator.h"
 #include "app/Settings.h"
 #include "cards/PlayoutRandom.h"
 #include "cards/Shuffler.h"
@@ -28,6 +29,7 @@ struct Options {
     std::uint32_t seed = 20261229;
     int epochs = 12;
     int teacherIterations = 60;
+    int evaluate = 0;
     std::string out = HEARTS_MODEL_DIR;
 };
 
@@ -38,10 +40,11 @@ bool parse(int argc, char** argv, Options& o) {
         else if (key == "--seed") o.seed = static_cast<std::uint32_t>(std::strtoul(value.c_str(), nullptr, 10));
         else if (key == "--epochs") o.epochs = std::atoi(value.c_str());
         else if (key == "--teacher-iterations") o.teacherIterations = std::atoi(value.c_str());
+        else if (key == "--evaluate") o.evaluate = std::atoi(value.c_str());
         else if (key == "--out") o.out = value;
         else return false;
     }
-    return argc % 2 == 1 && o.deals > 0 && o.epochs > 0 && o.teacherIterations > 0;
+    return argc % 2 == 1 && o.deals >= 0 && o.epochs > 0 && o.teacherIterations > 0 && o.evaluate >= 0;
 }
 
 struct Shape {
@@ -87,26 +90,9 @@ bool write(const std::string& path, const std::string& text) {
     return static_cast<bool>(out);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    Options o;
-    if (!parse(argc, argv, o)) {
-        std::cerr << "usage: train-models [--deals N] [--seed S] [--epochs E] [--teacher-iterations I] [--out DIR]\n";
-        return 2;
-    }
-    // A private profile: the trainer must never touch the player's stored settings.
-    eng::KeyValueStore::openInMemory();
-    settings = new Settings();
-    Operations::setRandomSeed(o.seed);
-    std::mt19937 seeds(o.seed);
-    Shuffler::setSeedSource([&seeds] { return static_cast<std::uint32_t>(seeds()); });
-    std::srand(o.seed);
-    PlayoutRandom::seed(o.seed);
-
-    std::ostringstream log;
-    log << "seed " << o.seed << ", deals " << o.deals << ", epochs " << o.epochs << ", teacher iterations "
-        << o.teacherIterations << "\n";
+// Plays the deals, fits the eight networks and writes their texts; false when a text could
+// not be written or does not read back.
+bool train(const Options& o, std::ostream& log) {
     const auto start = std::chrono::steady_clock::now();
     DealRecorder recorder(o.seed, o.teacherIterations);
     DealRecorder::Samples samples;
@@ -138,6 +124,47 @@ int main(int argc, char** argv) {
         }
         ok = write(o.out + "/" + EmbeddedModels::name(i) + ".json", text) && ok;
     }
+    return ok;
+}
+
+bool evaluate(const Options& o, std::ostream& log) {
+    const std::string path = o.out + "/" + EmbeddedModels::name(EmbeddedModels::DefaultPlay) + ".json";
+    std::ifstream in(path, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    try {
+        const fdeep::model model = fdeep::read_model_from_string(text, true, [](const std::string&) {}, 0.0001f);
+        log << Evaluator::describe(Evaluator::run(model, o.evaluate, o.seed + 1), o.evaluate);
+        return true;
+    } catch (const fdeep::model_error& e) {
+        log << path << ": " << e.what() << "\n";
+        return false;
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options o;
+    if (!parse(argc, argv, o)) {
+        std::cerr << "usage: train-models [--deals N] [--seed S] [--epochs E] [--teacher-iterations I] [--evaluate N] "
+                     "[--out DIR]\n";
+        return 2;
+    }
+    // A private profile: the trainer must never touch the player's stored settings.
+    eng::KeyValueStore::openInMemory();
+    settings = new Settings();
+    Operations::setRandomSeed(o.seed);
+    std::mt19937 seeds(o.seed);
+    Shuffler::setSeedSource([&seeds] { return static_cast<std::uint32_t>(seeds()); });
+    std::srand(o.seed);
+    PlayoutRandom::seed(o.seed);
+
+    std::ostringstream log;
+    log << "seed " << o.seed << ", deals " << o.deals << ", epochs " << o.epochs << ", teacher iterations "
+        << o.teacherIterations << "\n";
+    bool ok = o.deals == 0 || train(o, log);
+    if (o.evaluate > 0) ok = evaluate(o, log) && ok;
     std::cout << log.str();
-    return write(o.out + "/training.txt", log.str()) && ok ? 0 : 1;
+    if (o.deals > 0) ok = write(o.out + "/training.txt", log.str()) && ok;
+    return ok ? 0 : 1;
 }
