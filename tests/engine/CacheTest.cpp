@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <fstream>
+
+#include "support/EngineTest.h"
+#include "engine/base/Log.h"
+#include "engine/base/RefPtr.h"
+#include "engine/core/Director.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/Texture2D.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "engine/storage/FileUtils.h"
+
+using namespace eng;
+
+namespace {
+
+class CacheTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        FileUtils::getInstance()->setResourceRoot(dataDir());
+        writePng(dataDir() + "sheet.png", 64, 32);
+        writeText(dataDir() + "sheet.plist", R"(<?xml version="1.0" encoding="UTF-8"?>
+<!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" "http://www.apple.com/DTDs/PropertyList-1.0.dtd">
+<plist version="1.0"><dict>
+  <key>frames</key><dict>
+    <key>gold.png</key><dict>
+      <key>frame</key><string>{{0,0},{20,10}}</string>
+      <key>offset</key><string>{0,0}</string>
+      <key>rotated</key><false/>
+      <key>sourceSize</key><string>{20,10}</string>
+    </dict>
+    <key>turned.png</key><dict>
+      <key>frame</key><string>{{32,0},{8,16}}</string>
+      <key>offset</key><string>{0,0}</string>
+      <key>rotated</key><true/>
+      <key>sourceSize</key><string>{8,16}</string>
+    </dict>
+  </dict>
+  <key>metadata</key><dict>
+    <key>format</key><integer>2</integer>
+    <key>textureFileName</key><string>sheet.png</string>
+    <key>size</key><string>{64,32}</string>
+  </dict>
+</dict></plist>)");
+        Log::setSink([this](Log::Level level, const std::string& line) {
+            if (level == Log::Level::Error) errors.push_back(line);
+        });
+    }
+
+    static void writePng(const std::string& path, int w, int h) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 10, 20, 30, 128));
+        ASSERT_EQ(IMG_SavePNG(s, path.c_str()), 0);
+        SDL_FreeSurface(s);
+    }
+    static void writeText(const std::string& path, const std::string& text) { std::ofstream(path) << text; }
+
+    std::vector<std::string> errors;
+};
+
+/// Counts what reaches the renderer, for geometry checks.
+class CapturingRenderer : public Renderer {
+public:
+    void beginFrame(Size, const AffineTransform&, Color4F) override {}
+    void endFrame() override {}
+    void drawTriangles(const Texture2D* texture, std::span<const Vertex> v, std::span<const uint16_t>,
+                       const ProgramState*, BlendFunc) override {
+        textures.push_back(texture);
+        vertices.assign(v.begin(), v.end());
+    }
+    void beginClipStencil(float) override {}
+    void endClipStencil(bool) override {}
+    void popClip() override {}
+    void beginCapture(Size, const AffineTransform&, Color4F) override {}
+    Image endCapture() override { return {}; }
+    Image readFrame() override { return {}; }
+    FrameStats lastFrameStats() const override { return {}; }
+    bool drawsPixels() const override { return false; }
+    std::vector<const Texture2D*> textures;
+    std::vector<Vertex> vertices;
+};
+
+}  // namespace
+
+TEST_F(CacheTest, SheetLoadsFramesWithTheirTextureAndSizes) {
+    SpriteFrameCache* cache = SpriteFrameCache::getInstance();
+    ASSERT_TRUE(cache->addSpriteFramesWithFile("sheet.plist"));
+    EXPECT_TRUE(cache->isSpriteFramesWithFileLoaded("sheet.plist"));
+    SpriteFrame* gold = cache->getSpriteFrameByName("gold.png");
+    ASSERT_NE(gold, nullptr);
+    EXPECT_EQ(gold->getTexture()->getPixelsWide(), 64);
+    EXPECT_EQ(gold->getTexture()->getPixelsHigh(), 32);
+    EXPECT_EQ(gold->getRectInPixels(), Rect(0, 0, 20, 10));
+    EXPECT_TRUE(cache->getSpriteFrameByName("turned.png")->isRotated());
+    // Pixels are kept premultiplied for upload.
+    const auto& px = gold->getTexture()->getPixels();
+    EXPECT_EQ(px[3], 128);
+    EXPECT_EQ(px[0], 10 * 128 / 255);
+
+    Director::getInstance()->setContentScaleFactor(2.f);  // 2x pictures on a 1x design
+    Sprite* sprite = Sprite::createWithSpriteFrameName("gold.png");
+    EXPECT_EQ(sprite->getContentSize(), Size(10, 5));
+    EXPECT_EQ(sprite->describe(), "gold.png");
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(CacheTest, MissingSheetFrameOrPictureIsLoggedAndShownAsAPlaceholder) {
+    SpriteFrameCache* cache = SpriteFrameCache::getInstance();
+    EXPECT_FALSE(cache->addSpriteFramesWithFile("absent.plist"));
+    writeText(dataDir() + "broken.plist", "<plist><dict><key>frames</key>");
+    EXPECT_FALSE(cache->addSpriteFramesWithFile("broken.plist"));
+    EXPECT_FALSE(cache->isSpriteFramesWithFileLoaded("broken.plist"));
+    EXPECT_EQ(cache->getSpriteFrameByName("nothing.png"), nullptr);
+
+    Sprite* byFrame = Sprite::createWithSpriteFrameName("nothing.png");
+    Sprite* byFile = Sprite::create("backgrounds/none.jpg");
+    for (Sprite* s : {byFrame, byFile}) {
+        ASSERT_NE(s, nullptr);
+        ASSERT_NE(s->getTexture(), nullptr);
+        EXPECT_TRUE(s->getTexture()->isPlaceholder());
+        EXPECT_EQ(s->getContentSize(), Size(2, 2));
+    }
+    EXPECT_EQ(errors.size(), 5u);
+}
+
+TEST_F(CacheTest, UnusedFramesAndTexturesAreDroppedAndTheSheetForgotten) {
+    SpriteFrameCache* cache = SpriteFrameCache::getInstance();
+    ASSERT_TRUE(cache->addSpriteFramesWithFile("sheet.plist"));
+    RefPtr<Sprite> inUse(Sprite::createWithSpriteFrameName("gold.png"));
+    step();  // drain the pool
+    cache->removeUnusedSpriteFrames();
+    EXPECT_NE(cache->findSpriteFrame("gold.png"), nullptr);
+    EXPECT_EQ(cache->findSpriteFrame("turned.png"), nullptr);
+    EXPECT_FALSE(cache->isSpriteFramesWithFileLoaded("sheet.plist"));
+    ASSERT_TRUE(cache->addSpriteFramesWithFile("sheet.plist"));  // loads again
+    EXPECT_NE(cache->findSpriteFrame("turned.png"), nullptr);
+
+    cache->removeSpriteFramesFromFile("sheet.plist");
+    EXPECT_EQ(cache->findSpriteFrame("gold.png"), nullptr);
+    TextureCache* textures = TextureCache::getInstance();
+    EXPECT_EQ(textures->getTextureCount(), 1u);
+    textures->removeUnusedTextures();
+    EXPECT_EQ(textures->getTextureCount(), 1u);  // the sprite still shows it
+    inUse = nullptr;
+    step();  // the frames loaded again were autoreleased
+    textures->removeUnusedTextures();
+    EXPECT_EQ(textures->getTextureCount(), 0u);
+}
+
+TEST_F(CacheTest, SpritesOfOneTextureBatchIntoOneDrawCall) {
+    ASSERT_TRUE(SpriteFrameCache::getInstance()->addSpriteFramesWithFile("sheet.plist"));
+    Scene* scene = Scene::create();
+    Director::getInstance()->runWithScene(scene);
+    for (int i = 0; i < 10; ++i) scene->addChild(Sprite::createWithSpriteFrameName(i % 2 ? "gold.png" : "turned.png"));
+    step();
+    EXPECT_EQ(Director::getInstance()->getRenderer()->lastFrameStats().drawCalls, 1);
+    EXPECT_EQ(Director::getInstance()->getRenderer()->lastFrameStats().triangles, 20);
+    Sprite* odd = Sprite::create("sheet.png");
+    odd->setBlendFunc(BlendFunc::ADDITIVE);
+    scene->addChild(odd, 0);  // same texture, other blend: its own call, between none
+    scene->addChild(Sprite::create("missing.png"), -1);  // another texture, drawn first
+    step();
+    EXPECT_EQ(Director::getInstance()->getRenderer()->lastFrameStats().drawCalls, 3);
+}
+
+TEST_F(CacheTest, SpriteGeometryStretchesToTheContentSizeAndRotatedFramesTurnBack) {
+    ASSERT_TRUE(SpriteFrameCache::getInstance()->addSpriteFramesWithFile("sheet.plist"));
+    auto renderer = std::make_unique<CapturingRenderer>();
+    CapturingRenderer* capture = renderer.get();
+    Director::getInstance()->setRenderer(std::move(renderer));
+    Scene* scene = Scene::create();
+    Director::getInstance()->runWithScene(scene);
+    Sprite* sprite = Sprite::createWithSpriteFrameName("gold.png");
+    sprite->setAnchorPoint(Vec2(0, 0));
+    sprite->setContentSize(Size(40, 30));
+    scene->addChild(sprite);
+    step();
+    ASSERT_EQ(capture->vertices.size(), 4u);
+    EXPECT_EQ(capture->vertices[3].pos, Vec2(40, 30));    // top-right corner
+    EXPECT_FLOAT_EQ(capture->vertices[3].uv.x, 20.f / 64);  // right edge of the frame
+    EXPECT_FLOAT_EQ(capture->vertices[3].uv.y, 0.f);        // top row of the texture
+
+    sprite->setSpriteFrame("turned.png");
+    EXPECT_EQ(sprite->getContentSize(), Size(8, 16));
+    step();
+    // Bottom-left of the picture sits at the atlas region's top-left; it is 16 wide, 8 high.
+    EXPECT_FLOAT_EQ(capture->vertices[0].uv.x, 32.f / 64);
+    EXPECT_FLOAT_EQ(capture->vertices[0].uv.y, 0.f);
+    EXPECT_FLOAT_EQ(capture->vertices[3].uv.x, 48.f / 64);
+    EXPECT_FLOAT_EQ(capture->vertices[3].uv.y, 8.f / 32);
+}
