@@ -223,3 +223,96 @@ TEST(TurnLoopMatchTest, AMatchPlaysToItsEnd) {
 }
 
 }  // namespace
+
+namespace {
+
+// Seat 1 follows a diamond lead holding the Jack of Diamonds: the Jack of Diamonds override turns a
+// chosen Jack into the seat's highest other diamond, so it shows whether the override ran.
+class OverrideTest : public TurnLoopTest {
+protected:
+    void followDiamondLead(const std::string& answers) {
+        settings->jackOfDiamonds = true;
+        game.twoOfClubsPlayed = true;
+        game.trickNumber = 3;
+        game.firstPlayer = 0;
+        game.cardsInTrick = 1;
+        game.trick = cards.cards("5D");
+        game.trick[0]->playerIndex = 0;
+        TestSeat& follower = seat(1);
+        follower.clearHand();
+        for (Card* card : cards.cards("2C 3S JD 6D 9D")) {
+            follower.addToHand(card);
+        }
+        follower.sortHand();
+        follower.script(answers);
+        game.continueRound();
+    }
+
+    TestCards cards;
+};
+
+TEST_F(OverrideTest, OverridesApplyToTheFirstAnswerOfComputerSeatsOnly) {
+    struct Case {
+        const char* name;
+        bool usesNetwork;
+        bool isMixPlayer;
+        bool lastMoveByNetwork;
+        const char* answers;
+        const char* played;
+    };
+    const Case cases[] = {
+        {"search seat, first answer", false, false, false, "JD", "9D"},
+        {"search seat, answer after a refusal", false, false, false, "2C JD", "JD"},
+        {"network seat", true, false, false, "JD", "JD"},
+        {"mixed seat, search move", true, true, false, "JD", "9D"},
+        {"mixed seat, network move", true, true, true, "JD", "JD"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestSeat& follower = seat(1);
+        follower.usesNetwork = c.usesNetwork;
+        follower.isMixPlayer = c.isMixPlayer;
+        follower.lastMoveByNetwork = c.lastMoveByNetwork;
+        followDiamondLead(c.answers);
+        ASSERT_EQ(game.trick.size(), 2u);
+        EXPECT_EQ(TestCards::text(game.trick.back()), c.played);
+        EXPECT_EQ(follower.handSize(), 4);
+    }
+}
+
+TEST_F(OverrideTest, TheTwoOfClubsIsNeverReplacedForTheJackOfDiamonds) {
+    settings->jackOfDiamonds = true;
+    dealUntilComputerLeads();
+    TestSeat& leader = seat(game.firstPlayer);
+    // The seat holds every high diamond and the Jack: the override would lead the Jack.
+    const std::string wanted = "2C JD QD KD AD";
+    for (const Card* probe : cards.cards(wanted)) {
+        for (Player* holder : game.players) {
+            auto at = std::find_if(holder->hand.begin(), holder->hand.end(), [&](Card* c) { return c->equals(probe); });
+            if (holder == &leader || at == holder->hand.end()) {
+                continue;
+            }
+            auto spare = std::find_if(leader.hand.begin(), leader.hand.end(), [&](Card* c) {
+                return wanted.find(TestCards::text(c)) == std::string::npos;
+            });
+            Card* incoming = *at;
+            Card* outgoing = *spare;
+            holder->hand.erase(at);
+            leader.hand.erase(spare);
+            holder->addToHand(outgoing);
+            leader.addToHand(incoming);
+        }
+    }
+    for (Player* player : game.players) {
+        player->sortHand();
+    }
+    for (const Card* probe : cards.cards(wanted)) {
+        ASSERT_GE(leader.FindCardIndex(probe->suit, probe->value, 0, 13), 0);
+    }
+    ASSERT_TRUE(leader.hasTwoOfClubs());
+    table.startPlay();
+    EXPECT_EQ(TestCards::text(game.trick.front()), "2C");
+    EXPECT_EQ(leader.answers, 1);
+}
+
+}  // namespace
