@@ -189,11 +189,7 @@ int Game::calculatePoints() {
 
 void Game::printPoints() {}
 
-void Game::printWinner() {
-    for (const Player* player : players) {
-        (void)player->getPoints();
-    }
-}
+void Game::printWinner() {}
 
 void Game::printTotalPoints() {}
 
@@ -348,7 +344,8 @@ void Game::initNewGame(bool keepState, bool replaySameHands) {
         handPoints.assign(kSeats, 0);
         tookPoints.assign(kSeats, false);
         strategy = GameStrategy::Normal;
-        passDirection = passDirection > 2 ? PassDirection::Left : passDirection + 1;
+        // A direction outside the cycle (a damaged saved match) starts the cycle again.
+        passDirection = passDirection >= 0 && passDirection < 3 ? passDirection + 1 : PassDirection::Left;
         applyMissionPassDirection();
         ++handsDealt;
         dealRecorded = false;
