@@ -2,12 +2,16 @@
 
 #include <cctype>
 #include <cstring>
+#include <random>
 
 #include "Common/Operations.h"
 #include "app/Settings.h"
 #include "cards/HumanPlayer.h"
+#include "cards/AIPlayer.h"
 #include "cards/MCTSPlayer.h"
+#include "cards/MixPlayer.h"
 #include "cards/PlayoutRandom.h"
+#include "cards/Shuffler.h"
 
 namespace {
 
@@ -38,10 +42,39 @@ std::string Hearts::generateName() {
 }
 
 void Hearts::defineThePlayersTypeandPlaces(int mode) {
-    for (int seat = 0; seat < 3; ++seat) {
-        ownedPlayers_[seat] = std::make_unique<MCTSPlayer>(generateName());
+    std::mt19937 generator(Shuffler::systemSeed());
+    std::uniform_int_distribution<int> percent(1, 100);
+    auto allowedPlaysFor = [](int d) {
+        return d <= 33 ? Player::enumAllowedPlays::Plain
+                       : d <= 66 ? Player::enumAllowedPlays::MoonShot : Player::enumAllowedPlays::Defensive;
+    };
+
+    // One kind for all three computer seats.
+    enum class Kind { Network, Search, Mixed } kind = Kind::Search;
+    int plays = Player::enumAllowedPlays::Plain;
+    if (mode == enumAIMode::NeuralOnly) {
+        kind = Kind::Network;
+    } else if (mode == enumAIMode::MCTSOnly) {
+        kind = Kind::Search;
+    } else if (mode == enumAIMode::Mixed) {
+        kind = Kind::Mixed;
+        plays = allowedPlaysFor(percent(generator));
+    } else {
+        const int d = percent(generator);
+        if (d <= 30) {
+            kind = Kind::Network;
+            plays = d <= 10 ? Player::enumAllowedPlays::Plain
+                            : d <= 20 ? Player::enumAllowedPlays::MoonShot : Player::enumAllowedPlays::Defensive;
+        }
     }
-    (void)mode;
+
+    for (int seat = 0; seat < 3; ++seat) {
+        switch (kind) {
+            case Kind::Network: ownedPlayers_[seat] = std::make_unique<AIPlayer>(generateName(), plays); break;
+            case Kind::Search: ownedPlayers_[seat] = std::make_unique<MCTSPlayer>(generateName()); break;
+            case Kind::Mixed: ownedPlayers_[seat] = std::make_unique<MixPlayer>(generateName(), plays); break;
+        }
+    }
     if (runMode != 0)
         ownedPlayers_[3] = std::make_unique<MCTSPlayer>(generateName());
     else

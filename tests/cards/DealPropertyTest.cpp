@@ -4,11 +4,11 @@
 #include <array>
 #include <random>
 #include <numeric>
-#include <set>
 
 #include "Common/Operations.h"
 #include "app/Settings.h"
 #include "cards/Shuffler.h"
+#include "support/DealInvariants.h"
 #include "support/HeadlessTable.h"
 #include "support/InMemoryProfile.h"
 #include "support/TestCards.h"
@@ -25,36 +25,10 @@ bool isHeart(const Card* c) { return c->suit == Suit::Hearts; }
 bool isQueen(const Card* c) { return c->is(Suit::Spades, CardValue::Queen); }
 bool isJack(const Card* c) { return c->is(Suit::Diamonds, CardValue::Jack); }
 
-// The rules of the game as this test reads them, kept apart from the match's own code.
-struct Oracle {
-    bool firstRoundHearts = false;
-    bool queenBreaks = false;
-    bool jackRule = false;
-    bool broken = false;
-    int played = 0;
-
-    bool legal(const std::vector<Card*>& others, const Card* card, const std::vector<Card*>& trickBefore) const {
-        if (played == 0) {
-            return card->is(Suit::Clubs, CardValue::Two);
-        }
-        const bool othersHearts = std::all_of(others.begin(), others.end(), isHeart);
-        const bool othersHeartsOrQueen =
-            std::all_of(others.begin(), others.end(), [](const Card* c) { return isHeart(c) || isQueen(c); });
-        const bool heldBack = !broken && ((isHeart(card) && !othersHeartsOrQueen) || (isQueen(card) && !othersHearts));
-        if (trickBefore.empty()) {
-            return !heldBack;
-        }
-        const Suit led = trickBefore.front()->suit;
-        if (card->suit != led &&
-            std::any_of(others.begin(), others.end(), [&](const Card* c) { return c->suit == led; })) {
-            return false;
-        }
-        const bool firstTrick = trickBefore.front()->is(Suit::Clubs, CardValue::Two);
-        return !(firstTrick && !firstRoundHearts && heldBack);
-    }
-
-    int value(const Card* c) const { return isHeart(c) ? 1 : isQueen(c) ? 13 : (isJack(c) && jackRule) ? -10 : 0; }
-};
+// Scoring as this test reads the rules, kept apart from the match's own code.
+int pointsOf(const Card* c, bool jackRule) {
+    return isHeart(c) ? 1 : isQueen(c) ? 13 : (isJack(c) && jackRule) ? -10 : 0;
+}
 
 class DealPropertyTest : public ::testing::Test {
 protected:
@@ -69,10 +43,10 @@ TEST_F(DealPropertyTest, SeededDealsKeepEveryInvariant) {
         std::mt19937 random(static_cast<std::uint32_t>(seed) * 7919u + 1u);
         Shuffler::setSeedSource([&random] { return static_cast<std::uint32_t>(random()); });
         Operations::setRandomSeed(static_cast<std::uint32_t>(seed));
-        Oracle oracle;
-        oracle.jackRule = settings->jackOfDiamonds = (seed & 1) != 0;
-        oracle.queenBreaks = settings->queenOfSpades = (seed & 2) != 0;
-        oracle.firstRoundHearts = settings->firstRoundHearts = (seed & 4) != 0;
+        const bool jackRule = settings->jackOfDiamonds = (seed & 1) != 0;
+        settings->queenOfSpades = (seed & 2) != 0;
+        settings->firstRoundHearts = (seed & 4) != 0;
+        DealInvariants invariants(settings->firstRoundHearts, settings->queenOfSpades);
         settings->moonShotAddsToOpponents = (seed & 8) == 0;
         settings->setNumberOfGamesPlayed((seed & 16) != 0 ? 0 : 1);
         const bool passing = (seed % 3) != 0;
@@ -97,39 +71,9 @@ TEST_F(DealPropertyTest, SeededDealsKeepEveryInvariant) {
         };
 
         bool overridden = false;
-        std::vector<Card*> trickBefore;
-        table.afterCard = [&](HeadlessTable& t) {
+        table.afterCard = [&](HeadlessTable&) {
             overridden = overridden || game.strategy != GameStrategy::Normal;
-            Card* card = game.trick.back();
-            const Player* holder = game.players[static_cast<std::size_t>(card->playerIndex)];
-            trickBefore.assign(game.trick.begin(), game.trick.end() - 1);
-            ASSERT_EQ(Game::seatAt(game.firstPlayer + static_cast<int>(trickBefore.size())), card->playerIndex);
-            if (trickBefore.empty() && std::all_of(holder->hand.begin(), holder->hand.end(), isHeart) && isHeart(card)) {
-                oracle.broken = true;  // a leader with nothing but hearts
-            }
-            EXPECT_TRUE(oracle.legal(holder->hand, card, trickBefore)) << card->printCard();
-            if (!trickBefore.empty() && (isHeart(card) || (isQueen(card) && oracle.queenBreaks))) {
-                oracle.broken = true;
-            }
-            ++oracle.played;
-
-            // The 52 cards lie in exactly one place: a hand, or the played pile whose tail is the trick.
-            std::set<std::pair<int, int>> seen;
-            std::size_t total = game.deck->cards.size();
-            for (const Card* c : game.deck->cards) seen.insert({c->getSuitInt(), c->getValueInt()});
-            for (const Player* player : game.players) {
-                total += player->hand.size();
-                for (const Card* c : player->hand) {
-                    seen.insert({c->getSuitInt(), c->getValueInt()});
-                    EXPECT_NE(std::find(game.deck->dealtCards.begin(), game.deck->dealtCards.end(), c),
-                              game.deck->dealtCards.end());
-                }
-            }
-            EXPECT_EQ(total, 52u);
-            EXPECT_EQ(seen.size(), 52u);
-            EXPECT_EQ(game.deck->cards.size(), static_cast<std::size_t>(oracle.played));
-            EXPECT_TRUE(std::equal(game.trick.rbegin(), game.trick.rend(), game.deck->cards.rbegin()));
-            (void)t;
+            for (const std::string& wrong : invariants.afterCard(game)) ADD_FAILURE() << wrong;
         };
 
         table.startPlay();
@@ -153,14 +97,14 @@ TEST_F(DealPropertyTest, SeededDealsKeepEveryInvariant) {
             }
             EXPECT_EQ(round->taker, taker);
             for (const Card* c : round->cards) {
-                raw[static_cast<std::size_t>(taker)] += oracle.value(c);
+                raw[static_cast<std::size_t>(taker)] += pointsOf(c, jackRule);
                 if (isJack(c)) jackTaker = taker;
             }
         }
         int shooter = -1;
         for (int s = 0; s < 4; ++s) {
             if (raw[static_cast<std::size_t>(s)] == 26 ||
-                (oracle.jackRule && raw[static_cast<std::size_t>(s)] == 16 && jackTaker == s)) {
+                (jackRule && raw[static_cast<std::size_t>(s)] == 16 && jackTaker == s)) {
                 shooter = s;
             }
         }
@@ -177,7 +121,7 @@ TEST_F(DealPropertyTest, SeededDealsKeepEveryInvariant) {
         }
         EXPECT_EQ(game.moonShooters, std::vector<int>{shooter});
         EXPECT_EQ(game.handHistory.back(), std::vector<int>(expected.begin(), expected.end()));
-        const int base = oracle.jackRule ? 16 : 26;
+        const int base = jackRule ? 16 : 26;
         const int sum = std::accumulate(expected.begin(), expected.end(), 0);
         EXPECT_EQ(sum, shooter < 0 ? base : (settings->moonShotAddsToOpponents ? base + 52 : base - 52));
         for (int s = 0; s < 4; ++s) {
@@ -186,7 +130,7 @@ TEST_F(DealPropertyTest, SeededDealsKeepEveryInvariant) {
         EXPECT_TRUE(game.deck->checkDeck());
 
         // A seat that asked the rules is never refused, unless an override replaced its card.
-        if (!overridden && !oracle.jackRule) {
+        if (!overridden && !jackRule) {
             for (int s = 0; s < 3; ++s) {
                 const auto* seat = static_cast<const TestSeat*>(game.players[static_cast<std::size_t>(s)]);
                 EXPECT_EQ(seat->answers, 13) << "seat " << s;

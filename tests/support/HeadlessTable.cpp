@@ -10,6 +10,12 @@ HeadlessTable::HeadlessTable(TestSeat::Mode mode, std::uint32_t seed)
     seat2.attach(game.get());
 }
 
+HeadlessTable::HeadlessTable(const std::array<Player*, 3>& computerSeats)
+    : seat0("West", TestSeat::Mode::FirstLegal), seat1("North", TestSeat::Mode::FirstLegal),
+      seat2("East", TestSeat::Mode::FirstLegal) {
+    game = std::make_unique<Game>(&deck, computerSeats[0], computerSeats[1], computerSeats[2], &human, this);
+}
+
 void HeadlessTable::botPlayedCard(int seat, Player*, Card* card, int trickNumber, bool restoring) {
     calls.push_back("botPlayedCard " + std::to_string(seat) + " " + card->printCard() + " " +
                     std::to_string(trickNumber) + (restoring ? " restoring" : ""));
@@ -124,7 +130,7 @@ int HeadlessTable::playMatch() {
             game->playNewGame();
         }
         if (game->passDirection != PassDirection::Hold) {
-            game->passCards({0, 1, 2});
+            game->passCards(humanPass ? humanPass(*this) : std::vector<int>{0, 1, 2});
         }
         startPlay();
         if (!dealOver || handNoneError) {

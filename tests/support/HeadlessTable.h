@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -21,6 +22,9 @@ public:
     using HumanChooser = std::function<int(HeadlessTable&)>;
 
     explicit HeadlessTable(TestSeat::Mode mode = TestSeat::Mode::FirstLegal, std::uint32_t seed = 1);
+    // A table whose computer seats are the caller's players (which must outlive it); the test
+    // seats then sit out.
+    explicit HeadlessTable(const std::array<Player*, 3>& computerSeats);
 
     void botPlayedCard(int seat, Player* player, Card* card, int trickNumber, bool restoring) override;
     void printDeck(bool deal, bool redraw) override;
@@ -43,6 +47,8 @@ public:
     std::function<void(HeadlessTable&)> afterCard;
     std::function<void(HeadlessTable&)> afterTrick;
     HumanChooser humanChooser;
+    // The human's three cards for a deal that passes; unset passes positions 0, 1 and 2.
+    std::function<std::vector<int>(HeadlessTable&)> humanPass;
 
     Deck deck;
     TestSeat seat0;

@@ -1,0 +1,147 @@
+#include "selfplay/SelfPlayWorker.h"
+
+#include <chrono>
+#include <iostream>
+#include <memory>
+#include <random>
+
+#include "Common/Operations.h"
+#include "app/Settings.h"
+#include "cards/MCTSPlayer.h"
+#include "cards/PlayoutRandom.h"
+#include "cards/Shuffler.h"
+#include "fdeep/model.h"
+#include "support/DealInvariants.h"
+#include "support/HeadlessTable.h"
+#include "support/InMemoryProfile.h"
+
+namespace {
+
+// A search seat that records how long each real search takes.
+class TimedSearchPlayer : public MCTSPlayer {
+public:
+    TimedSearchPlayer(std::string name, SelfPlayStats& stats) : MCTSPlayer(std::move(name)), stats_(stats) {}
+
+    Card* performAction(const State& state, const fdeep::model& model) override {
+        const bool searches = state.hasDeck() && !state.firstMove() && hand.size() > 1;
+        const auto start = std::chrono::steady_clock::now();
+        Card* card = MCTSPlayer::performAction(state, model);
+        if (searches) stats_.addDecision(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        return card;
+    }
+
+private:
+    SelfPlayStats& stats_;
+};
+
+int positionOf(const std::vector<Card*>& hand, const Card* card) {
+    for (int i = 0; i < static_cast<int>(hand.size()); ++i)
+        if (hand[i] == card) return i;
+    return 0;
+}
+
+std::vector<int> playablePositions(const HeadlessTable& table) {
+    std::vector<int> positions;
+    for (int i = 0; i < table.human.handSize(); ++i)
+        if (table.human.hand[static_cast<std::size_t>(i)]->playable) positions.push_back(i);
+    return positions;
+}
+
+}  // namespace
+
+SelfPlayWorker::SelfPlayWorker(const SelfPlayOptions& options, std::uint64_t seed) : options_(options), seed_(seed) {}
+
+SelfPlayStats SelfPlayWorker::run(int matches) {
+    InMemoryProfile profile;
+    settings->passCards = options_.passing;
+    settings->jackOfDiamonds = options_.jackOfDiamonds;
+    settings->queenOfSpades = options_.queenOfSpades;
+    settings->firstRoundHearts = options_.firstRoundHearts;
+    settings->moonShotAddsToOpponents = options_.moonAddsToOpponents;
+    settings->losingScore = options_.losingScore;
+    settings->missionMode = false;
+
+    SelfPlayStats stats;
+    for (int match = 0; match < matches; ++match) playMatch(stats, seed_ * 7919u + static_cast<std::uint64_t>(match));
+    Shuffler::setSeedSource(nullptr);
+    Operations::setRandomSource(nullptr);
+    PlayoutRandom::seed(std::nullopt);
+    return stats;
+}
+
+void SelfPlayWorker::playMatch(SelfPlayStats& stats, std::uint64_t matchSeed) {
+    std::mt19937 random(static_cast<std::uint32_t>(matchSeed ^ (matchSeed >> 32)));
+    Shuffler::setSeedSource([&random] { return static_cast<std::uint32_t>(random()); });
+    Operations::setRandomSeed(static_cast<std::uint32_t>(random()));
+    PlayoutRandom::seed(random());
+    // The beginner deal would hand seat 3 low cards: every match here is a plain deal.
+    settings->setNumberOfGamesPlayed(1);
+    settings->setNumberOfGamesUpperLimit(0);
+
+    TimedSearchPlayer west("West", stats), north("North", stats), east("East", stats);
+    HeadlessTable table({&west, &north, &east});
+    Game& game = *table.game;
+
+    MCTSPlayer advisor("Advisor");
+    advisor.iterations = options_.seat3Iterations;
+    advisor.setPlayerIndex(3);
+    const fdeep::model noModel;
+    auto adviseCard = [&](HeadlessTable& t) {
+        advisor.hand = t.human.hand;
+        advisor.trickView = game.trick;
+        advisor.heartsBroken = game.heartsBroken;
+        State state(game.deck, game.trick, game.handPoints, game.heartsBroken, 3);
+        state.firstRoundHearts = settings->firstRoundHearts;
+        return positionOf(t.human.hand, advisor.performAction(state, noModel));
+    };
+
+    table.humanChooser = [&](HeadlessTable& t) {
+        const std::vector<int> playable = playablePositions(t);
+        if (playable.empty()) return 0;
+        switch (options_.seat3) {
+            case SelfPlayOptions::Policy::Random:
+                return playable[std::uniform_int_distribution<std::size_t>(0, playable.size() - 1)(random)];
+            case SelfPlayOptions::Policy::Lowest: {
+                int best = playable.front();
+                for (int p : playable)
+                    if (t.human.hand[static_cast<std::size_t>(p)]->value < t.human.hand[static_cast<std::size_t>(best)]->value)
+                        best = p;
+                return best;
+            }
+            default:
+                return adviseCard(t);
+        }
+    };
+    table.humanPass = [&](HeadlessTable& t) -> std::vector<int> {
+        if (!options_.passing) return {};
+        if (options_.seat3 == SelfPlayOptions::Policy::Mcts) {
+            advisor.hand = t.human.hand;
+            return advisor.findCardsIndexesToPass(noModel);
+        }
+        std::vector<int> positions(static_cast<std::size_t>(t.human.handSize()));
+        for (std::size_t i = 0; i < positions.size(); ++i) positions[i] = static_cast<int>(i);
+        std::shuffle(positions.begin(), positions.end(), random);
+        positions.resize(3);
+        return positions;
+    };
+
+    DealInvariants invariants(settings->firstRoundHearts, settings->queenOfSpades);
+    table.afterCard = [&](HeadlessTable&) {
+        if (game.trickNumber == 1 && game.trick.size() == 1)
+            invariants = DealInvariants(settings->firstRoundHearts, settings->queenOfSpades);
+        for (const std::string& wrong : invariants.afterCard(game)) {
+            ++stats.invariantViolations;
+            std::cerr << "invariant broken: " << wrong << "\n";
+        }
+    };
+
+    game.playNewGame();
+    table.playMatch();
+    if (table.handNoneError || !table.matchOver) {
+        ++stats.invariantViolations;
+        std::cerr << "match stopped before its end\n";
+    }
+    ++stats.matches;
+    if (table.matchWon) ++stats.seat3MatchWins;
+    for (const std::vector<int>& deal : game.handHistory) stats.addDeal({deal[0], deal[1], deal[2], deal[3]});
+}
