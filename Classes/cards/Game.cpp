@@ -446,10 +446,8 @@ bool Game::passCards(const std::vector<int>& humanPositions) {
     if (offset == 0 || !distinctPositionsInHand(humanPositions, human->handSize())) {
         return false;
     }
-    for (Card* card : human->hand) {
-        card->received = false;
-    }
-
+    // Every seat's three cards are settled before any card moves, so a seat that cannot give
+    // three leaves all hands as they were.
     std::array<std::vector<Card*>, kSeats> outgoing;
     for (int position : humanPositions) {
         outgoing[3].push_back(human->hand[static_cast<std::size_t>(position)]);
@@ -457,12 +455,19 @@ bool Game::passCards(const std::vector<int>& humanPositions) {
     for (int seat = 0; seat < 3; ++seat) {
         Player* player = players[static_cast<std::size_t>(seat)];
         std::vector<int> positions = findCardsIndexesToPass(seat, false);
+        if (!distinctPositionsInHand(positions, player->handSize())) {
+            player->sortHand();  // the choice may have shuffled it
+            return false;
+        }
         std::sort(positions.begin(), positions.end());
         for (int position : positions) {
             outgoing[static_cast<std::size_t>(seat)].push_back(player->hand[static_cast<std::size_t>(position)]);
         }
     }
 
+    for (Card* card : human->hand) {
+        card->received = false;
+    }
     for (int seat = 0; seat < kSeats; ++seat) {
         auto& hand = players[static_cast<std::size_t>(seat)]->hand;
         for (Card* card : outgoing[static_cast<std::size_t>(seat)]) {
@@ -484,6 +489,9 @@ bool Game::passCards(const std::vector<int>& humanPositions) {
 }
 
 std::vector<int> Game::findCardsIndexesToPass(int seat, bool random) {
+    if (seat < 0 || seat >= kSeats) {
+        return {};
+    }
     Player* player = players[static_cast<std::size_t>(seat)];
     const auto firstPositions = [player] {
         player->shuffleHand();

@@ -61,7 +61,8 @@ public:
     void gameEnded();
 
     // Passing. Returns true when the twelve cards were exchanged; false, with nothing changed, for a
-    // deal without passing or when humanPositions are not three distinct positions in the hand.
+    // deal without passing, when humanPositions are not three distinct positions in the hand, or
+    // when a seat has no three cards to give.
     bool passCards(const std::vector<int>& humanPositions);
     std::vector<int> findCardsIndexesToPass(int seat, bool random);
 

@@ -116,6 +116,13 @@ TEST_F(PassTest, BadHumanPositionsChangeNothing) {
     }
 }
 
+TEST_F(PassTest, ASeatWithoutThreeCardsStopsThePass) {
+    give(1, "QS KS");
+    const auto before = hands();
+    EXPECT_FALSE(game.passCards({0, 1, 2}));
+    EXPECT_EQ(hands(), before);
+}
+
 TEST_F(PassTest, TwoOfClubsPassedLeftLeadsFromSeatZero) {
     give(3, "2C 3C 4C 5D 6D 7D 8S 9S TS 2H 3H 4H 5H");
     give(0, "6C 7C 8C 9C TC JC QC KC AC 2D 3D 4D 6H");
