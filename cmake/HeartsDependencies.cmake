@@ -4,13 +4,18 @@ find_package(Threads REQUIRED)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(SQLITE3 REQUIRED IMPORTED_TARGET sqlite3)
 pkg_check_modules(SDL2_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
+# Drawing and text: SDL2 for the window and the GL context, Mesa's GLES2 through EGL.
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
+pkg_check_modules(SDL2_TTF REQUIRED IMPORTED_TARGET SDL2_ttf)
 pkg_check_modules(SDL2_IMAGE REQUIRED IMPORTED_TARGET SDL2_image)
+pkg_check_modules(GLESV2 REQUIRED IMPORTED_TARGET glesv2)
+pkg_check_modules(EGL REQUIRED IMPORTED_TARGET egl)
 
 add_library(hearts_deps_engine INTERFACE)
 target_link_libraries(hearts_deps_engine INTERFACE PkgConfig::SQLITE3 Threads::Threads)
 target_link_libraries(hearts_deps_engine INTERFACE PkgConfig::SDL2_MIXER)
-target_link_libraries(hearts_deps_engine INTERFACE PkgConfig::SDL2 PkgConfig::SDL2_IMAGE)
+target_link_libraries(hearts_deps_engine INTERFACE PkgConfig::SDL2 PkgConfig::SDL2_TTF PkgConfig::SDL2_IMAGE
+  PkgConfig::GLESV2 PkgConfig::EGL)
 
 find_package(Eigen3 3.3 REQUIRED NO_MODULE)
 find_package(RapidJSON REQUIRED)

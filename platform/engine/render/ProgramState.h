@@ -1,37 +1,59 @@
 #pragma once
-// A shader program with its uniform values, as a node asks the renderer to draw with it.
-// The renderer compiles and caches the program; this object only names the sources and
-// carries the values.
+// A program together with the uniform values one node draws with. Each sprite that carries an
+// effect owns its own state, so two sprites can run the same effect at different times.
 
+#include <array>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
+#include "engine/base/Types.h"
+#include "engine/render/Program.h"
 
 namespace eng {
 
-/// A program (vertex and fragment shader files) plus uniform values.
+class Texture2D;
+
+/// One uniform value; `kind` says which member holds it.
+struct UniformValue {
+    enum class Kind { Float, Int, Vec2, Vec4, FloatArray, Texture };
+    Kind kind = Kind::Float;
+    std::array<float, 4> floats{};  // Float: [0]; Vec2: [0..1]; Vec4: [0..3]
+    int integer = 0;
+    std::vector<float> array;
+    const Texture2D* texture = nullptr;
+    RefPtr<Ref> textureKeeper;  // keeps `texture` alive while the state uses it
+};
+
+/// A program plus named uniform values, applied when the renderer draws with it.
 class ProgramState : public Ref {
 public:
-    static ProgramState* create(const std::string& vertexFile, const std::string& fragmentFile) {
-        auto* p = new ProgramState(vertexFile, fragmentFile);
-        p->autorelease();
-        return p;
-    }
+    /// nullptr when `program` is null.
+    static ProgramState* create(Program* program);
 
-    const std::string& getVertexFile() const { return vertexFile_; }
-    const std::string& getFragmentFile() const { return fragmentFile_; }
-    void setUniform(const std::string& name, std::vector<float> values) { uniforms_[name] = std::move(values); }
-    void setUniform(const std::string& name, float value) { uniforms_[name] = {value}; }
-    const std::map<std::string, std::vector<float>>& getUniforms() const { return uniforms_; }
+    Program* getProgram() const { return program_.get(); }
+
+    void setUniformFloat(const std::string& name, float value);
+    void setUniformInt(const std::string& name, int value);
+    void setUniformVec2(const std::string& name, Vec2 value);
+    void setUniformVec4(const std::string& name, float x, float y, float z, float w);
+    void setUniformVec4(const std::string& name, Color4F color);
+    void setUniformFloatArray(const std::string& name, std::vector<float> values);
+    /// The texture is retained for as long as the state holds it.
+    void setUniformTexture(const std::string& name, Texture2D* texture);
+
+    /// The value set under `name`, nullptr when none.
+    const UniformValue* getUniform(const std::string& name) const;
+    const std::map<std::string, UniformValue>& getUniforms() const { return uniforms_; }
 
 private:
-    ProgramState(std::string vertexFile, std::string fragmentFile)
-        : vertexFile_(std::move(vertexFile)), fragmentFile_(std::move(fragmentFile)) {}
-    std::string vertexFile_;
-    std::string fragmentFile_;
-    std::map<std::string, std::vector<float>> uniforms_;
+    explicit ProgramState(Program* program) : program_(program) {}
+    UniformValue& slot(const std::string& name, UniformValue::Kind kind);
+
+    RefPtr<Program> program_;
+    std::map<std::string, UniformValue> uniforms_;
 };
 
 }  // namespace eng

@@ -1,0 +1,432 @@
+#include "engine/render/GLRenderer.h"
+
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+#include "engine/base/Log.h"
+#include "engine/render/Program.h"
+#include "engine/render/ProgramState.h"
+
+namespace eng {
+
+namespace {
+
+constexpr int kMaxClipLevels = 8;  // one stencil bit each
+constexpr std::size_t kMaxBatchVertices = 65535;
+
+uint32_t compileShader(GLenum type, const std::string& source, const std::string& origin) {
+    GLuint shader = glCreateShader(type);
+    const char* text = source.c_str();
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    GLint ok = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char info[1024] = {};
+        glGetShaderInfoLog(shader, sizeof info, nullptr, info);
+        Log::error(std::string("Program ") + origin + ": " +
+                   (type == GL_VERTEX_SHADER ? "vertex" : "fragment") + " shader does not compile: " + info);
+        glDeleteShader(shader);
+        return 0;
+    }
+    return shader;
+}
+
+uint32_t linkProgram(const Program& program) {
+    const uint32_t vs = compileShader(GL_VERTEX_SHADER, program.getVertexSource(), program.getOrigin());
+    const uint32_t fs = compileShader(GL_FRAGMENT_SHADER, program.getFragmentSource(), program.getOrigin());
+    if (!vs || !fs) {
+        if (vs) glDeleteShader(vs);
+        if (fs) glDeleteShader(fs);
+        return 0;
+    }
+    GLuint id = glCreateProgram();
+    glAttachShader(id, vs);
+    glAttachShader(id, fs);
+    glBindAttribLocation(id, 0, "a_position");
+    glBindAttribLocation(id, 1, "a_color");
+    glBindAttribLocation(id, 2, "a_texCoord");
+    glLinkProgram(id);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = 0;
+    glGetProgramiv(id, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char info[1024] = {};
+        glGetProgramInfoLog(id, sizeof info, nullptr, info);
+        Log::error("Program " + program.getOrigin() + " does not link: " + info);
+        glDeleteProgram(id);
+        return 0;
+    }
+    return id;
+}
+
+// Captured and read-back pixels are premultiplied; images are kept with straight alpha so a
+// PNG looks right and a texture made from one is premultiplied exactly once on upload.
+void unpremultiply(std::vector<uint8_t>& rgba) {
+    for (std::size_t i = 0; i + 3 < rgba.size(); i += 4) {
+        const unsigned a = rgba[i + 3];
+        if (a == 0 || a == 255) continue;
+        for (int c = 0; c < 3; ++c) rgba[i + c] = static_cast<uint8_t>(std::min(255u, (rgba[i + c] * 255u + a / 2) / a));
+    }
+}
+
+}  // namespace
+
+int GLRenderer::CompiledProgram::location(const std::string& name) {
+    auto it = locations.find(name);
+    if (it != locations.end()) return it->second;
+    const int loc = glGetUniformLocation(id, name.c_str());
+    locations.emplace(name, loc);
+    return loc;
+}
+
+std::unique_ptr<GLRenderer> GLRenderer::create(std::string& error) {
+    std::unique_ptr<GLRenderer> renderer(new GLRenderer());
+    if (!renderer->init(error)) return nullptr;
+    return renderer;
+}
+
+bool GLRenderer::init(std::string& error) {
+    if (!glGetString(GL_VERSION)) {
+        error = "no current OpenGL ES context";
+        return false;
+    }
+    if (!compiled(Program::getStandard()).id || !compiled(Program::getAlphaTest()).id) {
+        error = "the built-in programs do not compile on " + describeDevice();
+        return false;
+    }
+    glGenBuffers(1, &vertexBuffer_);
+    glGenBuffers(1, &indexBuffer_);
+    const uint8_t white[4] = {255, 255, 255, 255};
+    glGenTextures(1, &whiteTexture_);
+    glBindTexture(GL_TEXTURE_2D, whiteTexture_);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    targets_.push_back(Target{});
+    return true;
+}
+
+GLRenderer::~GLRenderer() {
+    for (auto& [id, program] : programs_)
+        if (program.id) glDeleteProgram(program.id);
+    if (whiteTexture_) glDeleteTextures(1, &whiteTexture_);
+    if (vertexBuffer_) glDeleteBuffers(1, &vertexBuffer_);
+    if (indexBuffer_) glDeleteBuffers(1, &indexBuffer_);
+}
+
+std::string GLRenderer::describeDevice() const {
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    return std::string(renderer ? renderer : "?") + " (" + (version ? version : "?") + ")";
+}
+
+GLRenderer::CompiledProgram& GLRenderer::compiled(const Program* program) {
+    auto it = programs_.find(program->getId());
+    if (it != programs_.end()) return it->second;
+    CompiledProgram& entry = programs_[program->getId()];
+    entry.id = linkProgram(*program);
+    return entry;
+}
+
+void GLRenderer::freeReleasedPrograms() {
+    for (std::uint64_t id : Program::takeReleasedIds()) {
+        auto it = programs_.find(id);
+        if (it == programs_.end()) continue;
+        if (it->second.id) glDeleteProgram(it->second.id);
+        programs_.erase(it);
+    }
+}
+
+AffineTransform GLRenderer::clipTransform(Size pixels, const AffineTransform& designToPixels) {
+    const float sx = pixels.width > 0 ? 2.f / pixels.width : 0.f;
+    const float sy = pixels.height > 0 ? 2.f / pixels.height : 0.f;
+    const AffineTransform pixelsToClip{sx, 0.f, 0.f, sy, -1.f, -1.f};
+    return pixelsToClip * designToPixels;
+}
+
+void GLRenderer::beginFrame(Size framePixels, const AffineTransform& designToPixels, Color4F clear) {
+    freeReleasedPrograms();
+    current_ = {};
+    framePixels_ = framePixels;
+    targets_.resize(1);
+    Target& frame = targets_[0];
+    frame = Target{};
+    frame.pixels = framePixels;
+    frame.toClip = clipTransform(framePixels, designToPixels);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, static_cast<GLsizei>(framePixels.width), static_cast<GLsizei>(framePixels.height));
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_STENCIL_TEST);
+    glEnable(GL_BLEND);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glStencilMask(0xFF);
+    glClearColor(clear.r * clear.a, clear.g * clear.a, clear.b * clear.a, clear.a);
+    glClearStencil(0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+void GLRenderer::endFrame() {
+    flush();
+    if (targets_.size() > 1) {
+        Log::error("GLRenderer: a frame ended inside a capture; the capture is dropped");
+        while (targets_.size() > 1) endCapture();
+    }
+    glDisable(GL_STENCIL_TEST);
+    last_ = current_;
+}
+
+void GLRenderer::drawTriangles(const Texture2D* texture, std::span<const Vertex> vertices,
+                               std::span<const uint16_t> indices, const ProgramState* program,
+                               BlendFunc blend) {
+    if (vertices.empty() || indices.empty()) return;
+    if (vertices.size() > kMaxBatchVertices) {
+        Log::error("GLRenderer: a submission of " + std::to_string(vertices.size()) + " vertices is too large");
+        return;
+    }
+    if (texture != batchTexture_ || program != batchState_ || !(blend == batchBlend_) ||
+        vertices_.size() + vertices.size() > kMaxBatchVertices)
+        flush();
+    batchTexture_ = texture;
+    batchState_ = program;
+    batchBlend_ = blend;
+
+    const AffineTransform& toClip = targets_.back().toClip;
+    const auto base = static_cast<uint16_t>(vertices_.size());
+    for (const Vertex& v : vertices) {
+        const Vec2 p = toClip.apply(v.pos);
+        vertices_.push_back({p.x, p.y, v.color, v.uv.x, v.uv.y});
+    }
+    for (uint16_t i : indices) {
+        if (i >= vertices.size()) continue;  // a bad index would read another node's vertices
+        indices_.push_back(static_cast<uint16_t>(base + i));
+    }
+    indices_.resize(indices_.size() - indices_.size() % 3);
+}
+
+void GLRenderer::flush() {
+    if (indices_.empty()) {
+        vertices_.clear();
+        return;
+    }
+    const Target& target = targets_.back();
+    const bool alphaTest = target.writingStencil && target.alphaThreshold < 1.f;
+    const Program* program = alphaTest ? Program::getAlphaTest()
+                             : (batchState_ && batchState_->getProgram()) ? batchState_->getProgram()
+                                                                          : Program::getStandard();
+    CompiledProgram* gpu = &compiled(program);
+    const bool custom = program != Program::getStandard() && program != Program::getAlphaTest();
+    if (!gpu->id) {
+        gpu = &compiled(Program::getStandard());
+    }
+    glUseProgram(gpu->id);
+
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, textureId(batchTexture_));
+    glUniform1i(gpu->location("u_texture"), 0);
+    if (alphaTest) glUniform1f(gpu->location("u_alphaThreshold"), target.alphaThreshold);
+    if (custom && gpu->id && batchState_) {
+        int unit = 1;
+        for (const auto& [name, value] : batchState_->getUniforms()) {
+            const int loc = gpu->location(name);
+            if (loc < 0) continue;
+            switch (value.kind) {
+                case UniformValue::Kind::Float: glUniform1f(loc, value.floats[0]); break;
+                case UniformValue::Kind::Int: glUniform1i(loc, value.integer); break;
+                case UniformValue::Kind::Vec2: glUniform2fv(loc, 1, value.floats.data()); break;
+                case UniformValue::Kind::Vec4: glUniform4fv(loc, 1, value.floats.data()); break;
+                case UniformValue::Kind::FloatArray:
+                    if (!value.array.empty())
+                        glUniform1fv(loc, static_cast<GLsizei>(value.array.size()), value.array.data());
+                    break;
+                case UniformValue::Kind::Texture:
+                    glActiveTexture(GL_TEXTURE0 + unit);
+                    glBindTexture(GL_TEXTURE_2D, textureId(value.texture));
+                    glUniform1i(loc, unit++);
+                    glActiveTexture(GL_TEXTURE0);
+                    break;
+            }
+        }
+    }
+
+    glBlendFunc(batchBlend_.src, batchBlend_.dst);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(GpuVertex)), vertices_.data(),
+                 GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices_.size() * sizeof(uint16_t)),
+                 indices_.data(), GL_STREAM_DRAW);
+    glEnableVertexAttribArray(0);
+    glEnableVertexAttribArray(1);
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(GpuVertex), reinterpret_cast<void*>(offsetof(GpuVertex, x)));
+    glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(GpuVertex),
+                          reinterpret_cast<void*>(offsetof(GpuVertex, color)));
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(GpuVertex), reinterpret_cast<void*>(offsetof(GpuVertex, u)));
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices_.size()), GL_UNSIGNED_SHORT, nullptr);
+
+    current_.drawCalls += 1;
+    current_.triangles += static_cast<int>(indices_.size() / 3);
+    vertices_.clear();
+    indices_.clear();
+}
+
+void GLRenderer::applyClipTest() {
+    const Target& target = targets_.back();
+    if (target.clips.empty()) {
+        glDisable(GL_STENCIL_TEST);
+        return;
+    }
+    glEnable(GL_STENCIL_TEST);
+    glStencilMask(0);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    glStencilFunc(GL_EQUAL, target.clips.back().ref, static_cast<GLuint>(target.clips.back().mask));
+}
+
+void GLRenderer::beginClipStencil(float alphaThreshold) {
+    flush();
+    Target& target = targets_.back();
+    if (target.clips.size() >= static_cast<std::size_t>(kMaxClipLevels) || target.clipsBeyondLimit > 0) {
+        if (target.clipsBeyondLimit++ == 0) Log::warn("GLRenderer: clipping nested too deep; drawn unclipped");
+        target.writingStencil = true;
+        target.alphaThreshold = alphaThreshold;
+        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+        glStencilMask(0);
+        return;
+    }
+    const int bit = 1 << target.clips.size();
+    glEnable(GL_STENCIL_TEST);
+    glStencilMask(static_cast<GLuint>(bit));
+    glClearStencil(0);
+    glClear(GL_STENCIL_BUFFER_BIT);
+    // Every stencil fragment fails the test and so sets this level's bit.
+    glStencilFunc(GL_NEVER, bit, static_cast<GLuint>(bit));
+    glStencilOp(GL_REPLACE, GL_KEEP, GL_KEEP);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    target.writingStencil = true;
+    target.alphaThreshold = alphaThreshold;
+}
+
+void GLRenderer::endClipStencil(bool inverted) {
+    flush();
+    Target& target = targets_.back();
+    target.writingStencil = false;
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    if (target.clipsBeyondLimit > 0) {
+        applyClipTest();
+        return;
+    }
+    const int bit = 1 << target.clips.size();
+    const int below = bit - 1;
+    target.clips.push_back({(inverted ? 0 : bit) | below, bit | below});
+    applyClipTest();
+}
+
+void GLRenderer::popClip() {
+    flush();
+    Target& target = targets_.back();
+    if (target.clipsBeyondLimit > 0) {
+        --target.clipsBeyondLimit;
+    } else if (!target.clips.empty()) {
+        target.clips.pop_back();
+    }
+    applyClipTest();
+}
+
+void GLRenderer::beginCapture(Size pixels, const AffineTransform& designToPixels, Color4F clear) {
+    flush();
+    Target target;
+    target.pixels = {std::max(1.f, std::floor(pixels.width)), std::max(1.f, std::floor(pixels.height))};
+    target.toClip = clipTransform(target.pixels, designToPixels);
+    const auto w = static_cast<GLsizei>(target.pixels.width);
+    const auto h = static_cast<GLsizei>(target.pixels.height);
+    glGenTextures(1, &target.colorTexture);
+    glBindTexture(GL_TEXTURE_2D, target.colorTexture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glGenRenderbuffers(1, &target.stencilBuffer);
+    glBindRenderbuffer(GL_RENDERBUFFER, target.stencilBuffer);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, w, h);
+    glGenFramebuffers(1, &target.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.colorTexture, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, target.stencilBuffer);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        Log::error("GLRenderer: the capture target is not complete; clipping inside it is off");
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, 0);
+    }
+    glViewport(0, 0, w, h);
+    glDisable(GL_STENCIL_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glStencilMask(0xFF);
+    glClearColor(clear.r * clear.a, clear.g * clear.a, clear.b * clear.a, clear.a);
+    glClearStencil(0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    targets_.push_back(target);
+}
+
+Image GLRenderer::endCapture() {
+    if (targets_.size() < 2) {
+        Log::error("GLRenderer: endCapture without beginCapture");
+        return {};
+    }
+    flush();
+    Target target = targets_.back();
+    targets_.pop_back();
+    Image image = readPixels(target.pixels);
+    glDeleteFramebuffers(1, &target.framebuffer);
+    glDeleteRenderbuffers(1, &target.stencilBuffer);
+    glDeleteTextures(1, &target.colorTexture);
+
+    const Target& outer = targets_.back();
+    glBindFramebuffer(GL_FRAMEBUFFER, outer.framebuffer);
+    glViewport(0, 0, static_cast<GLsizei>(outer.pixels.width), static_cast<GLsizei>(outer.pixels.height));
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    applyClipTest();
+    return image;
+}
+
+uint32_t GLRenderer::textureId(const Texture2D* texture) {
+    // TEXTURE-UPLOAD: pictures arrive with the texture cache
+    (void)texture;
+    return whiteTexture_;
+}
+
+Image GLRenderer::readPixels(Size pixels) {
+    Image image;
+    image.width = static_cast<int>(pixels.width);
+    image.height = static_cast<int>(pixels.height);
+    if (image.width <= 0 || image.height <= 0) return {};
+    image.rgba.resize(static_cast<std::size_t>(image.width) * image.height * 4);
+    glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
+    // GL rows run bottom to top; images run top to bottom.
+    const std::size_t row = static_cast<std::size_t>(image.width) * 4;
+    std::vector<uint8_t> tmp(row);
+    for (int y = 0; y < image.height / 2; ++y) {
+        uint8_t* a = image.rgba.data() + y * row;
+        uint8_t* b = image.rgba.data() + (image.height - 1 - y) * row;
+        std::copy(a, a + row, tmp.data());
+        std::copy(b, b + row, a);
+        std::copy(tmp.data(), tmp.data() + row, b);
+    }
+    unpremultiply(image.rgba);
+    return image;
+}
+
+Image GLRenderer::readFrame() {
+    flush();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    Image image = readPixels(framePixels_);
+    glBindFramebuffer(GL_FRAMEBUFFER, targets_.back().framebuffer);
+    return image;
+}
+
+}  // namespace eng

@@ -1,0 +1,98 @@
+#pragma once
+// The OpenGL ES 2.0 backend. Submissions are transformed to clip space on the CPU and queued;
+// consecutive submissions with the same texture, program state and blend go out as one draw
+// call. Clipping uses one stencil bit per nesting level (up to eight), captures render into a
+// framebuffer object. Needs a current GL context (GLContext) for its whole life.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/Renderer.h"
+
+namespace eng {
+
+class Program;
+
+/// Draws through OpenGL ES 2.0 into the current context's framebuffer or a capture target.
+class GLRenderer final : public Renderer {
+public:
+    /// Compiles the built-in programs; nullptr and the reason in `error` without a usable context.
+    static std::unique_ptr<GLRenderer> create(std::string& error);
+    ~GLRenderer() override;
+
+    void beginFrame(Size framePixels, const AffineTransform& designToPixels, Color4F clear) override;
+    void endFrame() override;
+    void drawTriangles(const Texture2D* texture, std::span<const Vertex> vertices,
+                       std::span<const uint16_t> indices, const ProgramState* program,
+                       BlendFunc blend) override;
+    void beginClipStencil(float alphaThreshold) override;
+    void endClipStencil(bool inverted) override;
+    void popClip() override;
+    void beginCapture(Size pixels, const AffineTransform& designToPixels, Color4F clear) override;
+    Image endCapture() override;
+    /// Reads the default framebuffer as the last frame left it; call before presenting it.
+    Image readFrame() override;
+    FrameStats lastFrameStats() const override { return last_; }
+    bool drawsPixels() const override { return true; }
+
+    /// The GL_RENDERER string, for logs and benchmark reports.
+    std::string describeDevice() const;
+
+private:
+    struct GpuVertex {
+        float x, y;
+        Color4B color;
+        float u, v;
+    };
+    struct CompiledProgram {
+        uint32_t id = 0;  // 0: failed to compile, the standard program stands in
+        std::unordered_map<std::string, int> locations;
+        int location(const std::string& name);
+    };
+    struct ClipLevel {
+        int ref = 0;
+        int mask = 0;
+    };
+    // One drawing destination: the window's framebuffer or a capture.
+    struct Target {
+        uint32_t framebuffer = 0;
+        uint32_t colorTexture = 0;
+        uint32_t stencilBuffer = 0;
+        Size pixels;
+        AffineTransform toClip;
+        std::vector<ClipLevel> clips;
+        int clipsBeyondLimit = 0;  // nesting deeper than the stencil has bits: drawn unclipped
+        bool writingStencil = false;
+        float alphaThreshold = 1.f;
+    };
+
+    GLRenderer() = default;
+    bool init(std::string& error);
+    CompiledProgram& compiled(const Program* program);
+    uint32_t textureId(const Texture2D* texture);
+    void flush();
+    void applyClipTest();
+    void freeReleasedPrograms();
+    static AffineTransform clipTransform(Size pixels, const AffineTransform& designToPixels);
+    static Image readPixels(Size pixels);
+
+    std::vector<Target> targets_;  // back() is current; [0] is the frame
+    std::vector<GpuVertex> vertices_;
+    std::vector<uint16_t> indices_;
+    const Texture2D* batchTexture_ = nullptr;
+    const ProgramState* batchState_ = nullptr;
+    BlendFunc batchBlend_;
+
+    std::unordered_map<std::uint64_t, CompiledProgram> programs_;
+    uint32_t whiteTexture_ = 0;
+    uint32_t vertexBuffer_ = 0;
+    uint32_t indexBuffer_ = 0;
+    FrameStats current_;
+    FrameStats last_;
+    Size framePixels_;
+};
+
+}  // namespace eng

@@ -1,0 +1,47 @@
+#include "support/GLTestContext.h"
+
+#include <memory>
+
+#include "engine/render/GLContext.h"
+
+namespace testsupport {
+
+namespace {
+
+struct Shared {
+    std::unique_ptr<eng::GLContext> context;
+    std::unique_ptr<eng::GLRenderer> renderer;
+    std::string reason;
+    bool tried = false;
+};
+
+Shared& shared() {
+    static Shared s;
+    return s;
+}
+
+}  // namespace
+
+GLTestContext* GLTestContext::get() {
+    static GLTestContext instance;
+    Shared& s = shared();
+    if (!s.tried) {
+        s.tried = true;
+        eng::GLContext::Options options;
+        options.width = kWidth;
+        options.height = kHeight;
+        options.visible = false;
+        options.resizable = false;
+        s.context = eng::GLContext::create(options, s.reason);
+        if (s.context) {
+            s.renderer = eng::GLRenderer::create(s.reason);
+            if (!s.renderer) s.context.reset();
+        }
+        instance.renderer_ = s.renderer.get();
+    }
+    return s.renderer ? &instance : nullptr;
+}
+
+const std::string& GLTestContext::unavailableReason() { return shared().reason; }
+
+}  // namespace testsupport

@@ -1,0 +1,37 @@
+#pragma once
+// One hidden offscreen window with a GL renderer per test process. Tests that look at pixels
+// call HEARTS_REQUIRE_GL() first: without a usable context they are skipped with the reason
+// rather than failing or crashing.
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/render/GLRenderer.h"
+
+namespace testsupport {
+
+class GLTestContext {
+public:
+    static constexpr int kWidth = 960;
+    static constexpr int kHeight = 540;
+
+    /// The shared context, created on first use; nullptr when GL is unavailable.
+    static GLTestContext* get();
+    /// Why get() returned nullptr.
+    static const std::string& unavailableReason();
+
+    eng::GLRenderer& renderer() { return *renderer_; }
+
+private:
+    GLTestContext() = default;
+    eng::GLRenderer* renderer_ = nullptr;
+};
+
+}  // namespace testsupport
+
+#define HEARTS_REQUIRE_GL()                                                                        \
+    do {                                                                                           \
+        if (!::testsupport::GLTestContext::get())                                                  \
+            GTEST_SKIP() << "no OpenGL ES context: " << ::testsupport::GLTestContext::unavailableReason(); \
+    } while (0)
