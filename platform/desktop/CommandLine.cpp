@@ -1,51 +1,90 @@
 #include "CommandLine.h"
 
-#include <cerrno>
-#include <cstdlib>
+#include <charconv>
+#include <string_view>
 
-bool CommandLine::parse(const std::vector<std::string>& args) {
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
+namespace desktop {
+
+namespace {
+
+bool parseInt(std::string_view text, int& out) {
+    const char* end = text.data() + text.size();
+    auto [p, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && p == end;
+}
+
+}  // namespace
+
+std::optional<CommandLine> CommandLine::parse(int argc, const char* const* argv, std::string& error) {
+    CommandLine cl;
+    bool sizeGiven = false, portrait = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
         auto value = [&](std::string& out) {
-            if (i + 1 >= args.size() || args[i + 1].empty()) {
-                error_ = "option " + arg + " needs a value";
+            if (i + 1 >= argc) {
+                error = std::string(arg) + " needs a value";
                 return false;
             }
-            out = args[++i];
+            out = argv[++i];
             return true;
         };
-        if (arg == "--headless") {
-            headless_ = true;
-        } else if (arg == "--help" || arg == "-h") {
-            help_ = true;
-        } else if (arg == "--frames") {
-            std::string text;
-            if (!value(text)) return false;
-            errno = 0;
-            char* end = nullptr;
-            const long n = std::strtol(text.c_str(), &end, 10);
-            if (errno != 0 || *end != '\0' || n < 0 || n > 100000000) {
-                error_ = "--frames needs a whole number of frames, got '" + text + "'";
-                return false;
+        std::string v;
+        if (arg == "--help" || arg == "-h") {
+            cl.help = true;
+        } else if (arg == "--headless") {
+            cl.headless = true;
+        } else if (arg == "--portrait") {
+            portrait = true;
+        } else if (arg == "--size") {
+            if (!value(v)) return std::nullopt;
+            const auto x = v.find('x');
+            int w = 0, h = 0;
+            if (x == std::string::npos || !parseInt(std::string_view(v).substr(0, x), w) ||
+                !parseInt(std::string_view(v).substr(x + 1), h) || w < 64 || h < 64 || w > 16384 || h > 16384) {
+                error = "--size takes WIDTHxHEIGHT in pixels, each from 64 to 16384 (got \"" + v + "\")";
+                return std::nullopt;
             }
-            frames_ = static_cast<int>(n);
+            cl.width = w;
+            cl.height = h;
+            sizeGiven = true;
+        } else if (arg == "--frames") {
+            if (!value(v)) return std::nullopt;
+            if (!parseInt(v, cl.frames) || cl.frames < 1) {
+                error = "--frames takes a whole number of frames, at least 1 (got \"" + v + "\")";
+                return std::nullopt;
+            }
+        } else if (arg == "--screenshot") {
+            if (!value(cl.screenshot)) return std::nullopt;
         } else if (arg == "--data-dir") {
-            if (!value(dataDir_)) return false;
+            if (!value(cl.dataDir)) return std::nullopt;
         } else if (arg == "--lang") {
-            if (!value(language_)) return false;
+            if (!value(cl.language)) return std::nullopt;
         } else {
-            error_ = "unknown option '" + arg + "'";
-            return false;
+            error = "unknown option \"" + std::string(arg) + "\"";
+            return std::nullopt;
         }
     }
-    return true;
+    if (portrait) {
+        if (sizeGiven && cl.width > cl.height) std::swap(cl.width, cl.height);
+        if (!sizeGiven) {
+            cl.width = 540;
+            cl.height = 960;
+        }
+    }
+    if (cl.headless && cl.frames < 0) cl.frames = 1;
+    return cl;
 }
 
 std::string CommandLine::usage() {
-    return "usage: hearts [--headless] [--frames N] [--data-dir DIR] [--lang CODE] [--help]\n"
-           "  --headless      run without a window (no drawing)\n"
-           "  --frames N      stop after N frames\n"
-           "  --data-dir DIR  keep the profile and the saved game in DIR\n"
-           "  --lang CODE     use the language CODE (en, tr, ...) instead of the system's\n"
-           "  --help          show this text\n";
+    return "Usage: hearts [options]\n"
+           "  --size WxH         window size in pixels (default 960x540)\n"
+           "  --portrait         portrait window (540x960, or the --size turned upright)\n"
+           "  --headless         draw offscreen without a window (for screenshots and CI)\n"
+           "  --frames N         stop after N frames (headless default 1)\n"
+           "  --screenshot PATH  write the last frame as PNG when stopping\n"
+           "  --data-dir DIR     keep the profile and the saved game in DIR\n"
+           "  --lang CODE        play in this language (en, tr, de, fr, pt)\n"
+           "  --help             show this text\n";
 }
+
+}  // namespace desktop

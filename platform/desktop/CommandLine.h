@@ -1,29 +1,25 @@
 #pragma once
-// The desktop program's options.
+// The desktop runner's command line.
 
+#include <optional>
 #include <string>
-#include <vector>
 
-/// Parsed command line of the `hearts` program.
-class CommandLine {
-public:
-    /// Parses argv; false with `error()` set for an unknown option or a missing/bad value.
-    bool parse(const std::vector<std::string>& args);
+namespace desktop {
 
-    bool headless() const { return headless_; }
-    /// Frames to run before exiting (0: until the game ends).
-    int frames() const { return frames_; }
-    const std::string& dataDir() const { return dataDir_; }
-    const std::string& language() const { return language_; }
-    bool help() const { return help_; }
-    const std::string& error() const { return error_; }
+/// What the player or a test asked for on the command line.
+struct CommandLine {
+    int width = 960;
+    int height = 540;
+    bool headless = false;
+    int frames = -1;  // -1: until the window closes
+    std::string screenshot;
+    std::string dataDir;
+    std::string language;
+    bool help = false;
+
+    /// Parses argv; nullopt with a one-line reason in `error` for anything it does not accept.
+    static std::optional<CommandLine> parse(int argc, const char* const* argv, std::string& error);
     static std::string usage();
-
-private:
-    bool headless_ = false;
-    int frames_ = 0;
-    std::string dataDir_;
-    std::string language_;
-    bool help_ = false;
-    std::string error_;
 };
+
+}  // namespace desktop

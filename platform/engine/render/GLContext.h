@@ -21,6 +21,9 @@ public:
         bool visible = true;
         bool resizable = true;
         std::string title = "Hearts";
+        int depthBits = 24;
+        int stencilBits = 8;  // clipping needs at least one bit per nesting level
+        int multisampling = 0;
     };
 
     /// Opens the window and the context; nullptr and a readable reason in `error` on failure.

@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <mutex>
 
 #include "engine/base/Log.h"
 #include "engine/render/Program.h"
 #include "engine/render/ProgramState.h"
+#include "engine/render/Texture2D.h"
 
 namespace eng {
 
@@ -16,6 +18,17 @@ namespace {
 
 constexpr int kMaxClipLevels = 8;  // one stencil bit each
 constexpr std::size_t kMaxBatchVertices = 65535;
+
+// Textures may die on any thread that drops the last reference; their GL names are freed on
+// the engine thread at the start of the next frame.
+std::mutex& releasedTexturesMutex() {
+    static std::mutex m;
+    return m;
+}
+std::vector<uint32_t>& releasedTextures() {
+    static std::vector<uint32_t> ids;
+    return ids;
+}
 
 uint32_t compileShader(GLenum type, const std::string& source, const std::string& origin) {
     GLuint shader = glCreateShader(type);
@@ -110,10 +123,16 @@ bool GLRenderer::init(std::string& error) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     targets_.push_back(Target{});
+    Texture2D::setBackendReleaser([](uint32_t id) {
+        std::lock_guard lock(releasedTexturesMutex());
+        releasedTextures().push_back(id);
+    });
     return true;
 }
 
 GLRenderer::~GLRenderer() {
+    Texture2D::setBackendReleaser(nullptr);
+    freeReleasedTextures();
     for (auto& [id, program] : programs_)
         if (program.id) glDeleteProgram(program.id);
     if (whiteTexture_) glDeleteTextures(1, &whiteTexture_);
@@ -153,6 +172,7 @@ AffineTransform GLRenderer::clipTransform(Size pixels, const AffineTransform& de
 
 void GLRenderer::beginFrame(Size framePixels, const AffineTransform& designToPixels, Color4F clear) {
     freeReleasedPrograms();
+    freeReleasedTextures();
     current_ = {};
     framePixels_ = framePixels;
     targets_.resize(1);
@@ -395,9 +415,33 @@ Image GLRenderer::endCapture() {
 }
 
 uint32_t GLRenderer::textureId(const Texture2D* texture) {
-    // TEXTURE-UPLOAD: pictures arrive with the texture cache
-    (void)texture;
-    return whiteTexture_;
+    if (!texture || texture->getPixelsWide() <= 0 || texture->getPixelsHigh() <= 0) return whiteTexture_;
+    GLuint id = texture->getBackendHandle();
+    if (id && texture->getUploadedVersion() == texture->getVersion()) return id;
+    const auto& pixels = texture->getPixels();
+    if (pixels.size() < static_cast<std::size_t>(texture->getPixelsWide()) * texture->getPixelsHigh() * 4)
+        return whiteTexture_;
+    if (!id) glGenTextures(1, &id);
+    glBindTexture(GL_TEXTURE_2D, id);
+    const GLint filter = texture->isAntiAlias() ? GL_LINEAR : GL_NEAREST;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    // Rows go up top-first, so v = 0 is the picture's top edge.
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, texture->getPixelsWide(), texture->getPixelsHigh(), 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, pixels.data());
+    texture->setBackendHandle(id, texture->getVersion());
+    return id;
+}
+
+void GLRenderer::freeReleasedTextures() {
+    std::vector<uint32_t> ids;
+    {
+        std::lock_guard lock(releasedTexturesMutex());
+        ids.swap(releasedTextures());
+    }
+    if (!ids.empty()) glDeleteTextures(static_cast<GLsizei>(ids.size()), ids.data());
 }
 
 Image GLRenderer::readPixels(Size pixels) {

@@ -76,6 +76,7 @@ private:
     void flush();
     void applyClipTest();
     void freeReleasedPrograms();
+    void freeReleasedTextures();
     static AffineTransform clipTransform(Size pixels, const AffineTransform& designToPixels);
     static Image readPixels(Size pixels);
 

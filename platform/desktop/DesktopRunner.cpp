@@ -1,0 +1,216 @@
+#include "DesktopRunner.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "engine/core/Application.h"
+#include "engine/core/Director.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/input/KeyCode.h"
+#include "engine/render/GLContext.h"
+#include "engine/render/GLRenderer.h"
+#include "engine/storage/FileUtils.h"
+
+namespace desktop {
+
+namespace {
+
+using Phase = eng::EventDispatcher::TouchPhase;
+
+bool hasDisplay() {
+    auto set = [](const char* name) {
+        const char* v = std::getenv(name);
+        return v && *v;
+    };
+    return set("DISPLAY") || set("WAYLAND_DISPLAY") || set("SDL_VIDEODRIVER");
+}
+
+int engineKey(SDL_Keycode key) {
+    switch (key) {
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK: return eng::KeyCode::BACK;
+        case SDLK_BACKSPACE: return eng::KeyCode::BACKSPACE;
+        case SDLK_TAB: return eng::KeyCode::TAB;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return eng::KeyCode::ENTER;
+        case SDLK_SPACE: return eng::KeyCode::SPACE;
+        case SDLK_LEFT: return eng::KeyCode::LEFT_ARROW;
+        case SDLK_RIGHT: return eng::KeyCode::RIGHT_ARROW;
+        case SDLK_UP: return eng::KeyCode::UP_ARROW;
+        case SDLK_DOWN: return eng::KeyCode::DOWN_ARROW;
+        default: return eng::KeyCode::NONE;
+    }
+}
+
+}  // namespace
+
+int DesktopRunner::run(eng::Application& app) {
+    if (options_.headless) {
+        // Offscreen even where a display exists, so CI and a developer's desk draw alike.
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    } else if (!hasDisplay()) {
+        std::fprintf(stderr,
+                     "hearts: no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set).\n"
+                     "        Run it on a desktop, under xvfb-run, or with --headless to draw offscreen.\n");
+        return 3;
+    }
+
+    eng::FileUtils* files = eng::FileUtils::getInstance();
+    if (!options_.dataDir.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(options_.dataDir, ec);
+        if (ec || !std::filesystem::is_directory(options_.dataDir)) {
+            std::fprintf(stderr, "hearts: cannot use data directory %s: %s\n", options_.dataDir.c_str(),
+                         ec ? ec.message().c_str() : "not a directory");
+            return 2;
+        }
+        std::string dir = std::filesystem::absolute(options_.dataDir).string();
+        if (dir.back() != '/') dir += '/';
+        files->setWritablePath(dir);
+    }
+    if (!options_.language.empty()) app.setLanguageOverride(options_.language);
+
+    app.initGLContextAttrs();
+    const eng::GLContextAttrs attrs = eng::Application::getGLContextAttrs();
+    eng::GLContext::Options window;
+    window.width = options_.width;
+    window.height = options_.height;
+    window.visible = !options_.headless;
+    window.resizable = !options_.headless;
+    window.depthBits = attrs.depthBits;
+    window.stencilBits = attrs.stencilBits;
+    window.multisampling = attrs.multisamplingCount;
+    std::string error;
+    std::unique_ptr<eng::GLContext> context = eng::GLContext::create(window, error);
+    std::unique_ptr<eng::GLRenderer> renderer = context ? eng::GLRenderer::create(error) : nullptr;
+    if (!renderer) {
+        std::fprintf(stderr, "hearts: cannot draw: %s\n", error.c_str());
+        return 3;
+    }
+
+    eng::Director* director = eng::Director::getInstance();
+    director->setRenderer(std::move(renderer));
+    director->setFrameSize(context->drawableSize());
+
+    bool running = true;
+    app.setEndHandler([&running] { running = false; });
+    if (!app.applicationDidFinishLaunching()) {
+        std::fprintf(stderr, "hearts: the game did not start\n");
+        return 1;
+    }
+
+    SDL_Window* sdlWindow = context->window();
+    auto pixelRatio = [&] {
+        int ww = 0, wh = 0;
+        SDL_GetWindowSize(sdlWindow, &ww, &wh);
+        const eng::Size d = context->drawableSize();
+        return ww > 0 ? d.width / static_cast<float>(ww) : 1.f;
+    };
+    bool background = false, mouseDown = false;
+    auto setBackground = [&](bool bg) {
+        if (bg == background) return;
+        background = bg;
+        if (bg)
+            app.applicationDidEnterBackground();
+        else
+            app.applicationWillEnterForeground();
+    };
+
+    eng::EventDispatcher* input = director->getEventDispatcher();
+    Uint64 last = SDL_GetPerformanceCounter();
+    const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
+    int frames = 0;
+    bool frameUnpresented = false;
+    while (running && !director->isEndRequested()) {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            switch (e.type) {
+                case SDL_QUIT: running = false; break;
+                case SDL_MOUSEBUTTONDOWN:
+                case SDL_MOUSEBUTTONUP:
+                    if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+                    mouseDown = e.type == SDL_MOUSEBUTTONDOWN;
+                    input->queueTouch(mouseDown ? Phase::Began : Phase::Ended, 0,
+                                      eng::Vec2(static_cast<float>(e.button.x), static_cast<float>(e.button.y)) * pixelRatio());
+                    break;
+                case SDL_MOUSEMOTION:
+                    if (e.motion.which == SDL_TOUCH_MOUSEID || !mouseDown) break;
+                    input->queueTouch(Phase::Moved, 0,
+                                      eng::Vec2(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)) * pixelRatio());
+                    break;
+                case SDL_FINGERDOWN:
+                case SDL_FINGERMOTION:
+                case SDL_FINGERUP: {
+                    const eng::Size d = context->drawableSize();
+                    const Phase phase = e.type == SDL_FINGERDOWN ? Phase::Began
+                                        : e.type == SDL_FINGERUP ? Phase::Ended
+                                                                 : Phase::Moved;
+                    // Touch ids above the mouse's 0, folded into the engine's int ids.
+                    input->queueTouch(phase, 1 + static_cast<int>(e.tfinger.fingerId & 0x3fffffff),
+                                      {e.tfinger.x * d.width, e.tfinger.y * d.height});
+                    break;
+                }
+                case SDL_KEYDOWN:
+                case SDL_KEYUP:
+                    if (const int key = engineKey(e.key.keysym.sym); key != eng::KeyCode::NONE && !e.key.repeat)
+                        input->queueKey(key, e.type == SDL_KEYDOWN);
+                    break;
+                case SDL_WINDOWEVENT:
+                    switch (e.window.event) {
+                        case SDL_WINDOWEVENT_SIZE_CHANGED: {
+                            const eng::Size d = context->drawableSize();
+                            director->setFrameSize(d);
+                            app.applicationScreenSizeChanged(static_cast<int>(d.width), static_cast<int>(d.height));
+                            break;
+                        }
+                        case SDL_WINDOWEVENT_MINIMIZED:
+                        case SDL_WINDOWEVENT_FOCUS_LOST: setBackground(true); break;
+                        case SDL_WINDOWEVENT_RESTORED:
+                        case SDL_WINDOWEVENT_FOCUS_GAINED: setBackground(false); break;
+                        default: break;
+                    }
+                    break;
+                default: break;
+            }
+        }
+        if (!running) break;
+
+        const double interval = director->getAnimationInterval() > 0 ? director->getAnimationInterval() : 1.0 / 60.0;
+        float dt = static_cast<float>(interval);
+        if (!options_.headless) {
+            const Uint64 now = SDL_GetPerformanceCounter();
+            const double elapsed = static_cast<double>(now - last) / ticks;
+            if (elapsed < interval) {
+                SDL_Delay(static_cast<Uint32>((interval - elapsed) * 1000.0));
+            }
+            const Uint64 after = SDL_GetPerformanceCounter();
+            // A long stall (a dragged window, a debugger) must not fast-forward the game.
+            dt = static_cast<float>(std::min(0.25, static_cast<double>(after - last) / ticks));
+            last = after;
+        }
+        director->step(dt);
+        ++frames;
+        frameUnpresented = true;
+        if (options_.frames > 0 && frames >= options_.frames) break;  // left unpresented for the screenshot
+        if (!options_.headless) context->swap();
+        frameUnpresented = false;
+    }
+    int code = 0;
+    if (!options_.screenshot.empty()) {
+        // The window may have closed after its frame went to the screen: draw it once more.
+        if (!frameUnpresented) director->drawScene();
+        if (!director->getRenderer()->readFrame().savePNG(options_.screenshot)) {
+            std::fprintf(stderr, "hearts: cannot write the screenshot %s\n", options_.screenshot.c_str());
+            code = 1;
+        }
+    }
+    app.setEndHandler(nullptr);
+    director->reset();  // scenes and textures go while the context still exists
+    return code;
+}
+
+}  // namespace desktop

@@ -1,0 +1,25 @@
+#pragma once
+// The main loop on a Linux desktop: opens the window (or the offscreen surface), turns the
+// operating system's events into the engine's and steps the director until the window closes,
+// the game ends itself or the requested number of frames is drawn.
+
+#include "CommandLine.h"
+
+namespace eng {
+class Application;
+}
+
+namespace desktop {
+
+/// Runs one application under the options of the command line.
+class DesktopRunner {
+public:
+    explicit DesktopRunner(CommandLine options) : options_(std::move(options)) {}
+    /// The process exit code: 0 after a normal end, non-zero when it could not run.
+    int run(eng::Application& app);
+
+private:
+    CommandLine options_;
+};
+
+}  // namespace desktop
