@@ -49,7 +49,7 @@ TEST(GLRenderer, DrawsWhereTheProjectionPutsItWithOpacityBlended) {
     // Design 480x270 shown at twice its size, as the director maps design points to pixels.
     r.beginFrame(kFrame, AffineTransform{2, 0, 0, 2, 0, 0}, {1, 1, 1, 1});
     quad(r, {10, 10, 40, 20}, kRed);
-    quad(r, {100, 100, 50, 50}, {0, 0, 255, 128});
+    quad(r, {100, 100, 50, 50}, {0, 0, 128, 128});  // premultiplied half blue
     r.endFrame();
     const Image frame = r.readFrame();
     ASSERT_EQ(frame.width, GLTestContext::kWidth);
@@ -127,7 +127,7 @@ TEST(GLRenderer, CaptureDrawsOffscreenAtItsOwnScaleAndLeavesTheFrame) {
     quad(r, {0, 0, 10, 10}, kGreen);
     r.beginCapture({40, 20}, AffineTransform{2, 0, 0, 2, 0, 0}, {0, 0, 0, 0});
     quad(r, {0, 0, 10, 10}, kRed);
-    quad(r, {10, 0, 10, 10}, {0, 0, 255, 128});
+    quad(r, {10, 0, 10, 10}, {0, 0, 128, 128});
     const Image shot = r.endCapture();
     quad(r, {20, 0, 10, 10}, kGreen);
     r.endFrame();

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/Director.h"
 #include "engine/render/GLContext.h"
 
 namespace testsupport {
@@ -40,6 +41,16 @@ GLTestContext* GLTestContext::get() {
         instance.renderer_ = s.renderer.get();
     }
     return s.renderer ? &instance : nullptr;
+}
+
+void GLTestContext::installInDirector() {
+    std::string error;
+    std::unique_ptr<eng::GLRenderer> renderer = eng::GLRenderer::create(error);
+    ASSERT_TRUE(renderer) << error;
+    eng::Director* director = eng::Director::getInstance();
+    director->setRenderer(std::move(renderer));
+    director->setFrameSize({kWidth, kHeight});
+    director->setDesignResolutionSize(kWidth, kHeight);
 }
 
 const std::string& GLTestContext::unavailableReason() { return shared().reason; }

@@ -22,6 +22,9 @@ public:
     static const std::string& unavailableReason();
 
     eng::GLRenderer& renderer() { return *renderer_; }
+    /// Gives the director a fresh GL renderer on this context and a kWidth x kHeight frame
+    /// with the same design size; Director::reset() later puts the null renderer back.
+    void installInDirector();
 
 private:
     GLTestContext() = default;

@@ -18,7 +18,7 @@ varying lowp vec4 v_fragmentColor;
 varying mediump vec2 v_texCoord;
 void main() {
     gl_Position = a_position;
-    v_fragmentColor = vec4(a_color.rgb * a_color.a, a_color.a);
+    v_fragmentColor = a_color;
     v_texCoord = a_texCoord;
 }
 )";

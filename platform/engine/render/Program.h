@@ -3,12 +3,11 @@
 // until a GL renderer first draws with them, so they can be built (and their uniforms set) in
 // headless logic tests too. The interface every shader pair follows:
 //   attributes  0 a_position (vec4; x and y already in clip space, so no matrix is needed),
-//               1 a_color    (vec4, straight alpha: tint and opacity of the node),
+//               1 a_color    (vec4, premultiplied: the node's tint times its opacity),
 //               2 a_texCoord (vec2);
 //   uniform     u_texture    (sampler2D, unit 0: the node's texture, white when it has none).
-// Textures are uploaded with premultiplied alpha and drawn with premultiplied blending, so a
-// fragment shader should output premultiplied colour (the standard one multiplies the vertex
-// colour's rgb by its alpha in the vertex shader).
+// Textures hold premultiplied alpha and blending is premultiplied, so a fragment shader should
+// output premultiplied colour (vertex colour times texel does).
 
 #include <atomic>
 #include <cstdint>

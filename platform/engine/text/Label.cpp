@@ -25,9 +25,16 @@ const std::vector<uint16_t>& quadIndices(std::size_t quads) {
     return indices;
 }
 
+// Vertex colours are premultiplied: tint times alpha.
 Color4B modulate(Color4B c, Color3B tint, unsigned opacity) {
-    return {static_cast<uint8_t>(c.r * tint.r / 255), static_cast<uint8_t>(c.g * tint.g / 255),
-            static_cast<uint8_t>(c.b * tint.b / 255), static_cast<uint8_t>(c.a * opacity / 255)};
+    const unsigned a = c.a * opacity / 255;
+    return {static_cast<uint8_t>(c.r * tint.r / 255 * a / 255), static_cast<uint8_t>(c.g * tint.g / 255 * a / 255),
+            static_cast<uint8_t>(c.b * tint.b / 255 * a / 255), static_cast<uint8_t>(a)};
+}
+
+Color4B fade(Color4B c, unsigned opacity) {
+    return {static_cast<uint8_t>(c.r * opacity / 255), static_cast<uint8_t>(c.g * opacity / 255),
+            static_cast<uint8_t>(c.b * opacity / 255), static_cast<uint8_t>(c.a * opacity / 255)};
 }
 
 }  // namespace
@@ -235,8 +242,7 @@ void Label::draw(Renderer& renderer, const AffineTransform& world, uint8_t displ
                 if (gl.page < 0) continue;
                 const Node* letter = g.index < static_cast<int>(letters_.size()) ? letters_[g.index].get() : nullptr;
                 if (letter && !letter->isVisible()) continue;
-                const Color4B color =
-                    letter ? Color4B(base.r, base.g, base.b, static_cast<uint8_t>(base.a * letter->getOpacity() / 255)) : base;
+                const Color4B color = letter ? fade(base, letter->getOpacity()) : base;
                 float x = line.left + g.penX + gl.left;
                 float top = line.baseline + gl.top;
                 if (layer.centred) {
