@@ -1,0 +1,142 @@
+// The `hearts` program end to end: options, headless screenshots, the missing-display message
+// and a real window under Xvfb.
+
+#include <SDL_image.h>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <sys/wait.h>
+
+#include "engine/testing/DemoScene.h"
+
+namespace fs = std::filesystem;
+using eng::DemoScene;
+
+namespace {
+
+struct Outcome {
+    int code;
+    std::string output;  // stdout and stderr
+};
+
+Outcome run(const std::string& envAndArgs) {
+    const std::string command = envAndArgs + " 2>&1";
+    Outcome r{-1, {}};
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return r;
+    std::array<char, 512> buf{};
+    while (fgets(buf.data(), buf.size(), pipe)) r.output += buf.data();
+    const int status = pclose(pipe);
+    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
+std::string hearts() { return std::string(HEARTS_BINARY_DIR) + "/hearts"; }
+
+fs::path scratchRoot() { return fs::temp_directory_path() / ("hearts-runner-" + std::to_string(::getpid())); }
+
+fs::path scratch(const std::string& name) {
+    fs::path p = scratchRoot() / name;
+    fs::create_directories(p.parent_path());
+    fs::remove_all(p);
+    return p;
+}
+
+// Loads a PNG and returns the colour at a design point (y up) of a 960x540 shot.
+struct Shot {
+    int w = 0, h = 0;
+    std::vector<uint8_t> rgba;
+    eng::Color4B at(eng::Vec2 p) const {
+        const int x = static_cast<int>(p.x), y = h - 1 - static_cast<int>(p.y);
+        const uint8_t* q = &rgba[(static_cast<std::size_t>(y) * w + x) * 4];
+        return {q[0], q[1], q[2], q[3]};
+    }
+};
+
+Shot load(const fs::path& png) {
+    Shot shot;
+    SDL_Surface* raw = IMG_Load(png.c_str());
+    if (!raw) return shot;
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(raw);
+    shot.w = s->w;
+    shot.h = s->h;
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = static_cast<const uint8_t*>(s->pixels) + y * s->pitch;
+        shot.rgba.insert(shot.rgba.end(), row, row + s->w * 4);
+    }
+    SDL_FreeSurface(s);
+    return shot;
+}
+
+bool close(eng::Color4B a, eng::Color4B b) {
+    return std::abs(a.r - b.r) < 6 && std::abs(a.g - b.g) < 6 && std::abs(a.b - b.b) < 6;
+}
+
+void expectDemo(const Shot& shot) {
+    ASSERT_EQ(shot.w, 960);
+    ASSERT_EQ(shot.h, 540);
+    EXPECT_TRUE(close(shot.at({900, 300}), DemoScene::kBackground));
+    EXPECT_TRUE(close(shot.at(DemoScene::kAvatar), DemoScene::kAvatarColor));
+    EXPECT_TRUE(close(shot.at(DemoScene::kAvatar + eng::Vec2(45, 45)), DemoScene::kBackground));
+}
+
+class DesktopRunner : public ::testing::Test {
+protected:
+    static void TearDownTestSuite() { fs::remove_all(scratchRoot()); }
+};
+
+}  // namespace
+
+TEST_F(DesktopRunner, OptionsAreCheckedAndExplained) {
+    const Outcome help = run(hearts() + " --help");
+    EXPECT_EQ(help.code, 0);
+    EXPECT_NE(help.output.find("--screenshot PATH"), std::string::npos);
+
+    for (const char* bad : {"--size 12x", "--size 960", "--frames 0", "--frames many", "--screenshot", "--fly"}) {
+        const Outcome r = run(hearts() + " " + bad);
+        EXPECT_EQ(r.code, 2) << bad;
+        EXPECT_NE(r.output.find("Usage: hearts"), std::string::npos) << bad;
+    }
+}
+
+TEST_F(DesktopRunner, HeadlessRunWritesTheLastFrame) {
+    const fs::path png = scratch("landscape.png");
+    const fs::path data = scratch("data");
+    const Outcome r = run("SDL_VIDEODRIVER= " + hearts() + " --headless --frames 3 --screenshot " + png.string() +
+                      " --data-dir " + data.string() + " --lang tr");
+    ASSERT_EQ(r.code, 0) << r.output;
+    EXPECT_TRUE(fs::is_directory(data));
+    expectDemo(load(png));
+
+    const fs::path portrait = scratch("portrait.png");
+    ASSERT_EQ(run(hearts() + " --headless --portrait --screenshot " + portrait.string()).code, 0);
+    const Shot tall = load(portrait);
+    EXPECT_EQ(tall.w, 540);
+    EXPECT_EQ(tall.h, 960);
+
+    const Outcome unwritable = run(hearts() + " --headless --screenshot /nonexistent-dir/x.png");
+    EXPECT_EQ(unwritable.code, 1);
+    EXPECT_NE(unwritable.output.find("cannot write the screenshot"), std::string::npos);
+}
+
+TEST_F(DesktopRunner, WithoutADisplayItSaysSoAndFails) {
+    const Outcome r = run("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + hearts() + " --frames 1");
+    EXPECT_NE(r.code, 0);
+    EXPECT_NE(r.output.find("no display"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("--headless"), std::string::npos);
+}
+
+TEST_F(DesktopRunner, OpensARealWindowUnderXvfb) {
+    if (run("command -v xvfb-run").code != 0) GTEST_SKIP() << "xvfb-run is not installed (package xvfb)";
+    const fs::path png = scratch("window.png");
+    const Outcome r = run("env -u SDL_VIDEODRIVER xvfb-run -a -s '-screen 0 1280x800x24' " + hearts() +
+                      " --frames 30 --screenshot " + png.string());
+    ASSERT_EQ(r.code, 0) << r.output;
+    expectDemo(load(png));
+}
