@@ -71,6 +71,8 @@ int DesktopRunner::run(eng::Application& app) {
         std::string dir = std::filesystem::absolute(options_.dataDir).string();
         if (dir.back() != '/') dir += '/';
         files->setWritablePath(dir);
+        // The key-value store finds its database through the same setting.
+        ::setenv("HEARTS_DATA_DIR", dir.c_str(), 1);
     }
     if (!options_.language.empty()) app.setLanguageOverride(options_.language);
 

@@ -11,6 +11,10 @@ ProgramState* ProgramState::create(Program* program) {
     return state;
 }
 
+ProgramState* ProgramState::create(const std::string& vertexFile, const std::string& fragmentFile) {
+    return create(Program::createWithFiles(vertexFile, fragmentFile));
+}
+
 UniformValue& ProgramState::slot(const std::string& name, UniformValue::Kind kind) {
     UniformValue& value = uniforms_[name];
     value = UniformValue{};

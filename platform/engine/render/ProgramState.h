@@ -32,6 +32,8 @@ class ProgramState : public Ref {
 public:
     /// nullptr when `program` is null.
     static ProgramState* create(Program* program);
+    /// A state for the program built from two shader files; nullptr when a file is missing.
+    static ProgramState* create(const std::string& vertexFile, const std::string& fragmentFile);
 
     Program* getProgram() const { return program_.get(); }
 
