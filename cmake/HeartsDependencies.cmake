@@ -19,6 +19,7 @@ target_link_libraries(hearts_deps_engine INTERFACE PkgConfig::SDL2 PkgConfig::SD
 
 find_package(Eigen3 3.3 REQUIRED NO_MODULE)
 find_package(RapidJSON REQUIRED)
+target_include_directories(hearts_deps_engine SYSTEM INTERFACE ${RapidJSON_INCLUDE_DIRS})
 
 add_library(hearts_deps_fdeep INTERFACE)
 target_link_libraries(hearts_deps_fdeep INTERFACE Eigen3::Eigen)

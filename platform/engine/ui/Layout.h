@@ -1,0 +1,30 @@
+#pragma once
+// A container widget: children placed by hand, an optional clip to its own rectangle.
+
+#include "engine/ui/Widget.h"
+
+namespace eng::ui {
+
+/// Container widget; anchor (0, 0).
+class Layout : public Widget {
+public:
+    static Layout* create();
+
+    /// Children show only inside the layout's rectangle (through the renderer's stencil).
+    void setClippingEnabled(bool enabled) { clipping_ = enabled; }
+    bool isClippingEnabled() const override { return clipping_; }
+
+    void visit(Renderer& renderer, const AffineTransform& parentWorld, std::uint8_t parentOpacity,
+               Color3B parentColor) override;
+
+protected:
+    Layout() = default;
+    bool init();
+    Widget* createCloneInstance() const override;
+    void copyProperties(const Widget* model) override;
+
+private:
+    bool clipping_ = false;
+};
+
+} // namespace eng::ui
