@@ -40,7 +40,9 @@ GLTestContext* GLTestContext::get() {
         }
         instance.renderer_ = s.renderer.get();
     }
-    return s.renderer ? &instance : nullptr;
+    if (!s.renderer) return nullptr;
+    s.context->makeCurrent();  // a runner test may have used a context of its own meanwhile
+    return &instance;
 }
 
 void GLTestContext::installInDirector() {

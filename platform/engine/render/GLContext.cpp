@@ -58,4 +58,6 @@ Size GLContext::drawableSize() const {
 
 void GLContext::swap() { SDL_GL_SwapWindow(window_); }
 
+void GLContext::makeCurrent() { SDL_GL_MakeCurrent(window_, static_cast<SDL_GLContext>(context_)); }
+
 }  // namespace eng

@@ -37,6 +37,8 @@ public:
     Size drawableSize() const;
     /// Shows the frame just drawn.
     void swap();
+    /// Makes this context the thread's current one again (after another context was used).
+    void makeCurrent();
 
 private:
     GLContext() = default;
