@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "engine/core/Application.h"
+#include "engine/storage/FileUtils.h"
 
 namespace {
 
@@ -59,6 +60,10 @@ int Localization::languageIdForCode(const std::string& code) {
     if (primary == "pt") return kPortuguese;
     if (primary == "tr") return kTurkish;
     return kEnglish;
+}
+
+std::string Localization::getGameRules() {
+    return eng::FileUtils::getInstance()->getStringFromFile(getInstance()->gameRulesFile);
 }
 
 std::span<const Localization::Entry> Localization::textsFor(int languageId) {

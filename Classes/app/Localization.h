@@ -35,6 +35,10 @@ public:
     /// The language id for a language code such as "de", "pt-BR" or "tr_TR".
     static int languageIdForCode(const std::string& code);
 
+    /// The whole rules text for the filled language, read from its packaged file at each call
+    /// ("" when the file is missing).
+    static std::string getGameRules();
+
     /// Replaces every text and the rules file by those of the language (unknown ids mean English).
     void fillValuesForLanguage(int languageId);
     /// Fills again for the device's current language.
