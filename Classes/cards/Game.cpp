@@ -10,6 +10,7 @@
 #include "app/Experience.h"
 #include "app/Mission.h"
 #include "app/Settings.h"
+#include "cards/NetworkModels.h"
 #include "cards/State.h"
 #include "fdeep/model.h"
 
@@ -454,7 +455,8 @@ bool Game::passCards(const std::vector<int>& humanPositions) {
     }
     for (int seat = 0; seat < 3; ++seat) {
         Player* player = players[static_cast<std::size_t>(seat)];
-        std::vector<int> positions = findCardsIndexesToPass(seat, false);
+        std::vector<int> positions =
+            player->usesNetwork ? NetworkModels::passPositions(*this, seat) : findCardsIndexesToPass(seat, false);
         if (!distinctPositionsInHand(positions, player->handSize())) {
             player->sortHand();  // the choice may have shuffled it
             return false;
@@ -619,10 +621,13 @@ void Game::continueRound() {
     player->trickView = trick;
     player->heartsBroken = heartsBroken;
 
-    const fdeep::model model;
     // The seat is asked twice: the second answer without the overrides. A seat that keeps
     // answering with a refused card gets its first legal card instead of being asked forever.
     for (int attempt = 0; attempt < 2; ++attempt) {
+        // Only network seats use a model; theirs is chosen anew before every attempt.
+        const fdeep::model model = player->usesNetwork || player->isMixPlayer
+                                       ? NetworkModels::modelForTurn(*this, seat, state)
+                                       : fdeep::model();
         Card* card = player->performAction(state, model);
         if (card != nullptr && attempt == 0 && overridesApply(player)) {
             if (strategy == GameStrategy::Shoot) {

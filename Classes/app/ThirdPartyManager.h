@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+// The game's one door to analytics (and, later, ads and the rating prompt). Events go to a
+// replaceable sink: the desktop host records them, tests read them.
+class ThirdPartyManager {
+public:
+    struct Event {
+        std::string category;
+        std::string action;
+        std::string label;
+        int value = 0;
+        int secondValue = 0;
+    };
+    using Sink = std::function<void(const Event&)>;
+
+    static ThirdPartyManager* getInstance();
+
+    void logEvent(const std::string& category, const std::string& action, const std::string& label, int value,
+                  int secondValue);
+    void logScreen(const std::string& name);
+    // An empty sink drops events.
+    void setSink(Sink sink);
+    void setScreenSink(std::function<void(const std::string&)> sink);
+
+    // The first-use flag sent with every event; -1 until worked out.
+    int firstTimeCache = -1;
+
+private:
+    ThirdPartyManager() = default;
+
+    Sink sink_;
+    std::function<void(const std::string&)> screenSink_;
+};
