@@ -4,11 +4,14 @@
 #include <cstdio>
 
 #include "Common/stringhelper.h"
+#include "engine/text/Label.h"
 
 namespace {
 
-// A text that never reaches the box (an empty one) stops growing here.
+// No chip box is anywhere near this; a measure that never reaches the box stops here.
 constexpr int kLargestFontSize = 512;
+constexpr int kMoneyFontSize = 26;
+constexpr size_t kMoneyCharactersAtFullSize = 9;
 
 // What the device's float-to-int conversion gives: saturated, and 0 for not-a-number.
 int truncatedToInt(double amount) {
@@ -42,9 +45,23 @@ std::string moneyFormat::BytesToSize(double amount) {
     return result;
 }
 
+int moneyFormat::moneyFontSize(double amount) {
+    const std::string text = money(amount);
+    if (text.size() <= kMoneyCharactersAtFullSize) return kMoneyFontSize;
+    return createLabelToFitWidth(text, kMoneyFontSize, eng::Size(110.f, 37.f), "fonts/Lato-Black.woff");
+}
+
+int moneyFormat::createLabelToFitWidth(const std::string& text, int fontSize, eng::Size box, const std::string& fontFile) {
+    return fitFontSize(fontSize, box.width, [&](int size) {
+        eng::Label* label = eng::Label::createWithTTF(text, fontFile, static_cast<float>(size));
+        return label->getBoundingBox().size.width;
+    });
+}
+
 int moneyFormat::fitFontSize(int fontSize, float boxWidth, const std::function<float(int size)>& widthAt) {
     int size = fontSize < 1 ? 1 : fontSize;
     float width = widthAt(size);
+    if (width <= 0.f) return size;
     while (width > boxWidth && size > 1) {
         size /= 2;
         width = widthAt(size);

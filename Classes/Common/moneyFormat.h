@@ -8,6 +8,8 @@
 #include <sstream>
 #include <string>
 
+#include "engine/base/Types.h"
+
 class moneyFormat {
 public:
     /// Thousands separated by commas, in groups of three.
@@ -36,8 +38,16 @@ public:
     /// The short form: "999", "1.5K", "2.5M", "1B", "2.5T".
     static std::string BytesToSize(double amount);
 
+    /// Font size for the grouped form of an amount in the 110-point chip boxes: 26 up to nine
+    /// characters, fitted to the box beyond that.
+    static int moneyFontSize(double amount);
+    /// The largest font size at which text, in that TrueType font, stays narrower than the box
+    /// (only its width counts), measured with labels that are never shown.
+    static int createLabelToFitWidth(const std::string& text, int fontSize, eng::Size box, const std::string& fontFile);
+
     /// The largest size below the one at which the measured width reaches boxWidth, starting
     /// from fontSize (halving while too wide, then growing by one). Never less than 1, and the
-    /// number of measurements is bounded even for widths that never change (an empty text).
+    /// number of measurements is bounded; a text with no width at all (empty, or its font
+    /// missing) keeps fontSize.
     static int fitFontSize(int fontSize, float boxWidth, const std::function<float(int size)>& widthAt);
 };

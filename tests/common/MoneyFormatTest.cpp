@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <limits>
 
 #include "Common/moneyFormat.h"
+#include "engine/storage/FileUtils.h"
+#include "engine/text/Label.h"
+#include "support/EngineTest.h"
 
 TEST(MoneyFormat, GroupedForm) {
     const std::pair<double, const char*> cases[] = {
@@ -43,8 +47,8 @@ TEST(MoneyFormat, FittingHalvesThenGrowsAndStaysBounded) {
     EXPECT_EQ(moneyFormat::fitFontSize(22, 110, proportional), 21);  // equal at the start
 
     int measured = 0;
-    auto empty = [&](int) { ++measured; return 0.f; };
-    EXPECT_GE(moneyFormat::fitFontSize(26, 110, empty), 1);
+    auto stuck = [&](int) { ++measured; return 50.f; };  // never reaches the box
+    EXPECT_GE(moneyFormat::fitFontSize(26, 110, stuck), 1);
     EXPECT_LT(measured, 1000);
 
     measured = 0;
@@ -52,4 +56,40 @@ TEST(MoneyFormat, FittingHalvesThenGrowsAndStaysBounded) {
     EXPECT_EQ(moneyFormat::fitFontSize(26, 110, neverFits), 1);
     EXPECT_LT(measured, 100);
     EXPECT_EQ(moneyFormat::fitFontSize(0, 110, neverFits), 1);
+}
+
+namespace {
+
+class MoneyFontSize : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        std::filesystem::create_directories(dataDir() + "fonts");
+        std::error_code error;
+        std::filesystem::copy_file(kSystemFont, dataDir() + "fonts/Lato-Black.woff", error);
+        if (error) GTEST_SKIP() << "the Lato font (fonts-lato) is not installed";
+        eng::FileUtils::getInstance()->addSearchPath(dataDir(), true);
+    }
+    static float widthAt(const std::string& text, int size) {
+        return eng::Label::createWithTTF(text, "fonts/Lato-Black.woff", static_cast<float>(size))->getBoundingBox().size.width;
+    }
+    static constexpr const char* kSystemFont = "/usr/share/fonts/truetype/lato/Lato-Black.ttf";
+};
+
+}  // namespace
+
+TEST_F(MoneyFontSize, LongAmountsAreFittedToTheChipBox) {
+    EXPECT_EQ(moneyFormat::moneyFontSize(9999999), 26);  // "9,999,999": nine characters, not measured
+    for (double amount : {10000000.0, 999999999.0, 1e9, 1e12}) {
+        const std::string text = moneyFormat::money(amount);
+        const int size = moneyFormat::moneyFontSize(amount);
+        EXPECT_EQ(size, moneyFormat::createLabelToFitWidth(text, 26, {110, 37}, "fonts/Lato-Black.woff"));
+        EXPECT_LT(widthAt(text, size), 110.f) << text;
+        EXPECT_GE(widthAt(text, size + 1), 110.f) << text;
+    }
+}
+
+TEST_F(MoneyFontSize, NothingToMeasureKeepsTheStartingSize) {
+    EXPECT_EQ(moneyFormat::createLabelToFitWidth("", 26, {110, 37}, "fonts/Lato-Black.woff"), 26);
+    EXPECT_EQ(moneyFormat::createLabelToFitWidth("1,000", 26, {110, 37}, "fonts/NoSuchFont.ttf"), 26);
 }
