@@ -1,11 +1,8 @@
 #include "app/rwfile.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
+
+#include "engine/storage/FileUtils.h"
 
 namespace {
 
@@ -18,52 +15,10 @@ consteval bool isSixCapitals(const char* key) {
 }
 static_assert(sizeof kKey == 7 && isSixCapitals(kKey), "HEARTS_SCRAMBLE_KEY must be six capital letters");
 
-void logLine(const std::string& text) { std::fprintf(stderr, "[files] %s\n", text.c_str()); }
-
-bool writeAll(int fd, const std::string& text) {
-    size_t done = 0;
-    while (done < text.size()) {
-        ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += static_cast<size_t>(n);
-    }
-    return true;
-}
-
-// The rename is durable only once the directory entry itself reaches the disk.
-void syncDirectoryOf(const std::string& path) {
-    size_t slash = path.rfind('/');
-    std::string dir = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
-    int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
 }  // namespace
 
 bool rwfile::writeFile(std::string path, std::string text) {
-    std::string temporary = path + ".XXXXXX";
-    int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-    if (fd < 0) {
-        logLine("cannot write " + path + ": " + std::strerror(errno));
-        return false;
-    }
-    bool written = writeAll(fd, text) && ::fsync(fd) == 0;
-    int error = errno;
-    if (::close(fd) != 0 && written) {
-        written = false;
-        error = errno;
-    }
-    if (written && ::rename(temporary.c_str(), path.c_str()) == 0) {
-        syncDirectoryOf(path);
-        return true;
-    }
-    if (written) error = errno;
-    ::unlink(temporary.c_str());
-    logLine("cannot write " + path + ": " + std::strerror(error) + "; the previous file is kept");
-    return false;
+    return eng::FileUtils::getInstance()->writeStringToFile(text, path);
 }
 
 std::string rwfile::readFile(std::string path) {

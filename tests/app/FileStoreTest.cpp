@@ -1,5 +1,8 @@
 #include "app/rwfile.h"
 
+#include "app/FileOperation.h"
+#include "engine/storage/FileUtils.h"
+
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -21,7 +24,10 @@ protected:
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
         dir_ = pattern;
     }
-    void TearDown() override { fs::remove_all(dir_); }
+    void TearDown() override {
+        eng::FileUtils::getInstance()->reset();
+        fs::remove_all(dir_);
+    }
     std::string path(const std::string& name) const { return (dir_ / name).string(); }
     size_t entries() const { return static_cast<size_t>(std::distance(fs::directory_iterator(dir_), {})); }
 
@@ -71,6 +77,27 @@ TEST_F(FileStoreTest, AFailedWriteKeepsThePreviousFileAndLeavesNoTemporary) {
     EXPECT_TRUE(fs::is_directory(path("occupied")));
     EXPECT_EQ(rwfile::readFile(path("occupied/keep")), "old");
     EXPECT_EQ(entries(), 1u);
+}
+
+TEST_F(FileStoreTest, TheSavedMatchLivesUnderABackslashNameInTheWritableDirectory) {
+    eng::FileUtils::getInstance()->setWritablePath(dir_.string());
+    ASSERT_TRUE(FileOperation::writeToFile("savedGameHearts.json", "{\"endendend202\":1}", true));
+    EXPECT_EQ(FileOperation::pathFor("savedGameHearts.json"), dir_.string() + "/\\savedGameHearts.json");
+    EXPECT_TRUE(fs::is_regular_file(dir_ / "\\savedGameHearts.json"));
+    EXPECT_EQ(FileOperation::readFromFile("savedGameHearts.json", true), "{\"endendend202\":1}");
+    EXPECT_NE(FileOperation::readFromFile("savedGameHearts.json", false), "{\"endendend202\":1}");
+    EXPECT_EQ(FileOperation::readFromFile("never-written.json", true), "");
+
+    ASSERT_TRUE(FileOperation::writeToFile("plain.txt", "as is", false));
+    EXPECT_EQ(rwfile::readFile(dir_.string() + "/\\plain.txt"), "as is");
+}
+
+TEST_F(FileStoreTest, PackagedFilesComeThroughTheSearchPaths) {
+    fs::create_directories(dir_ / "res");
+    std::ofstream(dir_ / "res" / "review_config.json") << "{\"a\":1}";
+    eng::FileUtils::getInstance()->setSearchPaths({(dir_ / "res").string() + "/"});
+    EXPECT_EQ(FileOperation::readBundledFile("review_config.json"), "{\"a\":1}");
+    EXPECT_EQ(FileOperation::readBundledFile("missing.json"), "");
 }
 
 TEST_F(FileStoreTest, AKillDuringAWriteLeavesTheOldOrTheNewFile) {

@@ -1,10 +1,11 @@
 #include "engine/core/Application.h"
 
+#include "engine/base/Log.h"
+
 #include <spawn.h>
 #include <sys/wait.h>
 
 #include <cctype>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <thread>
@@ -17,8 +18,6 @@ namespace {
 Application* g_instance = nullptr;
 GLContextAttrs g_glContextAttrs;
 
-void logLine(const std::string& text) { std::fprintf(stderr, "[app] %s\n", text.c_str()); }
-
 bool startDetached(const std::vector<std::string>& argv) {
     if (argv.empty()) return false;
     std::vector<char*> args;
@@ -28,7 +27,7 @@ bool startDetached(const std::vector<std::string>& argv) {
     pid_t pid = 0;
     int rc = ::posix_spawnp(&pid, args[0], nullptr, nullptr, args.data(), environ);
     if (rc != 0) {
-        logLine("cannot start " + argv[0] + ": " + std::strerror(rc));
+        Log::error("application: cannot start " + argv[0] + ": " + std::strerror(rc));
         return false;
     }
     // The browser opener may outlive the call by seconds; reap it off the engine thread so that
@@ -86,7 +85,7 @@ std::string Application::getCurrentLanguageCode() const {
 void Application::setLanguageOverride(const std::string& language) {
     languageOverride_ = languageFromLocale(language);
     if (!language.empty() && languageOverride_.empty())
-        logLine("ignoring the language \"" + language + "\": expected a code such as en or tr");
+        Log::warn("application: ignoring the language \"" + language + "\": expected a code such as en or tr");
 }
 
 std::string Application::getVersion() const {
@@ -108,7 +107,7 @@ bool Application::isOpenableURL(const std::string& url) {
 bool Application::openURL(const std::string& url) {
     if (url.empty()) return false;
     if (!isOpenableURL(url)) {
-        logLine("refusing to open \"" + url + "\": only http and https addresses are opened");
+        Log::warn("application: refusing to open \"" + url + "\": only http and https addresses are opened");
         return false;
     }
     return spawner_ && spawner_({"xdg-open", url});

@@ -1,41 +1,18 @@
 #include "engine/storage/KeyValueStore.h"
 
+#include "engine/base/Log.h"
+#include "engine/storage/FileUtils.h"
+
 #include <sqlite3.h>
-#include <sys/stat.h>
 
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <ctime>
 #include <limits>
 #include <string_view>
 
 namespace eng {
 namespace {
-
-void logLine(const std::string& text) { std::fprintf(stderr, "[store] %s\n", text.c_str()); }
-
-bool isDirectory(const std::string& path) {
-    struct stat st {};
-    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
-bool makeDirectories(const std::string& dir) {
-    for (size_t pos = 1; pos <= dir.size(); ++pos) {
-        if (pos == dir.size() || dir[pos] == '/') {
-            std::string part = dir.substr(0, pos);
-            if (!part.empty() && ::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return false;
-        }
-    }
-    return isDirectory(dir);
-}
-
-std::string defaultDirectory() {
-    if (const char* dir = std::getenv("HEARTS_DATA_DIR"); dir && *dir) return std::string(dir) + "/";
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/hearts/";
-    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/hearts/";
-    return "./";
-}
 
 bool isCorruption(int rc) {
     int primary = rc & 0xff;
@@ -70,9 +47,9 @@ KeyValueStore* KeyValueStore::getInstance() {
     KeyValueStore& store = shared();
     std::lock_guard lock(store.mutex_);
     if (!store.opened_) {
-        std::string dir = defaultDirectory();
-        if (!makeDirectories(dir) || !store.open(dir + fileName())) {
-            logLine("cannot open the store in " + dir + "; keeping values in memory for this run");
+        std::string dir = FileUtils::getInstance()->getWritablePath();
+        if (!store.open(dir + fileName())) {
+            Log::error("store: cannot open the store in " + dir + "; keeping values in memory for this run");
             store.openMemory();
         }
     }
@@ -83,12 +60,13 @@ bool KeyValueStore::openAt(const std::string& path) {
     KeyValueStore& store = shared();
     std::lock_guard lock(store.mutex_);
     std::string file = path;
-    if (!path.empty() && (path.back() == '/' || isDirectory(path))) {
+    FileUtils* files = FileUtils::getInstance();
+    if (!path.empty() && (path.back() == '/' || files->isDirectoryExist(path))) {
         file = path.back() == '/' ? path + fileName() : path + "/" + fileName();
-        makeDirectories(file.substr(0, file.rfind('/')));
+        files->createDirectory(file.substr(0, file.rfind('/')));
     }
     if (file.empty() || !store.open(file)) {
-        logLine("cannot open the store at " + path + "; keeping values in memory");
+        Log::error("store: cannot open the store at " + path + "; keeping values in memory");
         store.openMemory();
         return false;
     }
@@ -115,7 +93,7 @@ void KeyValueStore::openMemory() {
     if (sqlite3_open(":memory:", &db_) != SQLITE_OK || prepareSchema() != SQLITE_OK) {
         // Without even an in-memory database every read gives its default and writes are lost;
         // that only happens when the process is out of memory.
-        logLine("cannot create an in-memory store");
+        Log::error("store: cannot create an in-memory store");
         if (db_) sqlite3_close_v2(db_);
         db_ = nullptr;
     }
@@ -131,7 +109,7 @@ int KeyValueStore::tryOpen(const std::string& file) {
         opened_ = true;
         return rc;
     }
-    logLine("cannot open the store " + file + ": " + sqlite3_errstr(rc));
+    Log::error("store: cannot open " + file + ": " + sqlite3_errstr(rc));
     sqlite3_close_v2(db_);
     db_ = nullptr;
     return rc;
@@ -144,7 +122,7 @@ bool KeyValueStore::moveAside(const std::string& file) {
     if (std::rename(file.c_str(), damaged.c_str()) != 0) {
         if (errno != ENOENT) return false;
     } else {
-        logLine("the store " + file + " is damaged; moved it to " + damaged + " and started afresh");
+        Log::warn("store: " + file + " is damaged; moved it to " + damaged + " and started afresh");
     }
     std::rename((file + "-wal").c_str(), (damaged + "-wal").c_str());
     std::remove((file + "-shm").c_str());
@@ -190,7 +168,7 @@ bool KeyValueStore::handleFailure(int rc, const char* what) {
         moveAsideAndReopen();
         return true;
     }
-    logLine(std::string("cannot ") + what + ": " + (db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc)));
+    Log::error(std::string("store: cannot ") + what + ": " + (db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc)));
     return false;
 }
 

@@ -1,0 +1,20 @@
+#pragma once
+// Files of the game in the writable directory (the saved match) and packaged files.
+
+#include <string>
+
+class FileOperation {
+public:
+    /// Replaces the file `name` in the writable directory, scrambled or plain; false when the
+    /// write failed (the previous file is then kept).
+    static bool writeToFile(const std::string& name, const std::string& text, bool scrambled);
+    /// The file's text, unscrambled when asked; "" when it is missing.
+    static std::string readFromFile(const std::string& name, bool scrambled);
+    /// A packaged file found through the search paths; "" when there is none.
+    static std::string readBundledFile(std::string name);
+    /// A scratch file in the writable directory.
+    static std::string getFilePath();
+    /// The writable directory (with its trailing "/"), a backslash, then the name: saves made by
+    /// earlier versions live under that entry, so the rule stays as it is.
+    static std::string pathFor(const std::string& name);
+};
