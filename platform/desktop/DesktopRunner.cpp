@@ -14,6 +14,7 @@
 #include "engine/render/GLContext.h"
 #include "engine/render/GLRenderer.h"
 #include "engine/storage/FileUtils.h"
+#include "engine/ui/TextInput.h"
 
 namespace desktop {
 
@@ -100,6 +101,9 @@ int DesktopRunner::run(eng::Application& app) {
 
     bool running = true;
     app.setEndHandler([&running] { running = false; });
+    // Typed text flows only while a text field holds the keyboard.
+    SDL_StopTextInput();
+    eng::TextInput::setImeHandler([](bool open) { open ? SDL_StartTextInput() : SDL_StopTextInput(); });
     if (!app.applicationDidFinishLaunching()) {
         std::fprintf(stderr, "hearts: the game did not start\n");
         return 1;
@@ -156,6 +160,7 @@ int DesktopRunner::run(eng::Application& app) {
                                       {e.tfinger.x * d.width, e.tfinger.y * d.height});
                     break;
                 }
+                case SDL_TEXTINPUT: eng::TextInput::dispatchText(e.text.text); break;
                 case SDL_KEYDOWN:
                 case SDL_KEYUP:
                     if (const int key = engineKey(e.key.keysym.sym); key != eng::KeyCode::NONE && !e.key.repeat)
@@ -211,6 +216,7 @@ int DesktopRunner::run(eng::Application& app) {
         }
     }
     app.setEndHandler(nullptr);
+    eng::TextInput::setImeHandler(nullptr);
     director->reset();  // scenes and textures go while the context still exists
     return code;
 }

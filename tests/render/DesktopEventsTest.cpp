@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -17,12 +18,16 @@
 #include "engine/input/EventListenerTouchOneByOne.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/TextInput.h"
 
 namespace {
 
-class RecordingApplication final : public eng::Application {
+class RecordingApplication final : public eng::Application, public eng::TextReceiver {
 public:
     std::vector<std::string> log;
+
+    void insertText(const std::string& utf8) override { log.push_back("text " + utf8); }
+    void detachFromInput() override {}
 
     bool applicationDidFinishLaunching() override {
         eng::Director* director = eng::Director::getInstance();
@@ -46,6 +51,12 @@ public:
             SDL_PushEvent(&quit);
         }, 0.05f, "close");
         director->runWithScene(scene);
+        eng::TextInput::attach(this);
+        log.push_back(SDL_IsTextInputActive() ? "typing on" : "typing off");
+        SDL_Event text{};  // typed once the field holds the keyboard
+        text.type = SDL_TEXTINPUT;
+        std::snprintf(text.text.text, sizeof text.text.text, "%s", "ğ");
+        SDL_PushEvent(&text);
         return true;
     }
     void applicationDidEnterBackground() override { log.push_back("background"); }
@@ -108,10 +119,13 @@ TEST(DesktopEvents, DesktopInputBecomesTheEnginesEvents) {
     SDL_QuitSubSystem(SDL_INIT_EVENTS);
     if (code == 3) GTEST_SKIP() << "no OpenGL ES context";
     ASSERT_EQ(code, 0);
-    // Lifecycle calls happen as the events arrive; input waits for the frame's input stage.
+    // Lifecycle calls and typed text go out as the events arrive; touches and keys wait for the
+    // frame's input stage.
     // Screen y runs down from the top of the 540-pixel frame; the world's y runs up.
-    const std::vector<std::string> expected{"background", "foreground", "size 960x540", "began 100,500",
-                                            "moved 120,490", "ended 130,480", "key 6"};
+    const std::vector<std::string> expected{"typing on",    "background",    "foreground",    "size 960x540",
+                                            "text ğ",       "began 100,500", "moved 120,490", "ended 130,480",
+                                            "key 6"};
     EXPECT_EQ(app.log, expected);
     EXPECT_EQ(eng::Director::getInstance()->getRunningScene(), nullptr);  // torn down at the end
+    eng::TextInput::detach(&app);
 }

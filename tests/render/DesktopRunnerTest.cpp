@@ -81,7 +81,7 @@ bool close(eng::Color4B a, eng::Color4B b) {
 void expectDemo(const Shot& shot) {
     ASSERT_EQ(shot.w, 960);
     ASSERT_EQ(shot.h, 540);
-    EXPECT_TRUE(close(shot.at({900, 300}), DemoScene::kBackground));
+    EXPECT_TRUE(close(shot.at(DemoScene::kBackgroundSample), DemoScene::kBackground));
     EXPECT_TRUE(close(shot.at(DemoScene::kAvatar), DemoScene::kAvatarColor));
     EXPECT_TRUE(close(shot.at(DemoScene::kAvatar + eng::Vec2(45, 45)), DemoScene::kBackground));
 }

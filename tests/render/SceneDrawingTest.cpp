@@ -78,7 +78,7 @@ TEST_F(SceneDrawing, DemoSceneShowsEveryPartWhereItBelongs) {
     f.savePNG(std::string(HEARTS_BINARY_DIR) + "/demo-scene.png");  // for a look by hand
     const Color4B bg = DemoScene::kBackground;
 
-    EXPECT_TRUE(near(at(f, {900, 300}), bg));
+    EXPECT_TRUE(near(at(f, DemoScene::kBackgroundSample), bg));
     EXPECT_TRUE(near(at(f, DemoScene::kRotatedCard), Color4B::WHITE));
     const Color3B t = DemoScene::kTint;
     EXPECT_TRUE(near(at(f, DemoScene::kTintedCard), {t.r, t.g, t.b, 255}));
@@ -110,6 +110,19 @@ TEST_F(SceneDrawing, DemoSceneShowsEveryPartWhereItBelongs) {
             }
         }
     }
+
+    // The slider shows 60 percent of progress, the scroll view its top rows and nothing of the
+    // rows below its edge, the burst some sparks.
+    const Rect bar = DemoScene::kSliderBar;
+    EXPECT_TRUE(near(at(f, {bar.getMinX() + 40, bar.getMidY()}), DemoScene::kSliderProgressColor));
+    EXPECT_TRUE(near(at(f, {bar.getMaxX() - 8, bar.getMidY()}), DemoScene::kSliderBarColor));
+    EXPECT_TRUE(near(at(f, {bar.getMinX() + bar.size.width * DemoScene::kSliderPercent / 100, bar.getMidY()}),
+                     {250, 250, 250, 255}));  // the ball
+    const Rect view = DemoScene::kScrollView;
+    EXPECT_TRUE(near(at(f, {view.getMidX(), view.getMaxY() - 10}), DemoScene::kScrollRowColors[0]));
+    EXPECT_TRUE(near(at(f, {view.getMidX(), view.getMaxY() - 60}), DemoScene::kScrollRowColors[1]));
+    EXPECT_TRUE(near(at(f, {view.getMidX(), view.getMinY() - 6}), bg));
+    EXPECT_GT(inked(f, {DemoScene::kBurst.x - 20, DemoScene::kBurst.y - 20, 40, 40}, bg), 3);
 
     // The wrapped paragraph stays inside its 360-point column and runs over several lines.
     auto* paragraph = Director::getInstance()->getRunningScene()->getChildByName<Label>("paragraph");

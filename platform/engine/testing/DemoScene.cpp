@@ -10,7 +10,11 @@
 #include "engine/scene/LayerGradient.h"
 #include "engine/scene/Sprite.h"
 #include "engine/storage/FileUtils.h"
+#include "engine/effects/ParticleFireworks.h"
+#include "engine/render/TextureCache.h"
 #include "engine/text/Label.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Slider.h"
 
 namespace eng {
 
@@ -53,12 +57,12 @@ Texture2D* solid(int w, int h, Color4B c) {
     return Texture2D::createWithImage(img, "<demo solid>");
 }
 
-Texture2D* circleMask(int size) {
+Texture2D* circleMask(int size, Color4B color = {255, 255, 255, 255}) {
     Image img = blank(size, size);
     const float r = size / 2.f;
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x)
-            if (std::hypot(x + 0.5f - r, y + 0.5f - r) <= r) fill(img, x, y, 1, 1, {255, 255, 255, 255});
+            if (std::hypot(x + 0.5f - r, y + 0.5f - r) <= r) fill(img, x, y, 1, 1, color);
     return Texture2D::createWithImage(img, "<demo mask>");
 }
 
@@ -136,6 +140,49 @@ void DemoScene::build() {
     avatar->addChild(Sprite::createWithTexture(solid(100, 100, kAvatarColor)));
     avatar->setPosition(kAvatar);
     addChild(avatar, 2, "avatar");
+
+    // Widgets load their pictures by name; generated ones go into the cache under names.
+    TextureCache* cache = TextureCache::getInstance();
+    cache->addTexture(solid(int(kSliderBar.size.width), int(kSliderBar.size.height), kSliderBarColor), "demo/slider_bar.png");
+    cache->addTexture(solid(int(kSliderBar.size.width), int(kSliderBar.size.height), kSliderProgressColor),
+                      "demo/slider_progress.png");
+    cache->addTexture(circleMask(28, {250, 250, 250, 255}), "demo/slider_ball.png");
+    ui::Slider* slider = ui::Slider::create("demo/slider_bar.png", "demo/slider_ball.png");
+    slider->loadProgressBarTexture("demo/slider_progress.png");
+    slider->setPercent(kSliderPercent);
+    slider->setPosition(kSliderBar.getMidX(), kSliderBar.getMidY());
+    addChild(slider, 1, "slider");
+
+    ui::ScrollView* scroll = ui::ScrollView::create();
+    scroll->setDirection(ui::ScrollView::Direction::VERTICAL);
+    scroll->setAnchorPoint({0, 0});
+    scroll->setContentSize(kScrollView.size);
+    scroll->setPosition(kScrollView.origin);
+    const int rows = 6;
+    scroll->setInnerContainerSize({kScrollView.size.width, rows * kScrollRowHeight});
+    for (int i = 0; i < rows; ++i) {
+        // Row 0 at the top of the container.
+        LayerColor* row = LayerColor::create(kScrollRowColors[i % 2], kScrollView.size.width, kScrollRowHeight);
+        row->setPosition(0, (rows - 1 - i) * kScrollRowHeight);
+        scroll->addChild(row);
+    }
+    scroll->jumpToTop();
+    addChild(scroll, 1, "scrollView");
+
+    ParticleFireworks* burst = ParticleFireworks::createWithTotalParticles(120);
+    burst->setRandomSeed(7);
+    burst->setDuration(0.4f);
+    burst->setAngleVar(180.f);
+    burst->setSpeed(50.f);
+    burst->setSpeedVar(10.f);
+    burst->setLife(0.8f);
+    burst->setLifeVar(0.f);
+    burst->setGravity({0, -40});
+    burst->setStartColor(Color4F(1.f, 0.9f, 0.3f, 1.f));
+    burst->setStartColorVar(Color4F(0, 0, 0, 0));
+    burst->setEmissionRate(300.f);
+    burst->setPosition(kBurst);
+    addChild(burst, 3, "burst");
 }
 
 }  // namespace eng

@@ -17,6 +17,7 @@ public:
 
     // Where the parts are (design points) and what colours they show.
     static constexpr Color4B kBackground{22, 92, 54, 255};
+    static constexpr Vec2 kBackgroundSample{640.f, 30.f};  // nothing ever covers it
     static constexpr Vec2 kTintedCard{300.f, 330.f};
     static constexpr Color3B kTint{120, 160, 255};
     static constexpr Vec2 kRotatedCard{140.f, 330.f};
@@ -26,6 +27,14 @@ public:
     static constexpr Rect kPanel{420.f, 200.f, 200.f, 60.f};
     static constexpr Color4B kPanelColor{200, 30, 30, 255};
     static constexpr Rect kLabelBox{40.f, 150.f, 300.f, 30.f};  // first of three, 40 apart vertically
+    static constexpr Rect kSliderBar{640.f, 324.f, 200.f, 12.f};
+    static constexpr int kSliderPercent = 60;
+    static constexpr Color4B kSliderBarColor{90, 90, 90, 255};
+    static constexpr Color4B kSliderProgressColor{40, 200, 80, 255};
+    static constexpr Rect kScrollView{660.f, 200.f, 140.f, 100.f};
+    static constexpr float kScrollRowHeight = 50.f;  // six rows in a 300-point container, top shown
+    static constexpr Color4B kScrollRowColors[2] = {{40, 60, 200, 255}, {230, 230, 230, 255}};
+    static constexpr Vec2 kBurst{900.f, 250.f};
 
     /// A font the demo can always find: the packaged Lato, else the system's.
     static std::string fontFile();
