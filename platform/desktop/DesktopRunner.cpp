@@ -127,9 +127,6 @@ int DesktopRunner::run(eng::Application& app) {
     };
 
     eng::EventDispatcher* input = director->getEventDispatcher();
-    // Typed text flows only while a text field holds the keyboard.
-    SDL_StopTextInput();
-    eng::TextInput::setImeHandler([](bool open) { open ? SDL_StartTextInput() : SDL_StopTextInput(); });
     Uint64 last = SDL_GetPerformanceCounter();
     const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
     int frames = 0;
@@ -169,7 +166,6 @@ int DesktopRunner::run(eng::Application& app) {
                     if (const int key = engineKey(e.key.keysym.sym); key != eng::KeyCode::NONE && !e.key.repeat)
                         input->queueKey(key, e.type == SDL_KEYDOWN);
                     break;
-                case SDL_TEXTINPUT: eng::TextInput::dispatchText(e.text.text); break;
                 case SDL_WINDOWEVENT:
                     switch (e.window.event) {
                         case SDL_WINDOWEVENT_SIZE_CHANGED: {
@@ -222,7 +218,6 @@ int DesktopRunner::run(eng::Application& app) {
     app.setEndHandler(nullptr);
     eng::TextInput::setImeHandler(nullptr);
     director->reset();  // scenes and textures go while the context still exists
-    eng::TextInput::setImeHandler(nullptr);
     return code;
 }
 
