@@ -7,6 +7,7 @@
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/core/Director.h"
+#include "engine/render/Texture2D.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/FontFace.h"
 #include "engine/text/Label.h"
@@ -190,7 +191,10 @@ TEST(LabelDrawing, ALongTextDrawsFromOneSmallAtlasWithEffects) {
     for (int i = 0; i < 400; ++i) rules += "Each heart taken counts one point and the queen of spades thirteen. ";
     Label* label = Label::createWithTTF(rules, kFont, 24, {600, 0}, TextHAlignment::CENTER);
     EXPECT_GT(label->getContentSize().height, 5000.f);
-    EXPECT_LE(FontFace::get(kFont, 24)->pageCount(), 1u);
+    FontFace* face = FontFace::get(kFont, 24);
+    EXPECT_EQ(face->pageCount(), 1u);
+    // The page holds the few dozen distinct glyphs, not the text: a strip, not a square.
+    EXPECT_LE(face->pageTexture(0)->getPixelsHigh(), 256);
 
     Scene* scene = Scene::create();
     label->setAnchorPoint({0, 1});

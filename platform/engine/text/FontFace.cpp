@@ -80,24 +80,34 @@ float FontFace::kerning(char32_t previous, char32_t cp) {
 }
 
 bool FontFace::place(int w, int h, int& page, int& x, int& y) {
-    if (w + 2 * kPadding > kPageSize || h + 2 * kPadding > kPageSize) return false;
+    if (w + 2 * kPadding > kPageWidth || h + 2 * kPadding > kMaxPageHeight) return false;
+    // Finds room on the current shelf, the next one, or by letting the page grow.
     auto fits = [&](Page& p) {
-        if (p.shelfX + w + kPadding > kPageSize) {  // next shelf
+        if (p.shelfX + w + kPadding > kPageWidth) {
             p.shelfY += p.shelfHeight + kPadding;
             p.shelfX = kPadding;
             p.shelfHeight = 0;
         }
-        return p.shelfY + h + kPadding <= kPageSize;
+        const int bottom = p.shelfY + std::max(p.shelfHeight, h) + kPadding;
+        if (bottom > kMaxPageHeight) return false;
+        if (bottom > p.height) {
+            int height = std::max(p.height, 64);
+            while (height < bottom) height *= 2;
+            p.height = std::min(height, kMaxPageHeight);
+            p.rgba.resize(static_cast<std::size_t>(kPageWidth) * p.height * 4, 0);
+        }
+        return true;
     };
     if (pages_.empty() || !fits(pages_.back())) {
         Page p;
-        p.rgba.assign(static_cast<std::size_t>(kPageSize) * kPageSize * 4, 0);
-        for (int yy = 0; yy < kWhiteBlock; ++yy)
-            std::fill_n(p.rgba.begin() + static_cast<std::ptrdiff_t>(yy) * kPageSize * 4, kWhiteBlock * 4, uint8_t{255});
         p.shelfX = kWhiteBlock + kPadding;
         p.shelfY = kPadding;
+        p.shelfHeight = kWhiteBlock;
         pages_.push_back(std::move(p));
         if (!fits(pages_.back())) return false;
+        Page& fresh = pages_.back();
+        for (int yy = 0; yy < kWhiteBlock; ++yy)
+            std::fill_n(fresh.rgba.begin() + static_cast<std::ptrdiff_t>(yy) * kPageWidth * 4, kWhiteBlock * 4, uint8_t{255});
     }
     Page& p = pages_.back();
     page = static_cast<int>(pages_.size()) - 1;
@@ -107,6 +117,18 @@ bool FontFace::place(int w, int h, int& page, int& x, int& y) {
     p.shelfHeight = std::max(p.shelfHeight, h);
     p.dirty = true;
     return true;
+}
+
+std::array<float, 4> FontFace::texCoords(const Glyph& g) const {
+    if (g.page < 0 || g.page >= static_cast<int>(pages_.size())) return {};
+    const float w = kPageWidth, h = static_cast<float>(pages_[g.page].height);
+    return {g.atlasX / w, g.atlasY / h, (g.atlasX + g.width) / w, (g.atlasY + g.height) / h};
+}
+
+std::array<float, 4> FontFace::whiteTexCoords(int page) const {
+    if (page < 0 || page >= static_cast<int>(pages_.size())) return {};
+    const float u = 1.5f / kPageWidth, v = 1.5f / static_cast<float>(pages_[page].height);
+    return {u, v, u, v};
 }
 
 const FontFace::Glyph& FontFace::glyph(char32_t cp) {
@@ -139,7 +161,7 @@ const FontFace::Glyph& FontFace::glyph(char32_t cp) {
             for (int y = 0; y < h; ++y)
                 for (int x = 0; x < w; ++x) {
                     const uint8_t a = px[(y0 + y) * surface->pitch + (x0 + x) * 4 + 3];
-                    uint8_t* dst = &p.rgba[(static_cast<std::size_t>(ay + y) * kPageSize + ax + x) * 4];
+                    uint8_t* dst = &p.rgba[(static_cast<std::size_t>(ay + y) * kPageWidth + ax + x) * 4];
                     dst[0] = dst[1] = dst[2] = 255;
                     dst[3] = a;
                 }
@@ -150,10 +172,8 @@ const FontFace::Glyph& FontFace::glyph(char32_t cp) {
             g.width = static_cast<float>(w);
             g.height = static_cast<float>(h);
             g.page = page;
-            g.u0 = static_cast<float>(ax) / kPageSize;
-            g.v0 = static_cast<float>(ay) / kPageSize;
-            g.u1 = static_cast<float>(ax + w) / kPageSize;
-            g.v1 = static_cast<float>(ay + h) / kPageSize;
+            g.atlasX = ax;
+            g.atlasY = ay;
         }
         SDL_FreeSurface(surface);
     }
@@ -164,7 +184,7 @@ Texture2D* FontFace::pageTexture(int page) {
     if (page < 0 || page >= static_cast<int>(pages_.size())) return nullptr;
     Page& p = pages_[page];
     if (!p.texture || p.dirty) {
-        const Image image{kPageSize, kPageSize, p.rgba};
+        const Image image{kPageWidth, p.height, p.rgba};
         if (p.texture)
             p.texture->updateImage(image);
         else

@@ -3,6 +3,7 @@
 // straight from FreeType through SDL_ttf and need no GL; glyphs are rasterised on first use
 // into shared atlas pages, so a long text costs a few pages, never one texture of its own size.
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -29,10 +30,13 @@ public:
         float width = 0.f;  // bitmap size (0 for blanks)
         float height = 0.f;
         int page = -1;
-        float u0 = 0.f, v0 = 0.f, u1 = 0.f, v1 = 0.f;
+        int atlasX = 0, atlasY = 0;  // bitmap's top-left pixel in the page
     };
 
-    static constexpr int kPageSize = 1024;
+    // Pages are this wide and grow downwards as glyphs arrive, so a font used for a score
+    // costs a strip of pixels, not a square megapixel.
+    static constexpr int kPageWidth = 512;
+    static constexpr int kMaxPageHeight = 1024;
 
     /// The face for a font file (resolved through the search paths) at `pixelSize`, with an
     /// outline of `outline` pixels; nullptr (logged once per file) when the file cannot be read.
@@ -55,14 +59,17 @@ public:
     /// Texture of an atlas page, its pixels brought up to date.
     Texture2D* pageTexture(int page);
     std::size_t pageCount() const { return pages_.size(); }
-    /// Texture coordinates of the page's solid white block (underlines use it).
-    static constexpr float kWhiteU = 1.5f / kPageSize, kWhiteV = 1.5f / kPageSize;
+    /// Texture coordinates (u0, v0, u1, v1) of a glyph in its page.
+    std::array<float, 4> texCoords(const Glyph& glyph) const;
+    /// Texture coordinates of a point inside the page's solid white block (underlines use it).
+    std::array<float, 4> whiteTexCoords(int page) const;
 
 private:
     struct Page {
         std::vector<uint8_t> rgba;
         RefPtr<Texture2D> texture;
         bool dirty = true;
+        int height = 0;
         int shelfX = 0, shelfY = 0, shelfHeight = 0;
     };
     FontFace(TTF_Font* font, int pixelSize);

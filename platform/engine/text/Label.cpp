@@ -235,6 +235,8 @@ void Label::draw(Renderer& renderer, const AffineTransform& world, uint8_t displ
     };
 
     for (const Layer& layer : layers) {
+        // Rasterise first: a page that grows changes the texture coordinates of its glyphs.
+        for (char32_t cp : codePoints_) layer.face->glyph(cp);
         const Color4B base = modulate(layer.color, displayedColor, displayedOpacity);
         for (const TextLayout::Line& line : layout_.lines) {
             for (const TextLayout::Glyph& g : line.glyphs) {
@@ -252,7 +254,7 @@ void Label::draw(Renderer& renderer, const AffineTransform& world, uint8_t displ
                 }
                 const Rect r{x / s + layer.offset.x, (top - gl.height) / s + layer.offset.y, gl.width / s, gl.height / s};
                 const Vec2 letterOrigin = letter ? glyphRect(g.index).origin : Vec2{};
-                quad(gl.page, r, {gl.u0, gl.v0, gl.u1, gl.v1}, color, letter, letterOrigin);
+                quad(gl.page, r, layer.face->texCoords(gl), color, letter, letterOrigin);
             }
         }
         if (layer.face == fill && !layer.centred && layer.offset == Vec2{} && underline_) {
@@ -261,8 +263,7 @@ void Label::draw(Renderer& renderer, const AffineTransform& world, uint8_t displ
                 if (line.width <= 0.f) continue;
                 const float y = line.baseline + fill->descent() / 2.f;
                 const Rect r{line.left / s, (y - thickness) / s, line.width / s, thickness / s};
-                constexpr float u = FontFace::kWhiteU, v = FontFace::kWhiteV;
-                quad(0, r, {u, v, u, v}, base, nullptr, {});
+                quad(0, r, fill->whiteTexCoords(0), base, nullptr, {});
             }
         }
         submit(layer.face);
