@@ -7,6 +7,8 @@
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/core/Director.h"
+#include "engine/render/Program.h"
+#include "engine/render/ProgramState.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/Texture2D.h"
@@ -230,4 +232,31 @@ TEST_F(SceneDrawing, CaptureNodeAtAScaleIgnoresItsPlacement) {
     EXPECT_TRUE(near(at(f, {115, 100}), {128, 128, 0, 255}, 4));  // half yellow over black
 
     EXPECT_EQ(RenderTexture::captureNode(nullptr).width, 0);
+}
+
+TEST_F(SceneDrawing, SpriteEffectProgramWithASecondTextureAndItsRemoval) {
+    Program* program = Program::createWithSources(R"(
+        attribute vec4 a_position; attribute vec4 a_color; attribute vec2 a_texCoord;
+        varying vec2 v_texCoord;
+        void main() { gl_Position = a_position; v_texCoord = a_texCoord; })",
+                                                  R"(
+        precision mediump float;
+        uniform sampler2D u_texture; uniform sampler2D u_texture2; uniform float u_mix;
+        varying vec2 v_texCoord;
+        void main() { gl_FragColor = mix(texture2D(u_texture, v_texCoord), texture2D(u_texture2, v_texCoord), u_mix); })");
+    ProgramState* state = ProgramState::create(program);
+    state->setUniformTexture("u_texture2", solidTexture(8, 8, {0, 0, 255, 255}));
+    state->setUniformFloat("u_mix", 1.f);
+    ASSERT_NE(state->getUniform("u_texture2"), nullptr);
+
+    Sprite* sprite = Sprite::createWithTexture(solidTexture(40, 40, {255, 0, 0, 255}));
+    sprite->setPosition(100, 100);
+    sprite->setProgramState(state);
+    Scene* scene = Scene::create();
+    scene->addChild(sprite);
+    EXPECT_TRUE(near(at(frameOf(scene), {100, 100}), {0, 0, 255, 255}));
+
+    sprite->setProgramState(nullptr);  // back to the standard program
+    Director::getInstance()->step(1.f / 30.f);
+    EXPECT_TRUE(near(at(Director::getInstance()->getRenderer()->readFrame(), {100, 100}), {255, 0, 0, 255}));
 }
