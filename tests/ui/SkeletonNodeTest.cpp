@@ -33,7 +33,7 @@ TEST_F(SkeletonNodeTest, KeysInterpolateLinearlyAndHoldAtTheEnd) {
     advance(0.5f);
     EXPECT_NEAR(node->getTrackTime(0), 0.5f, 1e-4f);
     SkeletonPose arm = node->getPartPose("arm");
-    EXPECT_NEAR(arm.position.x, 15.f, 1e-3f) << "setup 10 plus half of the key's 10";
+    EXPECT_NEAR(arm.position.x, 15.f, 1e-3f) << "half way from 10 to 20";
     EXPECT_NEAR(arm.position.y, 5.f, 1e-3f);
     EXPECT_NEAR(arm.rotation, 45.f, 1e-3f);
     EXPECT_NEAR(arm.scaleX, 1.5f, 1e-4f);
@@ -54,7 +54,8 @@ TEST_F(SkeletonNodeTest, LoopsWrapAndHigherTracksOverrideTheirParts) {
     advance(2.25f);
     EXPECT_NEAR(node->getTrackTime(0), 0.25f, 1e-3f);
     EXPECT_NEAR(node->getPartPose("arm").rotation, 22.5f, 0.01f);
-    EXPECT_NEAR(node->getPartPose("body").position.y, 4.f, 1e-4f) << "missing key fields are neutral";
+    EXPECT_NEAR(node->getPartPose("body").position.y, 4.f, 1e-4f);
+    EXPECT_NEAR(node->getPartPose("body").position.x, -10.f, 1e-4f) << "a field a key leaves out keeps its setup value";
     EXPECT_TRUE(node->isTrackComplete(1)) << "without a duration it ends at its last key";
 
     EXPECT_FALSE(node->setAnimation(0, "missing", false));

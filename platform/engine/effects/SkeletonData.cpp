@@ -122,13 +122,14 @@ std::unique_ptr<SkeletonData> SkeletonData::parse(const std::string& skeletonJso
                     std::vector<SkeletonKey> keys;
                     for (const auto& k : track.value.GetArray()) {
                         if (!k.IsObject()) continue;
+                        const SkeletonPose& setup = data->parts_[part->second].setup;
                         SkeletonKey key;
                         key.time = std::max(0.f, number(k, "t", 0.f));
-                        key.offset = Vec2(number(k, "x", 0.f), number(k, "y", 0.f));
-                        key.rotation = number(k, "rotation", 0.f);
-                        key.scaleX = number(k, "scaleX", 1.f);
-                        key.scaleY = number(k, "scaleY", 1.f);
-                        key.opacity = std::clamp(number(k, "opacity", 255.f), 0.f, 255.f);
+                        key.pose.position = Vec2(number(k, "x", setup.position.x), number(k, "y", setup.position.y));
+                        key.pose.rotation = number(k, "rotation", setup.rotation);
+                        key.pose.scaleX = number(k, "scaleX", setup.scaleX);
+                        key.pose.scaleY = number(k, "scaleY", setup.scaleY);
+                        key.pose.opacity = std::clamp(number(k, "opacity", setup.opacity), 0.f, 255.f);
                         keys.push_back(key);
                         lastKey = std::max(lastKey, key.time);
                     }
@@ -151,32 +152,23 @@ const SkeletonAnimation* SkeletonData::findAnimation(const std::string& name) co
 }
 
 SkeletonPose SkeletonData::sample(const SkeletonAnimation& animation, std::size_t partIndex, float time) const {
-    const SkeletonPose& setup = parts_[partIndex].setup;
     auto track = animation.tracks.find(partIndex);
-    if (track == animation.tracks.end()) return setup;
+    if (track == animation.tracks.end()) return parts_[partIndex].setup;
 
     const auto& keys = track->second;
-    SkeletonKey key = keys.front();
-    if (time >= keys.back().time) {
-        key = keys.back();
-    } else if (time > keys.front().time) {
-        auto next = std::upper_bound(keys.begin(), keys.end(), time,
-                                     [](float t, const SkeletonKey& k) { return t < k.time; });
-        const SkeletonKey& a = *(next - 1);
-        const SkeletonKey& b = *next;
-        const float f = (time - a.time) / (b.time - a.time);
-        key.offset = Vec2(lerp(a.offset.x, b.offset.x, f), lerp(a.offset.y, b.offset.y, f));
-        key.rotation = lerp(a.rotation, b.rotation, f);
-        key.scaleX = lerp(a.scaleX, b.scaleX, f);
-        key.scaleY = lerp(a.scaleY, b.scaleY, f);
-        key.opacity = lerp(a.opacity, b.opacity, f);
-    }
+    if (time <= keys.front().time) return keys.front().pose;
+    if (time >= keys.back().time) return keys.back().pose;
+    auto next = std::upper_bound(keys.begin(), keys.end(), time,
+                                 [](float t, const SkeletonKey& k) { return t < k.time; });
+    const SkeletonPose& a = (next - 1)->pose;
+    const SkeletonPose& b = next->pose;
+    const float f = (time - (next - 1)->time) / (next->time - (next - 1)->time);
     SkeletonPose pose;
-    pose.position = setup.position + key.offset;
-    pose.rotation = setup.rotation + key.rotation;
-    pose.scaleX = setup.scaleX * key.scaleX;
-    pose.scaleY = setup.scaleY * key.scaleY;
-    pose.opacity = key.opacity * setup.opacity / 255.f;
+    pose.position = Vec2(lerp(a.position.x, b.position.x, f), lerp(a.position.y, b.position.y, f));
+    pose.rotation = lerp(a.rotation, b.rotation, f);
+    pose.scaleX = lerp(a.scaleX, b.scaleX, f);
+    pose.scaleY = lerp(a.scaleY, b.scaleY, f);
+    pose.opacity = lerp(a.opacity, b.opacity, f);
     return pose;
 }
 

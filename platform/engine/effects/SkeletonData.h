@@ -9,10 +9,10 @@
 // Atlas file (JSON): {"texture": "<picture>", "regions": {"<region>": {"x", "y", "w", "h"}}}, the
 // rectangles in pixels of the picture, y from the top.
 //
-// Coordinates are points with y up around the skeleton's origin. A key moves a part by (x, y)
-// from its setup place, adds its rotation (degrees clockwise), multiplies its scale and sets its
-// opacity; a key field left out takes that neutral value (0, 0, 0, 1, 1, 255). Between keys the
-// values are interpolated linearly; before the first and after the last key they hold.
+// Coordinates are points with y up around the skeleton's origin; rotations are degrees
+// clockwise. A key gives the part's pose at its time: its centre (x, y), rotation, scale and
+// opacity, each field left out taking the part's setup value. Between keys the values are
+// interpolated linearly; before the first and after the last key they hold.
 
 #include <map>
 #include <memory>
@@ -35,11 +35,7 @@ struct SkeletonPose {
 /// One keyframe of one part.
 struct SkeletonKey {
     float time = 0.f;
-    Vec2 offset;
-    float rotation = 0.f;
-    float scaleX = 1.f;
-    float scaleY = 1.f;
-    float opacity = 255.f;
+    SkeletonPose pose;
 };
 
 /// A piece of the picture drawn as one quad.
