@@ -11,6 +11,8 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/audio/SdlMixerBackend.h"
+#include "engine/storage/FileUtils.h"
+#include "support/EngineTest.h"
 
 namespace {
 
@@ -188,6 +190,19 @@ TEST_F(SdlMixerBackendTest, ManyOverlappingEffectsGrowTheChannelPool) {
     for (int id : ids) EXPECT_GE(id, 0);
     EXPECT_TRUE(mixer.isPlaying(ids.front()));
     EXPECT_TRUE(mixer.isPlaying(ids.back()));
+}
+
+class DefaultAudioTest : public EngineTest {};
+
+TEST_F(DefaultAudioTest, PackagedSoundNamesAreFoundThroughTheSearchPaths) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    writeTone("click.wav", 0.2f);
+    eng::FileUtils::getInstance()->addSearchPath(toneDir().string() + "/", true);
+    AudioEngine::setBackend(nullptr);
+    EXPECT_GE(AudioEngine::play2d("click.wav"), 0);
+    EXPECT_EQ(AudioEngine::play2d("sounds/none.wav"), AudioEngine::INVALID_AUDIO_ID);
+    AudioEngine::end();
+    std::filesystem::remove_all(toneDir());
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/audio/SdlMixerBackend.h"
+#include "engine/storage/FileUtils.h"
 
 namespace eng {
 namespace {
@@ -29,7 +30,10 @@ float clampOr(float value, float low, float high, float fallback) {
 
 AudioBackend& AudioEngine::backend() {
     auto& s = state();
-    if (!s.backend) s.backend = std::make_unique<SdlMixerBackend>();
+    // Sound names are packaged paths ("sounds/click.mp3"), found through the search paths.
+    if (!s.backend)
+        s.backend = std::make_unique<SdlMixerBackend>(
+            [](const std::string& path) { return FileUtils::getInstance()->fullPathForFilename(path); });
     return *s.backend;
 }
 

@@ -5,7 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
+
+#include "engine/base/Log.h"
 
 namespace eng {
 namespace {
@@ -14,7 +15,7 @@ constexpr int kInitialChannels = 16;
 constexpr int kChannelGrowth = 16;
 constexpr int kMaxChannels = 128;
 
-void warn(const std::string& message) { std::fprintf(stderr, "[audio] %s\n", message.c_str()); }
+void warn(const std::string& message) { Log::warn("audio: " + message); }
 
 int mixVolume(float gain) { return static_cast<int>(std::lround(std::clamp(gain, 0.f, 1.f) * MIX_MAX_VOLUME)); }
 
