@@ -238,6 +238,31 @@ TEST_F(ScrollViewTest, WithoutBounceTheContainerStopsAtItsEnds) {
     EXPECT_EQ(events.back(), "autoscroll-ended");
 }
 
+TEST_F(ScrollViewTest, AFlickKeepsScrollingAndSlowsToAStop) {
+    view->setInnerContainerSize(Size(200, 2000));
+    et::touchDown(Vec2(200, 150));
+    for (int i = 1; i <= 5; ++i) {
+        step(1, 1.f / 60.f);
+        et::touchMove(Vec2(200, 150 + 20.f * i));
+    }
+    et::touchUp(Vec2(200, 250));
+    EXPECT_FLOAT_EQ(view->getInnerContainerPosition().y, -1700.f);
+    // 1200 points a second carry the container on by 360 points over 0.6 s.
+    step(18, 1.f / 60.f);
+    const float early = view->getInnerContainerPosition().y;
+    EXPECT_GT(early, -1700.f + 180.f) << "attenuated: most of the way in the first half";
+    step(30, 1.f / 60.f);
+    EXPECT_NEAR(view->getInnerContainerPosition().y, -1340.f, 0.01f);
+    EXPECT_EQ(events.back(), "autoscroll-ended");
+
+    // Touches that all arrive within one frame have no speed: no inertia.
+    events.clear();
+    et::drag(Vec2(200, 150), Vec2(200, 250), 5);
+    step(60, 1.f / 60.f);
+    EXPECT_NEAR(view->getInnerContainerPosition().y, -1240.f, 0.01f);
+    EXPECT_EQ(events, (Events{"scrolling-ended"}));
+}
+
 TEST_F(ScrollViewTest, ScrollOverTimeReachesThePercentAndReports) {
     view->scrollToPercentVertical(50.f, 0.5f, true);
     step(15); // a quarter second: attenuated scrolls are past half way

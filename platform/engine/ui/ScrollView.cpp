@@ -185,6 +185,8 @@ void ScrollView::beginTouch(Touch* touch) {
     dragging_ = false;
     touchStart_ = lastTouch_ = touch->getLocation();
     samples_.clear();
+    // The first move's distance was covered since the press.
+    samples_.push_back(Sample{Vec2::zero(), Director::getInstance()->getClock()});
 }
 
 void ScrollView::dragBy(Vec2 delta) {
@@ -238,7 +240,7 @@ void ScrollView::endDrag() {
         startAutoScroll(inRange, kBounceBackTime, true);
         return;
     }
-    if (!inertia_ || samples_.empty()) return;
+    if (!inertia_) return;
     const double now = Director::getInstance()->getClock();
     Vec2 moved;
     double since = now;
