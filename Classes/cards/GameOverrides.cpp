@@ -61,7 +61,8 @@ bool hasSuitIn(const std::vector<int>& suits, Suit suit) {
 void Game::strategyCheck() {
     if (!rounds.empty()) {
         const Round& last = *rounds.back();
-        if (std::any_of(last.cards.begin(), last.cards.end(), isPointCard)) tookPoints[last.taker] = true;
+        const bool inRange = last.taker >= 0 && last.taker < static_cast<int>(tookPoints.size());
+        if (inRange && std::any_of(last.cards.begin(), last.cards.end(), isPointCard)) tookPoints[last.taker] = true;
     }
     if (players[0]->usesNetwork) return;
 

@@ -1,6 +1,7 @@
 #include "cards/State.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "app/Settings.h"
 #include "cards/PlayoutRandom.h"
@@ -21,6 +22,16 @@ bool holdsSuit(const std::vector<Card*>& hand, Suit suit) {
 
 bool holdsQueenOfSpades(const std::vector<Card*>& hand) {
     return std::any_of(hand.begin(), hand.end(), isQueenOfSpades);
+}
+
+// Equality by suit and value as one number; the play-outs compare cards millions of times, so
+// they read the two fields directly instead of going through the virtual accessors.
+int keyOf(const Card* c) { return static_cast<int>(c->suit) * 13 + static_cast<int>(c->value); }
+
+std::uint64_t maskOf(const std::vector<Card*>& list) {
+    std::uint64_t mask = 0;
+    for (const Card* c : list) mask |= std::uint64_t{1} << keyOf(c);
+    return mask;
 }
 
 }  // namespace
@@ -60,7 +71,8 @@ bool State::isInMyHand(const Card* card, const std::vector<Card*>& list) const {
 
 void State::playCard(const Card* card) {
     auto& held = deck->dealtCards;
-    auto it = std::find_if(held.begin(), held.end(), [card](const Card* c) { return c->equals(card); });
+    const int key = keyOf(card);
+    auto it = std::find_if(held.begin(), held.end(), [key](const Card* c) { return keyOf(c) == key; });
     if (it == held.end()) return;
     Card* own = *it;
     held.erase(it);
@@ -132,14 +144,14 @@ int State::findTaker(int leader) const {
     return winner % n;
 }
 
-void State::playRandomUnseenCard(const std::vector<Card*>& myHand) {
+void State::playRandomUnseenCard(std::uint64_t myHand) {
     // Draw uniformly among the cards held by the other seats. Drawing from the whole held list and
     // redrawing on the seat's own cards gives the same distribution, but an explicit pool needs no
     // unbounded loop and lets an exhausted pool end the play-out instead of spinning.
     static thread_local std::vector<Card*> unseen;
     unseen.clear();
     for (Card* c : deck->dealtCards)
-        if (!isInMyHand(c, myHand)) unseen.push_back(c);
+        if (!(myHand >> keyOf(c) & 1)) unseen.push_back(c);
     if (unseen.empty()) {
         stalled_ = true;
         return;
@@ -153,7 +165,8 @@ int State::advance(const Card* card, const std::vector<Card*>& myHand) {
     const int n = static_cast<int>(handPoints.size());
     const int positionInTrick = static_cast<int>(trick.size());
     playCard(card);
-    while (trick.size() < 4 && !stalled_) playRandomUnseenCard(myHand);
+    const std::uint64_t mine = maskOf(myHand);
+    while (trick.size() < 4 && !stalled_) playRandomUnseenCard(mine);
     if (stalled_) return 0;
 
     const int leader = ((seat - positionInTrick) % n + n) % n;
@@ -164,7 +177,7 @@ int State::advance(const Card* card, const std::vector<Card*>& myHand) {
     const int result = taker == seat ? points : 0;
 
     if (isGameValid() && taker != seat) {
-        for (int p = taker; p != seat && !stalled_; p = (p + 1) % n) playRandomUnseenCard(myHand);
+        for (int p = taker; p != seat && !stalled_; p = (p + 1) % n) playRandomUnseenCard(mine);
     }
     return result;
 }

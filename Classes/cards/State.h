@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -57,7 +58,9 @@ public:
     bool firstRoundHearts = false;
 
 private:
-    void playRandomUnseenCard(const std::vector<Card*>& myHand);
+    // Plays a card drawn uniformly from those held by the other seats (myHand: the searching
+    // seat's cards as a bit set of suit * 13 + value).
+    void playRandomUnseenCard(std::uint64_t myHand);
 
     // No unseen card was left to draw (an inconsistent position): the play-out ends as it stands.
     bool stalled_ = false;
