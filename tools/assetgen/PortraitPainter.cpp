@@ -1,0 +1,395 @@
+#include "PortraitPainter.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "Canvas.h"
+#include "PainterRegistry.h"
+#include "SuitShapes.h"
+
+namespace assets {
+
+namespace {
+
+// "p1".."p12" are the avatar table's entries 0..11, "j13".."j21" entries 12..20 and
+// "j1".."j12" entries 21..32.
+int avatarIndex(const std::string& seed) {
+    if (seed.size() < 2) return -1;
+    const int n = std::atoi(seed.c_str() + 1);
+    if (seed[0] == 'p' && n >= 1 && n <= 12) return n - 1;
+    if (seed[0] == 'j' && n >= 13 && n <= 21) return n - 1;
+    if (seed[0] == 'j' && n >= 1 && n <= 12) return 20 + n;
+    return -1;
+}
+
+void drawAvatar(const Canvas& c, int index) {
+    cairo_t* cr = c.cr();
+    const double s = c.width() / 180.0;
+    cairo_scale(cr, s, c.height() / 180.0);
+    const double cx = 90;
+
+    // Background: a hue of its own per picture, so neighbours in the picker differ at once.
+    const double hue = std::fmod(index * 137.5, 360.0);
+    c.setRadial(Color::hsv(hue, 0.45, 0.95), Color::hsv(hue + 20, 0.75, 0.55), 70, 60, 140);
+    cairo_paint(cr);
+    // Soft rays behind the head.
+    for (int i = 0; i < 12; ++i) {
+        const double a0 = i * M_PI / 6, a1 = a0 + M_PI / 14;
+        cairo_move_to(cr, cx, 80);
+        cairo_arc(cr, cx, 80, 150, a0, a1);
+        cairo_close_path(cr);
+    }
+    c.setColor(Color{1, 1, 1, 0.07});
+    cairo_fill(cr);
+
+    const Color skins[6] = {Color::rgb(255, 222, 196), Color::rgb(240, 196, 160), Color::rgb(214, 160, 118),
+                            Color::rgb(176, 120, 84),  Color::rgb(130, 86, 58),   Color::rgb(250, 210, 170)};
+    const Color hairs[7] = {Color::rgb(40, 30, 25),   Color::rgb(110, 70, 35), Color::rgb(220, 180, 90),
+                            Color::rgb(170, 60, 30),  Color::rgb(200, 200, 205), Color::rgb(25, 25, 40),
+                            Color::rgb(120, 40, 120)};
+    const Color skin = skins[(index * 5 + 1) % 6];
+    const Color hair = hairs[(index * 3 + index / 7) % 7];
+    const Color shirt = Color::hsv(hue + 180, 0.65, 0.75);
+    const int hairStyle = index % 6;
+    const int extra = (index / 3) % 5;
+    const bool longHair = hairStyle == 2 || hairStyle == 4;
+
+    auto outline = [&](const Color& fill) {
+        c.setColor(fill);
+        cairo_fill_preserve(cr);
+        c.setColor(fill.shade(-0.45));
+        cairo_set_line_width(cr, 2.5);
+        cairo_stroke(cr);
+    };
+
+    // Long hair falls behind the shoulders.
+    if (longHair) {
+        cairo_move_to(cr, cx - 46, 150);
+        cairo_curve_to(cr, cx - 62, 90, cx - 50, 30, cx, 28);
+        cairo_curve_to(cr, cx + 50, 30, cx + 62, 90, cx + 46, 150);
+        cairo_close_path(cr);
+        outline(hair);
+    }
+    // Shoulders and shirt.
+    cairo_move_to(cr, 14, 190);
+    cairo_curve_to(cr, 18, 150, 50, 132, cx, 130);
+    cairo_curve_to(cr, 130, 132, 162, 150, 166, 190);
+    cairo_close_path(cr);
+    outline(shirt);
+    // Collar / neckline.
+    cairo_move_to(cr, cx - 20, 132);
+    cairo_line_to(cr, cx, 156);
+    cairo_line_to(cr, cx + 20, 132);
+    c.setColor(shirt.shade(0.5));
+    cairo_set_line_width(cr, 5);
+    cairo_stroke(cr);
+    // Neck.
+    cairo_rectangle(cr, cx - 13, 110, 26, 26);
+    c.setColor(skin.shade(-0.12));
+    cairo_fill(cr);
+    // Head.
+    cairo_save(cr);
+    cairo_translate(cr, cx, 82);
+    cairo_scale(cr, 1.0, 1.12);
+    c.circle(0, 0, 36);
+    cairo_restore(cr);
+    outline(skin);
+    // Ears.
+    c.circle(cx - 36, 86, 7);
+    c.circle(cx + 36, 86, 7);
+    c.setColor(skin.shade(-0.08));
+    cairo_fill(cr);
+    // Eyes, brows, smile.
+    c.circle(cx - 13, 82, 4.2);
+    c.circle(cx + 13, 82, 4.2);
+    c.setColor(Color::rgb(35, 30, 35));
+    cairo_fill(cr);
+    c.circle(cx - 12, 81, 1.3);
+    c.circle(cx + 14, 81, 1.3);
+    c.setColor(Color{1, 1, 1, 0.9});
+    cairo_fill(cr);
+    cairo_move_to(cr, cx - 20, 71);
+    cairo_line_to(cr, cx - 7, 70);
+    cairo_move_to(cr, cx + 7, 70);
+    cairo_line_to(cr, cx + 20, 71);
+    c.setColor(hair.shade(-0.3));
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    cairo_move_to(cr, cx - 12, 102);
+    cairo_curve_to(cr, cx - 5, 110, cx + 5, 110, cx + 12, 102);
+    c.setColor(Color::rgb(170, 60, 60));
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    // Cheeks.
+    c.circle(cx - 22, 96, 5);
+    c.circle(cx + 22, 96, 5);
+    c.setColor(Color::rgb(240, 110, 110, 0.25));
+    cairo_fill(cr);
+
+    // Hair on top, one of six cuts.
+    cairo_new_path(cr);
+    switch (hairStyle) {
+        case 0:  // short crop
+            cairo_move_to(cr, cx - 38, 78);
+            cairo_curve_to(cr, cx - 42, 36, cx + 42, 36, cx + 38, 78);
+            cairo_curve_to(cr, cx + 28, 58, cx - 20, 52, cx - 38, 78);
+            break;
+        case 1:  // side parting
+            cairo_move_to(cr, cx - 39, 84);
+            cairo_curve_to(cr, cx - 44, 30, cx + 44, 34, cx + 39, 84);
+            cairo_curve_to(cr, cx + 36, 60, cx + 10, 52, cx - 10, 60);
+            cairo_curve_to(cr, cx - 24, 64, cx - 34, 70, cx - 39, 84);
+            break;
+        case 2:  // long with fringe
+            cairo_move_to(cr, cx - 40, 90);
+            cairo_curve_to(cr, cx - 46, 34, cx + 46, 34, cx + 40, 90);
+            cairo_curve_to(cr, cx + 30, 64, cx - 30, 64, cx - 40, 90);
+            break;
+        case 3:  // spiky
+            cairo_move_to(cr, cx - 38, 78);
+            for (int i = 0; i <= 6; ++i) {
+                const double x = cx - 38 + i * 76.0 / 6;
+                cairo_line_to(cr, x - 5, 36 + (i % 2) * 8);
+                cairo_line_to(cr, x, 58);
+            }
+            cairo_line_to(cr, cx + 38, 78);
+            cairo_curve_to(cr, cx + 20, 60, cx - 20, 60, cx - 38, 78);
+            break;
+        case 4:  // bun
+            c.circle(cx, 36, 16);
+            cairo_move_to(cr, cx - 39, 86);
+            cairo_curve_to(cr, cx - 44, 40, cx + 44, 40, cx + 39, 86);
+            cairo_curve_to(cr, cx + 30, 62, cx - 30, 62, cx - 39, 86);
+            break;
+        default:  // curls
+            for (int i = 0; i < 7; ++i) {
+                const double a = M_PI + i * M_PI / 6;
+                c.circle(cx + std::cos(a) * 34, 74 + std::sin(a) * 34, 12);
+            }
+            break;
+    }
+    outline(hair);
+
+    // One accessory that sets the picture apart.
+    switch (extra) {
+        case 1:  // glasses
+            c.circle(cx - 14, 82, 10);
+            c.circle(cx + 14, 82, 10);
+            cairo_move_to(cr, cx - 4, 82);
+            cairo_line_to(cr, cx + 4, 82);
+            c.setColor(Color::rgb(30, 30, 30));
+            cairo_set_line_width(cr, 3);
+            cairo_stroke(cr);
+            break;
+        case 2:  // cap in the shirt's colour
+            cairo_move_to(cr, cx - 40, 62);
+            cairo_curve_to(cr, cx - 40, 22, cx + 40, 22, cx + 40, 62);
+            cairo_close_path(cr);
+            outline(shirt.shade(-0.2));
+            cairo_move_to(cr, cx - 40, 62);
+            cairo_curve_to(cr, cx - 10, 54, cx + 40, 56, cx + 62, 66);
+            cairo_line_to(cr, cx + 40, 62);
+            cairo_close_path(cr);
+            outline(shirt.shade(-0.35));
+            break;
+        case 3:  // beard or earrings
+            if (longHair || hairStyle == 4) {
+                c.circle(cx - 37, 98, 4);
+                c.circle(cx + 37, 98, 4);
+                c.setColor(Color::rgb(250, 210, 80));
+                cairo_fill(cr);
+            } else {
+                cairo_move_to(cr, cx - 34, 90);
+                cairo_curve_to(cr, cx - 30, 130, cx + 30, 130, cx + 34, 90);
+                cairo_curve_to(cr, cx + 20, 104, cx - 20, 104, cx - 34, 90);
+                cairo_close_path(cr);
+                outline(hair);
+            }
+            break;
+        case 4: {  // a suit badge on the shirt
+            SuitShapes::Suit suit = static_cast<SuitShapes::Suit>(index % 4);
+            SuitShapes::path(cr, suit, cx + 26, 152, 22, 24);
+            c.setColor(SuitShapes::isRed(suit) ? Color::rgb(220, 30, 40) : Color::rgb(25, 25, 35));
+            cairo_fill_preserve(cr);
+            c.setColor(Color{1, 1, 1, 0.9});
+            cairo_set_line_width(cr, 2);
+            cairo_stroke(cr);
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+struct Metal {
+    Color light, mid, dark;
+};
+
+Metal metalFor(int i) {
+    static const Metal metals[8] = {
+        {Color::rgb(255, 236, 160), Color::rgb(222, 170, 50), Color::rgb(140, 95, 20)},   // gold
+        {Color::rgb(245, 248, 252), Color::rgb(180, 188, 200), Color::rgb(100, 108, 120)},  // silver
+        {Color::rgb(250, 200, 160), Color::rgb(196, 120, 70), Color::rgb(110, 60, 30)},   // bronze
+        {Color::rgb(255, 150, 160), Color::rgb(200, 30, 60), Color::rgb(110, 10, 30)},    // ruby
+        {Color::rgb(160, 255, 190), Color::rgb(30, 170, 90), Color::rgb(10, 90, 45)},     // emerald
+        {Color::rgb(160, 200, 255), Color::rgb(40, 100, 220), Color::rgb(15, 40, 120)},   // sapphire
+        {Color::rgb(220, 170, 255), Color::rgb(140, 60, 200), Color::rgb(70, 20, 110)},   // amethyst
+        {Color::rgb(120, 120, 130), Color::rgb(50, 50, 60), Color::rgb(15, 15, 20)},      // onyx
+    };
+    return metals[i % 8];
+}
+
+// Frame n: metal from n, ornament family from n / 8, so the 32 read as 4 families x 8 metals.
+void drawFrame(const Canvas& c, int n) {
+    cairo_t* cr = c.cr();
+    cairo_scale(cr, c.width() / 180.0, c.height() / 180.0);
+    const double cx = 90, cy = 90;
+    const double outer = 89, ring = 14;
+    const Metal m = metalFor(n);
+    const int family = n / 8;
+
+    // The ring itself: a band with a light top and a dark bottom edge.
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    c.circle(cx, cy, outer);
+    c.circle(cx, cy, outer - ring);
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, 180);
+    cairo_pattern_add_color_stop_rgb(p, 0, m.light.r, m.light.g, m.light.b);
+    cairo_pattern_add_color_stop_rgb(p, 0.5, m.mid.r, m.mid.g, m.mid.b);
+    cairo_pattern_add_color_stop_rgb(p, 1, m.dark.r, m.dark.g, m.dark.b);
+    cairo_set_source(cr, p);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    c.circle(cx, cy, outer - 0.8);
+    c.circle(cx, cy, outer - ring + 0.8);
+    c.setColor(m.dark);
+    cairo_set_line_width(cr, 1.6);
+    cairo_stroke(cr);
+    c.circle(cx, cy, outer - ring / 2);
+    c.setColor(m.light.withAlpha(0.5));
+    cairo_set_line_width(cr, 1.2);
+    cairo_stroke(cr);
+
+    switch (family) {
+        case 0:  // beads around the band
+            for (int i = 0; i < 24; ++i) {
+                const double a = i * 2 * M_PI / 24;
+                c.circle(cx + std::cos(a) * (outer - ring / 2), cy + std::sin(a) * (outer - ring / 2), 2.6);
+            }
+            c.setColor(m.light);
+            cairo_fill(cr);
+            break;
+        case 1:  // four suit gems at the compass points
+            for (int i = 0; i < 4; ++i) {
+                const double a = -M_PI / 2 + i * M_PI / 2;
+                const double x = cx + std::cos(a) * (outer - ring / 2), y = cy + std::sin(a) * (outer - ring / 2);
+                const auto suit = static_cast<SuitShapes::Suit>(i);
+                SuitShapes::path(cr, suit, x - 10, y - 11, 20, 22);
+                c.setColor(SuitShapes::isRed(suit) ? Color::rgb(230, 30, 40) : Color::rgb(20, 20, 30));
+                cairo_fill_preserve(cr);
+                c.setColor(m.light);
+                cairo_set_line_width(cr, 2);
+                cairo_stroke(cr);
+            }
+            break;
+        case 2:  // laurel leaves up both sides
+            for (int side = -1; side <= 1; side += 2) {
+                for (int i = 0; i < 7; ++i) {
+                    const double a = M_PI / 2 + side * (0.35 + i * 0.33);
+                    const double x = cx + std::cos(a) * (outer - ring / 2), y = cy + std::sin(a) * (outer - ring / 2);
+                    cairo_save(cr);
+                    cairo_translate(cr, x, y);
+                    cairo_rotate(cr, a + side * 0.6);
+                    cairo_scale(cr, 1.0, 0.45);
+                    c.circle(0, 0, 9);
+                    cairo_restore(cr);
+                }
+            }
+            c.setColor(Color::rgb(90, 170, 70));
+            cairo_fill_preserve(cr);
+            c.setColor(Color::rgb(30, 80, 30));
+            cairo_set_line_width(cr, 1.2);
+            cairo_stroke(cr);
+            break;
+        default: {  // crown on top and stars below: the grandest family
+            cairo_move_to(cr, cx - 34, 22);
+            cairo_line_to(cr, cx - 40, -2 + 6);
+            cairo_line_to(cr, cx - 18, 12);
+            cairo_line_to(cr, cx, 0 + 2);
+            cairo_line_to(cr, cx + 18, 12);
+            cairo_line_to(cr, cx + 40, 4);
+            cairo_line_to(cr, cx + 34, 22);
+            cairo_close_path(cr);
+            c.setVertical(Color::rgb(255, 240, 170), Color::rgb(210, 150, 30), 0, 22);
+            cairo_fill_preserve(cr);
+            c.setColor(Color::rgb(120, 80, 10));
+            cairo_set_line_width(cr, 1.5);
+            cairo_stroke(cr);
+            c.circle(cx, 12, 3.5);
+            c.setColor(m.mid);
+            cairo_fill(cr);
+            for (int i = -1; i <= 1; ++i) {
+                c.star(cx + i * 22, 166 - (i == 0 ? 4 : 0), 9, 4, 5);
+            }
+            c.setColor(Color::rgb(255, 225, 90));
+            cairo_fill_preserve(cr);
+            c.setColor(Color::rgb(140, 90, 10));
+            cairo_set_line_width(cr, 1.2);
+            cairo_stroke(cr);
+            break;
+        }
+    }
+}
+
+}  // namespace
+
+void PortraitPainter::registerInto(PainterRegistry& r) {
+    r.add("avatar", [](Canvas& c, const ManifestEntry& e, std::string& error) {
+        const int index = e.args.size() == 1 ? avatarIndex(e.args[0]) : -1;
+        if (index < 0) {
+            error = "expected: avatar p1..p12 | j1..j21";
+            return false;
+        }
+        drawAvatar(c, index);
+        return true;
+    });
+    r.add("pframe", [](Canvas& c, const ManifestEntry& e, std::string& error) {
+        if (e.args.size() != 1) {
+            error = "expected: pframe <0..31 | plain>";
+            return false;
+        }
+        if (e.args[0] == "plain") {
+            // The computer players' plain ring.
+            cairo_t* cr = c.cr();
+            cairo_scale(cr, c.width() / 180.0, c.height() / 180.0);
+            cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+            c.circle(90, 90, 89);
+            c.circle(90, 90, 76);
+            c.setVertical(Color::rgb(90, 96, 110), Color::rgb(40, 44, 54), 0, 180);
+            cairo_fill(cr);
+            return true;
+        }
+        const int n = std::atoi(e.args[0].c_str());
+        if (n < 0 || n > 31) {
+            error = "frame number must be 0..31";
+            return false;
+        }
+        drawFrame(c, n);
+        return true;
+    });
+    r.add("mask", [](Canvas& c, const ManifestEntry&, std::string&) {
+        c.circle(c.width() / 2, c.height() / 2, std::min(c.width(), c.height()) / 2);
+        c.setColor(Color::rgb(255, 255, 255));
+        cairo_fill(c.cr());
+        return true;
+    });
+    r.add("shade", [](Canvas& c, const ManifestEntry&, std::string&) {
+        c.circle(c.width() / 2, c.height() / 2, std::min(c.width(), c.height()) / 2);
+        c.setVertical(Color{0, 0, 0, 0.35}, Color{0, 0, 0, 0.7}, 0, c.height());
+        cairo_fill(c.cr());
+        return true;
+    });
+}
+
+}  // namespace assets

@@ -1,0 +1,849 @@
+#include "UiPainter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <map>
+
+#include "Canvas.h"
+#include "Glyphs.h"
+#include "PainterRegistry.h"
+#include "SuitShapes.h"
+#include "Theme.h"
+
+namespace assets {
+
+namespace {
+
+using Args = std::vector<std::string>;
+
+std::string arg(const ManifestEntry& e, std::size_t i) { return i < e.args.size() ? e.args[i] : std::string(); }
+
+// Caption words per language id (1 English, 2 Turkish, 5 German, 6 Portuguese, 7 French),
+// worded as the game's own texts for the same tiles.
+bool captionText(const std::string& kind, const std::string& language, std::string& out) {
+    static const std::map<std::string, std::map<std::string, std::string>> captions = {
+        {"tables", {{"1", "TABLES"}, {"2", "MASALAR"}, {"5", "TISCHE"}, {"6", "MESAS"}, {"7", "LES TABLES"}}},
+        {"coins",
+         {{"1", "WATCH & EARN"}, {"2", "İZLE & KAZAN"}, {"5", "KOSTENLOSE\nCHIPS"}, {"6", "VER & GANHAR"},
+          {"7", "JETONS\nGRATUITS"}}},
+        {"play",
+         {{"1", "PLAY NOW"}, {"2", "HEMEN OYNA"}, {"5", "JETZT\nSPIELEN"}, {"6", "JOGUE AGORA"},
+          {"7", "JOUEZ\nMAINTENANT"}}},
+        {"free",
+         {{"1", "NO BET"}, {"2", "BAHİSSİZ\nOYNA"}, {"5", "KEINE WETTE"}, {"6", "NENHUMA\nAPOSTA"},
+          {"7", "AUCUN PARI"}}},
+        {"missions",
+         {{"1", "LEVELS &\nMISSIONS"}, {"2", "İLERLEMELİ"}, {"5", "STUFEN\nMISSIONEN"}, {"6", "NÍVEIS\nMISSÕES"},
+          {"7", "NIVEAUX\nMISSIONS"}}},
+    };
+    const auto k = captions.find(kind);
+    if (k == captions.end()) return false;
+    const auto l = k->second.find(language);
+    if (l == k->second.end()) return false;
+    out = l->second;
+    return true;
+}
+
+Canvas::TextStyle captionStyle(double size, const Color& fill) {
+    Canvas::TextStyle st;
+    st.font = "black";
+    st.size = size;
+    st.fill = fill;
+    st.outline = Color::rgb(20, 16, 10);
+    st.outlineWidth = size * 0.09;
+    st.shadow = true;
+    return st;
+}
+
+void glow(const Canvas& c, const Color& color) {
+    const double r = std::max(c.width(), c.height()) / 2;
+    cairo_save(c.cr());
+    cairo_translate(c.cr(), c.width() / 2, c.height() / 2);
+    cairo_scale(c.cr(), c.width() / (2 * r), c.height() / (2 * r));
+    cairo_pattern_t* p = cairo_pattern_create_radial(0, 0, 0, 0, 0, r);
+    cairo_pattern_add_color_stop_rgba(p, 0, color.r, color.g, color.b, color.a);
+    cairo_pattern_add_color_stop_rgba(p, 0.45, color.r, color.g, color.b, color.a * 0.45);
+    cairo_pattern_add_color_stop_rgba(p, 1, color.r, color.g, color.b, 0);
+    cairo_set_source(c.cr(), p);
+    cairo_paint(c.cr());
+    cairo_pattern_destroy(p);
+    cairo_restore(c.cr());
+}
+
+void tileIllustration(const Canvas& c, const std::string& kind, double cx, double cy, double s) {
+    cairo_t* cr = c.cr();
+    if (kind == "tables") {
+        // A round felt table seen from above with four seats and cards in the middle.
+        cairo_save(cr);
+        cairo_translate(cr, cx, cy);
+        cairo_scale(cr, 1.0, 0.72);
+        c.circle(0, 0, s * 0.44);
+        c.setVertical(Color::rgb(140, 90, 40), Color::rgb(80, 46, 18), -s * 0.44, s * 0.44);
+        cairo_fill(cr);
+        c.circle(0, 0, s * 0.38);
+        c.setRadial(Color::rgb(60, 160, 90), Color::rgb(20, 90, 45), 0, 0, s * 0.38);
+        cairo_fill(cr);
+        cairo_restore(cr);
+        for (int i = 0; i < 3; ++i) {
+            cairo_save(cr);
+            cairo_translate(cr, cx + (i - 1) * s * 0.12, cy);
+            cairo_rotate(cr, (i - 1) * 0.35);
+            c.roundedRect(-s * 0.07, -s * 0.1, s * 0.14, s * 0.2, s * 0.02);
+            c.setColor(Color::rgb(255, 255, 255));
+            cairo_fill(cr);
+            SuitShapes::path(cr, static_cast<SuitShapes::Suit>(i + 1), -s * 0.04, -s * 0.045, s * 0.08, s * 0.09);
+            c.setColor(i == 1 ? Color::rgb(20, 30, 50) : Color::rgb(220, 30, 40));
+            cairo_fill(cr);
+            cairo_restore(cr);
+        }
+        for (int i = 0; i < 4; ++i) {
+            const double a = i * M_PI / 2 + M_PI / 4;
+            c.circle(cx + std::cos(a) * s * 0.46, cy + std::sin(a) * s * 0.34, s * 0.07);
+        }
+        c.setVertical(Theme::goldLight(), Theme::goldDark(), cy - s * 0.4, cy + s * 0.4);
+        cairo_fill(cr);
+    } else if (kind == "coins") {
+        for (int i = 0; i < 5; ++i) {
+            cairo_save(cr);
+            cairo_translate(cr, cx - s * 0.12, cy + s * 0.3 - i * s * 0.08);
+            cairo_scale(cr, 1.0, 0.35);
+            Theme::coin(c, 0, 0, s * 0.2);
+            cairo_restore(cr);
+        }
+        Theme::coin(c, cx + s * 0.16, cy - s * 0.02, s * 0.24);
+        // A play mark for "watch".
+        c.circle(cx + s * 0.3, cy + s * 0.28, s * 0.12);
+        c.setColor(Color::rgb(220, 40, 60));
+        cairo_fill(cr);
+        cairo_move_to(cr, cx + s * 0.26, cy + s * 0.22);
+        cairo_line_to(cr, cx + s * 0.36, cy + s * 0.28);
+        cairo_line_to(cr, cx + s * 0.26, cy + s * 0.34);
+        cairo_close_path(cr);
+        c.setColor(Color::rgb(255, 255, 255));
+        cairo_fill(cr);
+    } else if (kind == "play") {
+        for (int i = 0; i < 4; ++i) {
+            cairo_save(cr);
+            cairo_translate(cr, cx, cy + s * 0.25);
+            cairo_rotate(cr, (i - 1.5) * 0.28);
+            c.roundedRect(-s * 0.13, -s * 0.5, s * 0.26, s * 0.38, s * 0.03);
+            c.setColor(Color::rgb(255, 255, 255));
+            cairo_fill_preserve(cr);
+            c.setColor(Color::rgb(90, 90, 90));
+            cairo_set_line_width(cr, 1.2);
+            cairo_stroke(cr);
+            const auto suit = static_cast<SuitShapes::Suit>(i);
+            SuitShapes::path(cr, suit, -s * 0.06, -s * 0.42, s * 0.12, s * 0.13);
+            c.setColor(SuitShapes::isRed(suit) ? Color::rgb(220, 30, 40) : Color::rgb(20, 30, 50));
+            cairo_fill(cr);
+            cairo_restore(cr);
+        }
+        c.circle(cx, cy + s * 0.12, s * 0.2);
+        c.setVertical(Color::rgb(120, 220, 100), Color::rgb(40, 140, 50), cy - s * 0.1, cy + s * 0.32);
+        cairo_fill_preserve(cr);
+        c.setColor(Color::rgb(255, 255, 255));
+        cairo_set_line_width(cr, s * 0.025);
+        cairo_stroke(cr);
+        cairo_move_to(cr, cx - s * 0.06, cy + s * 0.02);
+        cairo_line_to(cr, cx + s * 0.1, cy + s * 0.12);
+        cairo_line_to(cr, cx - s * 0.06, cy + s * 0.22);
+        cairo_close_path(cr);
+        cairo_fill(cr);
+    } else if (kind == "free") {
+        for (int i = 0; i < 3; ++i) {
+            cairo_save(cr);
+            cairo_translate(cr, cx, cy + s * 0.2);
+            cairo_rotate(cr, (i - 1) * 0.35);
+            c.roundedRect(-s * 0.14, -s * 0.5, s * 0.28, s * 0.4, s * 0.03);
+            c.setColor(Color::rgb(255, 255, 255));
+            cairo_fill_preserve(cr);
+            c.setColor(Color::rgb(90, 90, 90));
+            cairo_set_line_width(cr, 1.2);
+            cairo_stroke(cr);
+            cairo_restore(cr);
+        }
+        SuitShapes::path(cr, SuitShapes::Suit::Hearts, cx - s * 0.13, cy - s * 0.2, s * 0.26, s * 0.24);
+        c.setColor(Color::rgb(220, 30, 40));
+        cairo_fill(cr);
+        // A crossed-out coin: no stake.
+        Theme::coin(c, cx + s * 0.24, cy + s * 0.24, s * 0.14);
+        cairo_move_to(cr, cx + s * 0.12, cy + s * 0.36);
+        cairo_line_to(cr, cx + s * 0.36, cy + s * 0.12);
+        c.setColor(Color::rgb(220, 40, 40));
+        cairo_set_line_width(cr, s * 0.04);
+        cairo_stroke(cr);
+    } else if (kind == "missions") {
+        // A target with a flag.
+        for (int i = 0; i < 4; ++i) {
+            c.circle(cx, cy, s * (0.36 - i * 0.085));
+            c.setColor(i % 2 ? Color::rgb(255, 255, 255) : Color::rgb(220, 50, 60));
+            cairo_fill(cr);
+        }
+        cairo_move_to(cr, cx, cy);
+        cairo_line_to(cr, cx + s * 0.02, cy - s * 0.46);
+        c.setColor(Color::rgb(90, 60, 30));
+        cairo_set_line_width(cr, s * 0.025);
+        cairo_stroke(cr);
+        cairo_move_to(cr, cx + s * 0.02, cy - s * 0.46);
+        cairo_line_to(cr, cx + s * 0.24, cy - s * 0.38);
+        cairo_line_to(cr, cx + s * 0.02, cy - s * 0.3);
+        cairo_close_path(cr);
+        c.setColor(Theme::gold());
+        cairo_fill(cr);
+    }
+}
+
+Color tileColor(const std::string& kind) {
+    if (kind == "tables") return Color::rgb(40, 120, 200);
+    if (kind == "coins") return Color::rgb(210, 140, 30);
+    if (kind == "play") return Color::rgb(200, 40, 60);
+    if (kind == "free") return Color::rgb(120, 70, 190);
+    return Color::rgb(30, 150, 110);
+}
+
+void progress(const Canvas& c, const std::string& kind) {
+    cairo_t* cr = c.cr();
+    const double w = c.width(), h = c.height(), r = h / 2;
+    if (kind == "back") {
+        c.roundedRect(0.5, 0.5, w - 1, h - 1, r);
+        c.setVertical(Color::rgb(10, 12, 18), Color::rgb(40, 44, 58), 0, h);
+        cairo_fill_preserve(cr);
+        c.setColor(Theme::gold().withAlpha(0.8));
+        cairo_set_line_width(cr, std::max(1.0, h * 0.08));
+        cairo_stroke(cr);
+        return;
+    }
+    const Color base = kind == "gold" ? Color::rgb(236, 170, 40) : Color::rgb(70, 200, 70);
+    c.roundedRect(h * 0.1, h * 0.1, w - h * 0.2, h * 0.8, r * 0.8);
+    c.setVertical(base.shade(0.35), base.shade(-0.25), 0, h);
+    cairo_fill(cr);
+    c.roundedRect(h * 0.25, h * 0.18, w - h * 0.5, h * 0.28, r * 0.3);
+    c.setColor(Color{1, 1, 1, 0.35});
+    cairo_fill(cr);
+}
+
+void wheelFace(const Canvas& c) {
+    cairo_t* cr = c.cr();
+    const double cx = c.width() / 2, cy = c.height() / 2, R = std::min(cx, cy) - 1;
+    c.circle(cx, cy, R);
+    c.setVertical(Theme::goldLight(), Theme::goldDark(), 0, c.height());
+    cairo_fill(cr);
+    const int n = 8;
+    const double inner = R * 0.88;
+    for (int i = 0; i < n; ++i) {
+        const double a0 = -M_PI / 2 + (i - 0.5) * 2 * M_PI / n, a1 = a0 + 2 * M_PI / n;
+        cairo_move_to(cr, cx, cy);
+        cairo_arc(cr, cx, cy, inner, a0, a1);
+        cairo_close_path(cr);
+        const Color seg = (i % 2 == 0) ? Color::rgb(200, 30, 50) : Color::rgb(30, 40, 70);
+        c.setRadial(seg.shade(0.25), seg.shade(-0.2), cx, cy, inner);
+        cairo_fill_preserve(cr);
+        c.setColor(Theme::gold());
+        cairo_set_line_width(cr, R * 0.015);
+        cairo_stroke(cr);
+        // A suit on every segment, near the rim.
+        const double am = (a0 + a1) / 2;
+        const auto suit = static_cast<SuitShapes::Suit>(i % 4);
+        const double sx = cx + std::cos(am) * inner * 0.78, sy = cy + std::sin(am) * inner * 0.78;
+        SuitShapes::path(cr, suit, sx - R * 0.06, sy - R * 0.065, R * 0.12, R * 0.13);
+        c.setColor(Color{1, 1, 1, 0.85});
+        cairo_fill(cr);
+    }
+    // Bulbs around the rim.
+    for (int i = 0; i < 24; ++i) {
+        const double a = i * 2 * M_PI / 24;
+        c.circle(cx + std::cos(a) * R * 0.94, cy + std::sin(a) * R * 0.94, R * 0.025);
+    }
+    c.setColor(Color::rgb(255, 250, 220));
+    cairo_fill(cr);
+    c.circle(cx, cy, R * 0.12);
+    c.setVertical(Theme::goldLight(), Theme::goldDark(), cy - R * 0.12, cy + R * 0.12);
+    cairo_fill(cr);
+}
+
+}  // namespace
+
+void UiPainter::registerInto(PainterRegistry& r) {
+    r.add("icon", [](Canvas& c, const ManifestEntry& e, std::string& error) {
+        const double s = std::min(c.width(), c.height());
+        Theme::disc(c, c.width() / 2, c.height() / 2, s / 2 - 1, Color::rgb(40, 48, 72));
+        if (!Glyphs::draw(c, arg(e, 0), c.width() / 2, c.height() / 2, s * 0.6, Color::rgb(255, 240, 200))) {
+            error = "unknown glyph '" + arg(e, 0) + "'";
+            return false;
+        }
+        return true;
+    });
+    r.add("video", [](Canvas& c, const ManifestEntry&, std::string&) {
+        cairo_t* cr = c.cr();
+        const double w = c.width(), h = c.height();
+        c.roundedRect(w * 0.04, h * 0.18, w * 0.66, h * 0.64, h * 0.12);
+        c.setVertical(Color::rgb(255, 90, 90), Color::rgb(190, 20, 30), 0, h);
+        cairo_fill(cr);
+        cairo_move_to(cr, w * 0.68, h * 0.5);
+        cairo_line_to(cr, w * 0.97, h * 0.22);
+        cairo_line_to(cr, w * 0.97, h * 0.78);
+        cairo_close_path(cr);
+        cairo_fill(cr);
+        cairo_move_to(cr, w * 0.28, h * 0.34);
+        cairo_line_to(cr, w * 0.5, h * 0.5);
+        cairo_line_to(cr, w * 0.28, h * 0.66);
+        cairo_close_path(cr);
+        c.setColor(Color::rgb(255, 255, 255));
+        cairo_fill(cr);
+        return true;
+    });
+    r.add("slimarrow", [](Canvas& c, const ManifestEntry& e, std::string& error) {
+        const std::string dir = arg(e, 0);
+        if (dir != "left" && dir != "right") {
+            error = "expected: slimarrow left|right";
+            return false;
+        }
+        cairo_t* cr = c.cr();
+        const double w = c.width(), h = c.height();
+        if (dir == "left") {
+            cairo_translate(cr, w, 0);
+            cairo_scale(cr, -1, 1);
+        }
+        c.roundedRect(1, 1, w - 2, h - 2, w * 0.4);
+        c.setColor(Color{0, 0, 0, 0.4});
+        cairo_fill(cr);
+        cairo_move_to(cr, w * 0.3, h * 0.38);
+        cairo_line_to(cr, w * 0.72, h * 0.5);
+        cairo_line_to(cr, w * 0.3, h * 0.62);
+        c.setColor(Theme::goldLight());
+        cairo_set_line_width(cr, w * 0.16);
+        cairo_stroke(cr);
+        return true;
+    });
+    r.add("button", [](Canvas& c, const ManifestEntry& e, std::string& error) {
+        Color base;
+        if (!Theme::buttonColor(arg(e, 0), base)) {
+            error = "unknown button colour '" + arg(e, 0) + "'";
+            return false;
+        }
+        Theme::button(c, 1, 1, c.width() - 2, c.height() - 2, base);
+        return true;
+    });
+    r.add("toggle", [](Canvas& c, const ManifestEntry& e, std::string&) {
+        cairo_t* cr = c.cr();
+        const bool on = arg(e, 0) == "on";
+        const double w = c.width(), h = c.height(), r = h / 2 - 2;
+        c.roundedRect(2, 2, w - 4, h - 4, r);
+        c.setVertical(on ? Color::rgb(60, 170, 70) : Color::rgb(70, 74, 88), on ? Color::rgb(30, 110, 40)
+                                                                                : Color::rgb(40, 42, 52),
+                      0, h);
+        cairo_fill_preserve(cr);
+        c.setColor(Theme::gold());
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
+        Canvas::TextStyle st = captionStyle(h * 0.36, Color::rgb(255, 255, 255));
+        st.outlineWidth = 0;
+        st.shadow = false;
+        c.text(on ? "ON" : "OFF", on ? w * 0.36 : w * 0.64, h / 2, st);
+        const double kx = on ? w - r - 4 : r + 4;
+        c.circle(kx, h / 2, r - 3);
+        c.setVertical(Color::rgb(255, 255, 255), Color::rgb(190, 194, 204), 0, h);
+        cairo_fill(cr);
+        return true;
+    });
+    r.add("chip", [](Canvas& c, const ManifestEntry& e, std::string&) {
+        // The two moon-shot choices: the chosen one bright (dark text), the other dark (white text).
+        const bool on = arg(e, 0) == "on";
+        cairo_t* cr = c.cr();
+        c.roundedRect(2, 2, c.width() - 4, c.height() - 4, c.height() * 0.3);
+        if (on) {
+            c.setVertical(Theme::goldLight(), Theme::gold(), 0, c.height());
+        } else {
+            c.setVertical(Color::rgb(60, 66, 84), Color::rgb(32, 36, 48), 0, c.height());
+        }
+        cairo_fill_preserve(cr);
+        c.setColor(on ? Theme::goldDark() : Theme::gold().withAlpha(0.7));
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
+        return true;
+    });
+    r.add("field", [](Canvas& c, const ManifestEntry&, std::string&) {
+        cairo_t* cr = c.cr();
+        c.roundedRect(1.5, 1.5, c.width() - 3, c.height() - 3, std::min(c.height() * 0.3, 18.0));
+        c.setVertical(Color::rgb(14, 16, 24), Color::rgb(36, 40, 54), 0, c.height());
+        cairo_fill_preserve(cr);
+        c.setColor(Theme::gold().withAlpha(0.85));
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
+        return true;
+    });
+    r.add("panel", [](Canvas& c, const ManifestEntry& e, std::string&) {
+        const std::string kind = arg(e, 0);
+        const double radius = kind == "bar" || kind == "under" || kind == "header" ? 10 : 22;
+        if (kind == "inset") {
+            cairo_t* cr = c.cr();
+            c.roundedRect(1, 1, c.width() - 2, c.height() - 2, 16);
+            c.setVertical(Color::rgb(16, 19, 28, 0.92), Color::rgb(30, 34, 48, 0.92), 0, c.height());
+            cairo_fill_preserve(cr);
+            c.setColor(Color{1, 1, 1, 0.12});
+            cairo_set_line_width(cr, 1.5);
+            cairo_stroke(cr);
+            return true;
+        }
+        Theme::panel(c, 0, 0, c.width(), c.height(), radius);
+        if (kind == "popup" || kind == "tile") {
+            // A gold ribbon along the top edge.
+            cairo_t* cr = c.cr();
+            c.roundedRect(c.width() * 0.2, 3, c.width() * 0.6, 6, 3);
+            c.setVertical(Theme::goldLight(), Theme::gold(), 3, 9);
+            cairo_fill(cr);
+        }
+        return true;
+    });
+    r.add("pill", [](Canvas& c, const ManifestEntry&, std::string&) {
+        cairo_t* cr = c.cr();
+        c.roundedRect(1, 1, c.width() - 2, c.height() - 2, c.height() / 2);
+        c.setVertical(Color::rgb(10, 12, 18, 0.9), Color::rgb(34, 38, 52, 0.9), 0, c.height());
+        cairo_fill_preserve(cr);
+        c.setColor(Theme::gold());
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
+        return true;
+    });
+    r.add("progress", [](Canvas& c, const ManifestEntry& e, std::string&) {
+        progress(c, arg(e, 0));
+        return true;
+    });
+    r.add("coin", [](Canvas& c, const ManifestEntry&, std::string&) {
+        Theme::coin(c, c.width() / 2, c.height() / 2, std::min(c.width(), c.height()) / 2 - 1);
+        return true;
+    });
+    r.add("coinslot", [](Canvas& c, const ManifestEntry&, std::string&) {
+        // The big coin of the reward popup, drawn as a glowing gold medallion.
+        glow(c, Color::rgb(255, 220, 110, 0.7));
+        Theme::coin(c, c.width() / 2, c.height() / 2, std::min(c.width(), c.height()) * 0.36);
+        return true;
+    });
+    r.add("levelstar", [](Canvas& c, const ManifestEntry&, std::string&) {
+        cairo_t* cr = c.cr();
+        const double cx = c.width() / 2, cy = c.height() / 2, R = std::min(cx, cy) - 2;
+        c.star(cx, cy + R * 0.05, R, R * 0.5, 5);
+        c.setVertical(Theme::goldLight(), Theme::goldDark(), 0, c.height());
+        cairo_fill_preserve(cr);
+        c.setColor(Color::rgb(120, 70, 10));
+        cairo_set_line_width(cr, R * 0.04);
+        cairo_stroke(cr);
+        c.star(cx, cy + R * 0.05, R * 0.72, R * 0.36, 5);
+        c.setVertical(Color::rgb(90, 170, 255), Color::rgb(30, 80, 190), 0, c.height());
+        cairo_fill(cr);
+        return true;
+    });
+    r.add("star", [](Canvas& c, const ManifestEntry&, std::string&) {
+        const double cx = c.width() / 2, cy = c.height() / 2, R = std::min(cx, cy) - 1;
+        c.star(cx, cy + R * 0.06, R, R * 0.45, 5);
+        c.setVertical(Color::rgb(255, 240, 140), Color::rgb(240, 160, 20), 0, c.height());
+        cairo_fill_preserve(c.cr());
+        c.setColor(Color::rgb(150, 90, 10));
+        cairo_set_line_width(c.cr(), R * 0.06);
+        cairo_stroke(c.cr());
+        return true;
+    });
+    r.add("badge", [](Canvas& c, const ManifestEntry&, std::string&) {
+        const double R = std::min(c.width(), c.height()) / 2 - 1;
+        c.circle(c.width() / 2, c.height() / 2, R);
+        c.setVertical(Color::rgb(255, 90, 80), Color::rgb(190, 20, 30), 0, c.height());
+        cairo_fill_preserve(c.cr());
+        c.setColor(Color::rgb(255, 255, 255));
+        cairo_set_line_width(c.cr(), R * 0.12);
+        cairo_stroke(c.cr());
+        return true;
+    });
+    r.add("tile", [](Canvas& c, const ManifestEntry& e, std::string& error) {
+        const std::string kind = arg(e, 0);
+        const std::map<std::string, int> known = {{"tables", 0}, {"coins", 1}, {"play", 2}, {"free", 3}, {"missions", 4}};
+        if (!known.count(kind)) {
+            error = "unknown tile '" + kind + "'";
+            return false;
+        }
+        cairo_t* cr = c.cr();
+        const double w = c.width(), h = c.height();
+        const Color base = tileColor(kind);
+        c.roundedRect(2, 4, w - 4, h - 5, 20);
+        c.setColor(Color{0, 0, 0, 0.4});
+        cairo_fill(cr);
+        c.roundedRect(2, 2, w - 4, h - 6, 20);
+        c.setVertical(base.shade(0.25), base.shade(-0.45), 0, h);
+        cairo_fill_preserve(cr);
+        c.setColor(Theme::gold());
+        cairo_set_line_width(cr, 3);
+        cairo_stroke(cr);
+        // Light from above.
+        cairo_save(cr);
+        c.roundedRect(2, 2, w - 4, h - 6, 20);
+        cairo_clip(cr);
+        c.setRadial(Color{1, 1, 1, 0.35}, Color{1, 1, 1, 0}, w / 2, h * 0.3, w * 0.7);
+        cairo_paint(cr);
+        cairo_restore(cr);
+        // The lower fifth stays calm for the caption laid over it.
+        c.roundedRect(10, h * 0.76, w - 20, h * 0.18, 10);
+        c.setColor(Color{0, 0, 0, 0.3});
+        cairo_fill(cr);
+        tileIllustration(c, kind, w / 2, h * 0.4, w * 0.82);
+        return true;
+    });
+    r.add("caption", [](Canvas& c, const ManifestEntry& e, std::string& error) {
+        std::string text;
+        if (!captionText(arg(e, 0), arg(e, 1), text)) {
+            error = "no caption '" + arg(e, 0) + "' for language " + arg(e, 1);
+            return false;
+        }
+        Canvas::TextStyle st = captionStyle(c.height() * 0.34, Theme::goldLight());
+        st.maxWidth = c.width() * 0.94;
+        if (text.find('\n') != std::string::npos) st.size = c.height() * 0.3;
+        c.text(text, c.width() / 2, c.height() / 2, st);
+        return true;
+    });
+    r.add("disc", [](Canvas& c, const ManifestEntry&, std::string&) {
+        Theme::disc(c, c.width() / 2, c.height() / 2, std::min(c.width(), c.height()) / 2 - 1, Color::rgb(40, 48, 72));
+        return true;
+    });
+    r.add("vignette", [](Canvas& c, const ManifestEntry&, std::string&) {
+        // Darkens the table's edges and leaves the middle clear.
+        cairo_save(c.cr());
+        cairo_scale(c.cr(), c.width() / 100, c.height() / 100);
+        cairo_pattern_t* p = cairo_pattern_create_radial(50, 50, 20, 50, 50, 72);
+        cairo_pattern_add_color_stop_rgba(p, 0, 0, 0, 0, 0);
+        cairo_pattern_add_color_stop_rgba(p, 1, 0, 0, 0, 0.6);
+        cairo_set_source(c.cr(), p);
+        cairo_paint(c.cr());
+        cairo_pattern_destroy(p);
+        cairo_restore(c.cr());
+        return true;
+    });
+    r.add("plate", [](Canvas& c, const ManifestEntry& e, std::string&) {
+        // Small dark plates for amounts on the player boxes, each kind with its own edge colour.
+        const std::string kind = arg(e, 0);
+        const Color edge = kind == "bid" ? Theme::gold() : kind == "score" ? Color::rgb(120, 200, 255)
+                           : kind == "round" ? Color::rgb(255, 140, 80) : Color::rgb(140, 230, 140);
+        cairo_t* cr = c.cr();
+        c.roundedRect(1.5, 1.5, c.width() - 3, c.height() - 3, c.height() * 0.35);
+        c.setVertical(Color::rgb(30, 34, 46, 0.95), Color::rgb(12, 14, 20, 0.95), 0, c.height());
+        cairo_fill_preserve(cr);
+        c.setColor(edge);
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
+        return true;
+    });
+    r.add("seatglow", [](Canvas& c, const ManifestEntry&, std::string&) {
+        glow(c, Color::rgb(255, 220, 120, 0.9));
+        return true;
+    });
+    r.add("glow", [](Canvas& c, const ManifestEntry& e, std::string&) {
+        glow(c, arg(e, 0) == "warm" ? Color::rgb(255, 230, 150, 0.8) : Color::rgb(200, 230, 255, 0.8));
+        return true;
+    });
+    r.add("row", [](Canvas& c, const ManifestEntry& e, std::string&) {
+        const bool a = arg(e, 0) == "a";
+        cairo_rectangle(c.cr(), 0, 0, c.width(), c.height());
+        c.setColor(a ? Color::rgb(38, 44, 62, 0.92) : Color::rgb(26, 30, 44, 0.92));
+        cairo_fill(c.cr());
+        cairo_rectangle(c.cr(), 0, c.height() - 1, c.width(), 1);
+        c.setColor(Theme::gold().withAlpha(0.35));
+        cairo_fill(c.cr());
+        return true;
+    });
+    r.add("slot", [](Canvas& c, const ManifestEntry&, std::string&) {
+        cairo_t* cr = c.cr();
+        c.roundedRect(3, 3, c.width() - 6, c.height() - 6, 10);
+        c.setColor(Color{1, 1, 1, 0.12});
+        cairo_fill_preserve(cr);
+        const double dash[] = {8, 6};
+        cairo_set_dash(cr, dash, 2, 0);
+        c.setColor(Color{1, 1, 1, 0.7});
+        cairo_set_line_width(cr, 2.5);
+        cairo_stroke(cr);
+        cairo_set_dash(cr, nullptr, 0, 0);
+        return true;
+    });
+    r.add("passarrow", [](Canvas& c, const ManifestEntry&, std::string&) {
+        // Points up; the table turns it towards the seat that receives the cards.
+        cairo_t* cr = c.cr();
+        const double w = c.width(), h = c.height();
+        cairo_move_to(cr, w / 2, 2);
+        cairo_line_to(cr, w - 2, h * 0.45);
+        cairo_line_to(cr, w * 0.68, h * 0.45);
+        cairo_line_to(cr, w * 0.68, h - 2);
+        cairo_line_to(cr, w * 0.32, h - 2);
+        cairo_line_to(cr, w * 0.32, h * 0.45);
+        cairo_line_to(cr, 2, h * 0.45);
+        cairo_close_path(cr);
+        c.setVertical(Theme::goldLight(), Theme::gold(), 0, h);
+        cairo_fill_preserve(cr);
+        c.setColor(Theme::goldDark());
+        cairo_set_line_width(cr, 1.5);
+        cairo_stroke(cr);
+        return true;
+    });
+    r.add("rule", [](Canvas& c, const ManifestEntry&, std::string&) {
+        cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, c.width(), 0);
+        const Color g = Theme::gold();
+        cairo_pattern_add_color_stop_rgba(p, 0, g.r, g.g, g.b, 0);
+        cairo_pattern_add_color_stop_rgba(p, 0.5, g.r, g.g, g.b, 1);
+        cairo_pattern_add_color_stop_rgba(p, 1, g.r, g.g, g.b, 0);
+        cairo_set_source(c.cr(), p);
+        cairo_rectangle(c.cr(), 0, c.height() * 0.25, c.width(), c.height() * 0.5);
+        cairo_fill(c.cr());
+        cairo_pattern_destroy(p);
+        return true;
+    });
+    r.add("tab", [](Canvas& c, const ManifestEntry& e, std::string&) {
+        const bool on = arg(e, 0) == "on";
+        cairo_t* cr = c.cr();
+        c.roundedRect(2, 2, c.width() - 4, c.height() - 4, 14);
+        if (on) {
+            c.setVertical(Theme::goldLight(), Theme::gold(), 0, c.height());
+        } else {
+            c.setVertical(Color::rgb(60, 66, 84), Color::rgb(30, 34, 46), 0, c.height());
+        }
+        cairo_fill_preserve(cr);
+        c.setColor(on ? Theme::goldDark() : Theme::gold().withAlpha(0.6));
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
+        return true;
+    });
+    r.add("locked", [](Canvas& c, const ManifestEntry&, std::string&) {
+        cairo_t* cr = c.cr();
+        const double w = c.width(), h = c.height();
+        c.roundedRect(0, 0, w, h, 16);
+        c.setColor(Color{0, 0, 0, 0.62});
+        cairo_fill(cr);
+        const double s = std::min(w, h) * 0.34, cx = w / 2, cy = h * 0.45;
+        cairo_arc(cr, cx, cy - s * 0.2, s * 0.32, M_PI, 2 * M_PI);
+        c.setColor(Color::rgb(200, 204, 214));
+        cairo_set_line_width(cr, s * 0.12);
+        cairo_stroke(cr);
+        c.roundedRect(cx - s * 0.5, cy - s * 0.2, s, s * 0.8, s * 0.12);
+        c.setVertical(Theme::goldLight(), Theme::goldDark(), cy - s * 0.2, cy + s * 0.6);
+        cairo_fill(cr);
+        c.circle(cx, cy + s * 0.15, s * 0.1);
+        c.setColor(Color::rgb(60, 40, 10));
+        cairo_fill(cr);
+        return true;
+    });
+    r.add("knob", [](Canvas& c, const ManifestEntry&, std::string&) {
+        const double R = std::min(c.width(), c.height()) / 2 - 1;
+        c.circle(c.width() / 2, c.height() / 2, R);
+        c.setVertical(Color::rgb(255, 255, 255), Color::rgb(180, 184, 196), 0, c.height());
+        cairo_fill_preserve(c.cr());
+        c.setColor(Theme::gold());
+        cairo_set_line_width(c.cr(), R * 0.15);
+        cairo_stroke(c.cr());
+        return true;
+    });
+    r.add("levelbadge", [](Canvas& c, const ManifestEntry& e, std::string&) {
+        const bool light = arg(e, 0) == "light";
+        cairo_t* cr = c.cr();
+        const double cx = c.width() / 2, cy = c.height() / 2, R = std::min(cx, cy) - 1;
+        c.star(cx, cy + R * 0.04, R, R * 0.62, 8, -90);
+        if (light) {
+            c.setVertical(Theme::goldLight(), Theme::goldDark(), 0, c.height());
+        } else {
+            c.setVertical(Color::rgb(90, 94, 106), Color::rgb(40, 42, 50), 0, c.height());
+        }
+        cairo_fill(cr);
+        c.circle(cx, cy, R * 0.6);
+        c.setVertical(light ? Color::rgb(80, 150, 255) : Color::rgb(60, 64, 76),
+                      light ? Color::rgb(20, 60, 170) : Color::rgb(30, 32, 40), 0, c.height());
+        cairo_fill(cr);
+        return true;
+    });
+    r.add("doublearrow", [](Canvas& c, const ManifestEntry&, std::string&) {
+        cairo_t* cr = c.cr();
+        const double w = c.width(), h = c.height();
+        for (int i = 0; i < 2; ++i) {
+            const double x = w * (0.12 + i * 0.38);
+            cairo_move_to(cr, x, h * 0.12);
+            cairo_line_to(cr, x + w * 0.4, h * 0.5);
+            cairo_line_to(cr, x, h * 0.88);
+            cairo_close_path(cr);
+        }
+        c.setVertical(Theme::goldLight(), Theme::gold(), 0, h);
+        cairo_fill_preserve(cr);
+        c.setColor(Theme::goldDark());
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
+        return true;
+    });
+    r.add("rays", [](Canvas& c, const ManifestEntry&, std::string&) {
+        // The turning shine behind rewards.
+        cairo_t* cr = c.cr();
+        const double cx = c.width() / 2, cy = c.height() / 2, R = std::min(cx, cy);
+        for (int i = 0; i < 16; ++i) {
+            const double a0 = i * 2 * M_PI / 16, a1 = a0 + M_PI / 16;
+            cairo_move_to(cr, cx, cy);
+            cairo_arc(cr, cx, cy, R, a0, a1);
+            cairo_close_path(cr);
+        }
+        cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy, 0, cx, cy, R);
+        cairo_pattern_add_color_stop_rgba(p, 0, 1, 0.95, 0.7, 0.9);
+        cairo_pattern_add_color_stop_rgba(p, 1, 1, 0.85, 0.4, 0);
+        cairo_set_source(cr, p);
+        cairo_fill(cr);
+        cairo_pattern_destroy(p);
+        glow(c, Color::rgb(255, 240, 190, 0.6));
+        return true;
+    });
+    r.add("sparkle", [](Canvas& c, const ManifestEntry& e, std::string&) {
+        const std::string kind = arg(e, 0);
+        const Color col = kind == "gold" ? Color::rgb(255, 210, 80) : kind == "red" ? Color::rgb(255, 90, 90)
+                                                                                   : Color::rgb(255, 255, 255);
+        glow(c, col.withAlpha(0.5));
+        const double cx = c.width() / 2, cy = c.height() / 2, R = std::min(cx, cy);
+        c.star(cx, cy, R, R * 0.18, 4);
+        c.setColor(col);
+        cairo_fill(c.cr());
+        return true;
+    });
+    r.add("newstar", [](Canvas& c, const ManifestEntry&, std::string&) {
+        // A burst at the tile's top right that carries the "new" badge.
+        const double cx = c.width() * 0.8, cy = c.height() * 0.14, R = c.width() * 0.19;
+        c.star(cx, cy, R, R * 0.72, 12);
+        c.setVertical(Color::rgb(255, 90, 80), Color::rgb(200, 20, 40), cy - R, cy + R);
+        cairo_fill_preserve(c.cr());
+        c.setColor(Color::rgb(255, 230, 150));
+        cairo_set_line_width(c.cr(), 2);
+        cairo_stroke(c.cr());
+        return true;
+    });
+    r.add("newbadge", [](Canvas& c, const ManifestEntry& e, std::string&) {
+        Canvas::TextStyle st = captionStyle(c.width() * 0.09, Color::rgb(255, 255, 255));
+        st.maxWidth = c.width() * 0.3;
+        const double cx = c.width() * 0.8, cy = c.height() * 0.14;
+        cairo_save(c.cr());
+        cairo_translate(c.cr(), cx, cy);
+        cairo_rotate(c.cr(), 0.3);
+        c.text(arg(e, 0), 0, 0, st);
+        cairo_restore(c.cr());
+        return true;
+    });
+    r.add("spin", [](Canvas& c, const ManifestEntry& e, std::string&) {
+        const bool ready = arg(e, 0) == "ready";
+        const double cx = c.width() / 2, cy = c.height() / 2, R = std::min(cx, cy) - 2;
+        cairo_t* cr = c.cr();
+        c.circle(cx, cy + R * 0.05, R);
+        c.setColor(Color{0, 0, 0, 0.4});
+        cairo_fill(cr);
+        c.circle(cx, cy, R);
+        const Color base = ready ? Color::rgb(220, 40, 50) : Color::rgb(90, 96, 112);
+        c.setVertical(base.shade(0.3), base.shade(-0.35), cy - R, cy + R);
+        cairo_fill_preserve(cr);
+        c.setColor(Theme::gold());
+        cairo_set_line_width(cr, R * 0.08);
+        cairo_stroke(cr);
+        if (!ready) {
+            // A clock face: the next free spin is not due yet.
+            c.circle(cx, cy, R * 0.45);
+            c.setColor(Color{1, 1, 1, 0.9});
+            cairo_set_line_width(cr, R * 0.07);
+            cairo_stroke(cr);
+            cairo_move_to(cr, cx, cy - R * 0.3);
+            cairo_line_to(cr, cx, cy);
+            cairo_line_to(cr, cx + R * 0.2, cy + R * 0.1);
+            cairo_stroke(cr);
+        }
+        return true;
+    });
+    r.add("wheelface", [](Canvas& c, const ManifestEntry&, std::string&) {
+        wheelFace(c);
+        return true;
+    });
+    r.add("wheelpointer", [](Canvas& c, const ManifestEntry&, std::string&) {
+        cairo_t* cr = c.cr();
+        const double w = c.width(), h = c.height();
+        cairo_move_to(cr, w / 2, h - 2);
+        cairo_curve_to(cr, w * 0.1, h * 0.5, 2, h * 0.3, 2, h * 0.3);
+        cairo_arc(cr, w / 2, h * 0.3, w / 2 - 2, M_PI, 2 * M_PI);
+        cairo_curve_to(cr, w - 2, h * 0.3, w * 0.9, h * 0.5, w / 2, h - 2);
+        cairo_close_path(cr);
+        c.setVertical(Theme::goldLight(), Theme::goldDark(), 0, h);
+        cairo_fill_preserve(cr);
+        c.setColor(Color::rgb(110, 70, 10));
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
+        c.circle(w / 2, h * 0.3, w * 0.16);
+        c.setColor(Color::rgb(220, 40, 50));
+        cairo_fill(cr);
+        return true;
+    });
+    r.add("triangle", [](Canvas& c, const ManifestEntry&, std::string&) {
+        cairo_t* cr = c.cr();
+        cairo_move_to(cr, c.width() / 2, c.height() - 2);
+        cairo_line_to(cr, 2, 2);
+        cairo_line_to(cr, c.width() - 2, 2);
+        cairo_close_path(cr);
+        c.setVertical(Theme::goldLight(), Theme::gold(), 0, c.height());
+        cairo_fill(cr);
+        return true;
+    });
+    r.add("roompanel", [](Canvas& c, const ManifestEntry& e, std::string&) {
+        cairo_t* cr = c.cr();
+        const double w = c.width(), h = c.height();
+        Theme::panel(c, 0, 0, w, h, 18);
+        if (arg(e, 0) == "reward") {
+            // A gold band along the bottom for the room's prize.
+            c.roundedRect(8, h * 0.8, w - 16, h * 0.14, 10);
+            c.setVertical(Theme::goldLight(), Theme::goldDark(), h * 0.8, h * 0.94);
+            cairo_fill(cr);
+        }
+        return true;
+    });
+    r.add("shadowpanel", [](Canvas& c, const ManifestEntry&, std::string&) {
+        cairo_t* cr = c.cr();
+        for (int i = 0; i < 6; ++i) {
+            c.roundedRect(i, i + 2, c.width() - 2 * i, c.height() - 2 * i - 2, 20);
+            c.setColor(Color{0, 0, 0, 0.08});
+            cairo_fill(cr);
+        }
+        return true;
+    });
+    r.add("locktile", [](Canvas& c, const ManifestEntry&, std::string&) {
+        cairo_t* cr = c.cr();
+        const double w = c.width(), h = c.height();
+        c.roundedRect(0, 0, w, h, 18);
+        c.setColor(Color{0.05, 0.06, 0.1, 0.72});
+        cairo_fill(cr);
+        const double s = w * 0.3, cx = w / 2, cy = h * 0.42;
+        cairo_arc(cr, cx, cy - s * 0.2, s * 0.32, M_PI, 2 * M_PI);
+        c.setColor(Color::rgb(210, 214, 224));
+        cairo_set_line_width(cr, s * 0.12);
+        cairo_stroke(cr);
+        c.roundedRect(cx - s * 0.5, cy - s * 0.2, s, s * 0.8, s * 0.12);
+        c.setVertical(Theme::goldLight(), Theme::goldDark(), cy - s * 0.2, cy + s * 0.6);
+        cairo_fill(cr);
+        return true;
+    });
+    r.add("resultpanel", [](Canvas& c, const ManifestEntry& e, std::string&) {
+        const bool win = arg(e, 0) == "win";
+        cairo_t* cr = c.cr();
+        const double w = c.width(), h = c.height();
+        Theme::panel(c, 0, 18, w, h - 18, 24);
+        // A ribbon across the top in the result's colour.
+        const Color band = win ? Color::rgb(60, 170, 70) : Color::rgb(200, 50, 55);
+        cairo_move_to(cr, w * 0.08, 6);
+        cairo_line_to(cr, w * 0.92, 6);
+        cairo_line_to(cr, w * 0.86, 30);
+        cairo_line_to(cr, w * 0.92, 54);
+        cairo_line_to(cr, w * 0.08, 54);
+        cairo_line_to(cr, w * 0.14, 30);
+        cairo_close_path(cr);
+        c.setVertical(band.shade(0.25), band.shade(-0.3), 6, 54);
+        cairo_fill_preserve(cr);
+        c.setColor(Theme::gold());
+        cairo_set_line_width(cr, 2.5);
+        cairo_stroke(cr);
+        for (int i = -1; i <= 1; ++i) {
+            c.star(w / 2 + i * 40, 30 - (i == 0 ? 2 : 0), i == 0 ? 16 : 11, i == 0 ? 7 : 5, 5);
+        }
+        c.setColor(win ? Color::rgb(255, 225, 90) : Color::rgb(150, 150, 160));
+        cairo_fill(cr);
+        return true;
+    });
+}
+
+}  // namespace assets
