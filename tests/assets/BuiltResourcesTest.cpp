@@ -7,6 +7,7 @@
 #include <rapidjson/document.h>
 
 #include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <map>
 #include <regex>
@@ -72,8 +73,9 @@ bool pngSize(const std::string& path, int& w, int& h) {
     const std::string d = readFile(path);
     if (d.size() < 24 || d.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0) return false;
     auto be32 = [&](std::size_t at) {
-        return (static_cast<unsigned char>(d[at]) << 24) | (static_cast<unsigned char>(d[at + 1]) << 16) |
-               (static_cast<unsigned char>(d[at + 2]) << 8) | static_cast<unsigned char>(d[at + 3]);
+        uint32_t v = 0;
+        for (std::size_t i = 0; i < 4; ++i) v = (v << 8) | static_cast<unsigned char>(d[at + i]);
+        return static_cast<int>(v);
     };
     w = be32(16);
     h = be32(20);
