@@ -4,7 +4,6 @@
 #include <array>
 #include <climits>
 #include <cstdint>
-#include <numeric>
 
 #include "Common/Operations.h"
 #include "app/Experience.h"
@@ -650,13 +649,17 @@ void Game::continueRound() {
         player->addToHand(card);
         player->sortHand();
     }
-    for (Card* card : player->hand) {
-        if (checkRound(card, seat, true)) {
-            player->removeFromHand(card);
-            checkRound(card, seat, false);
+    auto legal = std::find_if(player->hand.begin(), player->hand.end(),
+                              [&](Card* held) { return checkRound(held, seat, true); });
+    if (legal != player->hand.end()) {
+        Card* card = *legal;
+        player->hand.erase(legal);
+        if (checkRound(card, seat, false)) {
             playComputerCard(seat, card);
             return;
         }
+        player->addToHand(card);
+        player->sortHand();
     }
     delegate->handNoneError = true;
 }
