@@ -1,12 +1,19 @@
 #include "app/Mission.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "app/Settings.h"
 
 std::vector<Mission*> missions;
 
 namespace {
+
+// Owns the rows that `missions` points at, so they are released at exit.
+std::vector<std::unique_ptr<Mission>>& missionRows() {
+    static std::vector<std::unique_ptr<Mission>> rows;
+    return rows;
+}
 
 struct Row {
     int id, difficulty, hands;
@@ -78,7 +85,9 @@ void Mission::createMissions() {
     missions.reserve(kMissionCount);
     for (int round = 0; round < 2; ++round) {
         for (const Row& r : kRows) {
-            auto* m = new Mission(r.id + round * 50, r.difficulty, r.hands, r.type, r.target);
+            missionRows().push_back(
+                std::make_unique<Mission>(r.id + round * 50, r.difficulty, r.hands, r.type, r.target));
+            Mission* m = missionRows().back().get();
             m->jackOfDiamondsParam = r.jackOfDiamonds;
             m->firstRoundHeartsParam = r.firstRoundHearts;
             m->passCardsParam = r.passCards;
