@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/render/SpriteFrame.h"
 #include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
 
@@ -130,7 +131,8 @@ void Button::setContentSize(const Size& size) {
 void Button::relayout() {
     Size size = customSize_;
     if (isIgnoreContentAdaptWithSize()) {
-        if (normal_) size = normal_->getTexture() ? normal_->getTextureRect().size : Size();
+        // A trimmed frame still stands for its whole picture.
+        if (normal_) size = normal_->getSpriteFrame() ? normal_->getSpriteFrame()->getOriginalSize() : Size();
         else if (title_) size = title_->getContentSize();
         else size = Size();
     }
