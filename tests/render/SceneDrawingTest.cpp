@@ -7,6 +7,8 @@
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/core/Director.h"
+#include "engine/render/GLContext.h"
+#include "engine/render/GLRenderer.h"
 #include "engine/render/Program.h"
 #include "engine/render/ProgramState.h"
 #include "engine/render/RenderTexture.h"
@@ -259,4 +261,38 @@ TEST_F(SceneDrawing, SpriteEffectProgramWithASecondTextureAndItsRemoval) {
     sprite->setProgramState(nullptr);  // back to the standard program
     Director::getInstance()->step(1.f / 30.f);
     EXPECT_TRUE(near(at(Director::getInstance()->getRenderer()->readFrame(), {100, 100}), {255, 0, 0, 255}));
+}
+
+TEST_F(SceneDrawing, ATextureOutlivingItsContextUploadsAgainToTheNextOne) {
+    RefPtr<Texture2D> texture = solidTexture(16, 16, {255, 128, 0, 255});
+    auto drawn = [&] {
+        Scene* scene = Scene::create();
+        Sprite* sprite = Sprite::createWithTexture(texture.get());
+        sprite->setPosition(50, 50);
+        scene->addChild(sprite);
+        const Image f = frameOf(scene);
+        Director::getInstance()->reset();
+        return at(f, {50, 50});
+    };
+    {
+        // A window and renderer of their own, gone before the shared context draws again.
+        std::string error;
+        GLContext::Options options;
+        options.visible = false;
+        options.width = GLTestContext::kWidth;
+        options.height = GLTestContext::kHeight;
+        std::unique_ptr<GLContext> other = GLContext::create(options, error);
+        ASSERT_TRUE(other) << error;
+        Director::getInstance()->reset();
+        std::unique_ptr<GLRenderer> renderer = GLRenderer::create(error);
+        ASSERT_TRUE(renderer) << error;
+        Director* d = Director::getInstance();
+        d->setRenderer(std::move(renderer));
+        d->setFrameSize({GLTestContext::kWidth, GLTestContext::kHeight});
+        d->setDesignResolutionSize(GLTestContext::kWidth, GLTestContext::kHeight);
+        EXPECT_TRUE(near(drawn(), {255, 128, 0, 255}));
+    }
+    ASSERT_NE(GLTestContext::get(), nullptr);  // current again
+    GLTestContext::get()->installInDirector();
+    EXPECT_TRUE(near(drawn(), {255, 128, 0, 255}));
 }

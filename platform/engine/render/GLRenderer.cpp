@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <atomic>
 #include <mutex>
 
 #include "engine/base/Log.h"
@@ -17,17 +18,23 @@ namespace eng {
 namespace {
 
 constexpr int kMaxClipLevels = 8;  // one stencil bit each
+// A texture's backend handle carries the serial of the renderer that uploaded it above the GL
+// name, so a texture that outlives its renderer uploads afresh to the next one.
+constexpr uint32_t kNameBits = 24;
+constexpr uint32_t kNameMask = (1u << kNameBits) - 1;
+std::atomic<uint32_t> nextSerial{0};
 constexpr std::size_t kMaxBatchVertices = 65535;
 
 // Textures may die on any thread that drops the last reference; their GL names are freed on
 // the engine thread at the start of the next frame.
+// Never destroyed: textures held by other statics may die during static destruction.
 std::mutex& releasedTexturesMutex() {
-    static std::mutex m;
-    return m;
+    static auto* m = new std::mutex;
+    return *m;
 }
 std::vector<uint32_t>& releasedTextures() {
-    static std::vector<uint32_t> ids;
-    return ids;
+    static auto* ids = new std::vector<uint32_t>;
+    return *ids;
 }
 
 uint32_t compileShader(GLenum type, const std::string& source, const std::string& origin) {
@@ -99,6 +106,7 @@ int GLRenderer::CompiledProgram::location(const std::string& name) {
 
 std::unique_ptr<GLRenderer> GLRenderer::create(std::string& error) {
     std::unique_ptr<GLRenderer> renderer(new GLRenderer());
+    renderer->serial_ = nextSerial.fetch_add(1) % 255 + 1;
     if (!renderer->init(error)) return nullptr;
     return renderer;
 }
@@ -123,16 +131,22 @@ bool GLRenderer::init(std::string& error) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     targets_.push_back(Target{});
-    Texture2D::setBackendReleaser([](uint32_t id) {
+    // Any live renderer may own the handle; each frees its own at its next frame.
+    Texture2D::setBackendReleaser([](uint32_t handle) {
         std::lock_guard lock(releasedTexturesMutex());
-        releasedTextures().push_back(id);
+        releasedTextures().push_back(handle);
     });
     return true;
 }
 
 GLRenderer::~GLRenderer() {
-    Texture2D::setBackendReleaser(nullptr);
     freeReleasedTextures();
+    {
+        std::lock_guard lock(releasedTexturesMutex());
+        auto& pending = releasedTextures();
+        std::erase_if(pending, [&](uint32_t handle) { return handle >> kNameBits == serial_; });
+    }
+    for (uint32_t name : ownNames_) glDeleteTextures(1, &name);
     for (auto& [id, program] : programs_)
         if (program.id) glDeleteProgram(program.id);
     if (whiteTexture_) glDeleteTextures(1, &whiteTexture_);
@@ -416,12 +430,22 @@ Image GLRenderer::endCapture() {
 
 uint32_t GLRenderer::textureId(const Texture2D* texture) {
     if (!texture || texture->getPixelsWide() <= 0 || texture->getPixelsHigh() <= 0) return whiteTexture_;
-    GLuint id = texture->getBackendHandle();
+    // A handle made by another renderer (an older context) does not name anything here.
+    const uint32_t handle = texture->getBackendHandle();
+    GLuint id = handle >> kNameBits == serial_ ? handle & kNameMask : 0;
     if (id && texture->getUploadedVersion() == texture->getVersion()) return id;
     const auto& pixels = texture->getPixels();
     if (pixels.size() < static_cast<std::size_t>(texture->getPixelsWide()) * texture->getPixelsHigh() * 4)
         return whiteTexture_;
-    if (!id) glGenTextures(1, &id);
+    if (!id) {
+        glGenTextures(1, &id);
+        if (id > kNameMask) {
+            Log::error("GLRenderer: texture names ran out");
+            glDeleteTextures(1, &id);
+            return whiteTexture_;
+        }
+        ownNames_.insert(id);
+    }
     glBindTexture(GL_TEXTURE_2D, id);
     const GLint filter = texture->isAntiAlias() ? GL_LINEAR : GL_NEAREST;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
@@ -431,17 +455,21 @@ uint32_t GLRenderer::textureId(const Texture2D* texture) {
     // Rows go up top-first, so v = 0 is the picture's top edge.
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, texture->getPixelsWide(), texture->getPixelsHigh(), 0, GL_RGBA,
                  GL_UNSIGNED_BYTE, pixels.data());
-    texture->setBackendHandle(id, texture->getVersion());
+    texture->setBackendHandle(serial_ << kNameBits | id, texture->getVersion());
     return id;
 }
 
 void GLRenderer::freeReleasedTextures() {
-    std::vector<uint32_t> ids;
+    std::vector<uint32_t> mine;
     {
         std::lock_guard lock(releasedTexturesMutex());
-        ids.swap(releasedTextures());
+        auto& pending = releasedTextures();
+        for (uint32_t handle : pending)
+            if (handle >> kNameBits == serial_) mine.push_back(handle & kNameMask);
+        std::erase_if(pending, [&](uint32_t handle) { return handle >> kNameBits == serial_; });
     }
-    if (!ids.empty()) glDeleteTextures(static_cast<GLsizei>(ids.size()), ids.data());
+    for (uint32_t name : mine)
+        if (ownNames_.erase(name)) glDeleteTextures(1, &name);
 }
 
 Image GLRenderer::readPixels(Size pixels) {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/render/Renderer.h"
@@ -88,6 +89,8 @@ private:
     BlendFunc batchBlend_;
 
     std::unordered_map<std::uint64_t, CompiledProgram> programs_;
+    std::unordered_set<uint32_t> ownNames_;  // GL texture names this renderer made
+    uint32_t serial_ = 0;
     uint32_t whiteTexture_ = 0;
     uint32_t vertexBuffer_ = 0;
     uint32_t indexBuffer_ = 0;

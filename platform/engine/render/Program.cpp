@@ -47,10 +47,14 @@ void main() {
 )";
 
 std::atomic<std::uint64_t> nextId{1};
-std::mutex releasedMutex;
+// Never destroyed: programs held by statics may die during static destruction.
+std::mutex& releasedMutex() {
+    static auto* m = new std::mutex;
+    return *m;
+}
 std::vector<std::uint64_t>& released() {
-    static std::vector<std::uint64_t> ids;
-    return ids;
+    static auto* ids = new std::vector<std::uint64_t>;
+    return *ids;
 }
 
 }  // namespace
@@ -62,12 +66,12 @@ Program::Program(std::string vertexSource, std::string fragmentSource, std::stri
       id_(nextId.fetch_add(1)) {}
 
 Program::~Program() {
-    std::lock_guard lock(releasedMutex);
+    std::lock_guard lock(releasedMutex());
     released().push_back(id_);
 }
 
 std::vector<std::uint64_t> Program::takeReleasedIds() {
-    std::lock_guard lock(releasedMutex);
+    std::lock_guard lock(releasedMutex());
     return std::exchange(released(), {});
 }
 

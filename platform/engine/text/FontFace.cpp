@@ -18,9 +18,10 @@ namespace {
 constexpr int kPadding = 1;
 constexpr int kWhiteBlock = 3;  // pixels at the page's top-left corner kept solid white
 
+// Never destroyed: the glyph pages' textures must not die after the renderer's statics.
 std::map<std::string, std::unique_ptr<FontFace>>& faces() {
-    static std::map<std::string, std::unique_ptr<FontFace>> cache;
-    return cache;
+    static auto* cache = new std::map<std::string, std::unique_ptr<FontFace>>;
+    return *cache;
 }
 
 }  // namespace
