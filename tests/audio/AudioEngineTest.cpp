@@ -205,4 +205,16 @@ TEST_F(DefaultAudioTest, PackagedSoundNamesAreFoundThroughTheSearchPaths) {
     std::filesystem::remove_all(toneDir());
 }
 
+TEST_F(DefaultAudioTest, EveryPackagedSoundDecodes) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    AudioEngine::setBackend(nullptr);
+    int sounds = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(resourceDir() + "sounds")) {
+        EXPECT_TRUE(AudioEngine::backend().preload("sounds/" + entry.path().filename().string())) << entry.path();
+        ++sounds;
+    }
+    EXPECT_GE(sounds, 19);
+    AudioEngine::end();
+}
+
 } // namespace

@@ -110,3 +110,22 @@ TEST(SkeletonDataTest, BadFilesAreRefusedWithAReason) {
 }
 
 } // namespace
+
+namespace {
+
+class PackagedEffectsTest : public UiTestScene {};
+
+TEST_F(PackagedEffectsTest, TheTableEffectsLoadAndPlayTheirAnimation) {
+    for (const std::string name : {"kupa", "maca", "shoot_the_moon"}) {
+        SkeletonNode* effect = SkeletonNode::createWithJsonFile(name + ".json", name + ".atlas", 0.6f);
+        ASSERT_TRUE(effect->isLoaded()) << name;
+        EXPECT_TRUE(effect->setAnimation(0, "animation", false)) << name;
+        scene->addChild(effect);
+    }
+    step(75, 0.01f);
+    EXPECT_EQ(Director::getInstance()->getRenderer()->lastFrameStats().drawCalls, 3) << "one per effect, mid-way";
+    step(100, 0.01f);
+    for (Node* child : scene->getChildren()) EXPECT_TRUE(static_cast<SkeletonNode*>(child)->isTrackComplete(0));
+}
+
+} // namespace
