@@ -73,6 +73,13 @@ TEST_F(ButtonTest, HiddenOrDisabledButtonsTakeNoTouches) {
     EXPECT_EQ(events.back(), "click");
 }
 
+TEST_F(ButtonTest, FadingTheButtonFadesItsPictures) {
+    button->setOpacity(100);
+    button->setColor(Color3B(10, 20, 30));
+    EXPECT_EQ(button->getRendererNormal()->getDisplayedOpacity(), 100);
+    EXPECT_EQ(button->getRendererNormal()->getDisplayedColor(), Color3B(10, 20, 30));
+}
+
 TEST_F(ButtonTest, SwallowsUnlessToldNotTo) {
     Button* below = Button::create("normal.png");
     below->setPosition(200, 200);

@@ -54,8 +54,6 @@ bool TextField::init(const std::string& placeholder, const std::string& fontName
     label_ = Label::createWithTTF("", fontName_, fontSize_);
     label_->setAnchorPoint(Vec2::zero());
     addChild(label_);
-    setCascadeColorEnabled(true);
-    setCascadeOpacityEnabled(true);
     ignoreContentAdaptWithSize(true);
     setTouchEnabled(true);
 

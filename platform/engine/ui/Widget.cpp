@@ -21,6 +21,9 @@ Widget* Widget::create() {
 
 bool Widget::init() {
     setAnchorPoint(Vec2(0.5f, 0.5f));
+    // A widget is one thing on the screen: fading or tinting it fades or tints its pictures.
+    setCascadeOpacityEnabled(true);
+    setCascadeColorEnabled(true);
     listener_ = EventListenerTouchOneByOne::create();
     listener_->setSwallowTouches(true);
     listener_->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
