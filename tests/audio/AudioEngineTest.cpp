@@ -95,6 +95,10 @@ TEST_F(AudioEngineTest, MusicControlsAndEndResetTheVolumes) {
     EXPECT_FALSE(AudioEngine::isBackgroundMusicPlaying());
     EXPECT_FLOAT_EQ(AudioEngine::getEffectsVolume(), 0.9f);
     EXPECT_FLOAT_EQ(recorder->callsOf("setMusicVolume")[0].volume, 0.f);
+    const auto stops = recorder->callsOf("stopMusic");
+    ASSERT_EQ(stops.size(), 2u);
+    EXPECT_FALSE(stops[0].releaseData);
+    EXPECT_TRUE(stops[1].releaseData);
 
     AudioEngine::end();
     EXPECT_EQ(recorder->calls().back().op, "shutdown");

@@ -51,7 +51,7 @@ bool RecordingAudioBackend::playMusic(const std::string& path, bool loop) {
 }
 
 void RecordingAudioBackend::stopMusic(bool releaseData) {
-    record("stopMusic");
+    record("stopMusic").releaseData = releaseData;
     musicPlaying_ = false;
 }
 

@@ -21,6 +21,7 @@ struct AudioCall {
     float pitch = 1.f;
     float pan = 0.f;
     int id = -1; // the id "play" returned, the id "stop" received
+    bool releaseData = false; // "stopMusic" asked to forget the decoded music
 };
 
 /// Records every call; plays succeed unless the file was marked missing.
