@@ -86,6 +86,9 @@ void expectDemo(const Shot& shot) {
     EXPECT_TRUE(close(shot.at(DemoScene::kAvatar + eng::Vec2(45, 45)), DemoScene::kBackground));
 }
 
+// The runner's exit code when it has no GL context to draw with.
+bool noGL(const Outcome& r) { return r.code == 3 && r.output.find("cannot draw") != std::string::npos; }
+
 class DesktopRunner : public ::testing::Test {
 protected:
     static void TearDownTestSuite() { fs::remove_all(scratchRoot()); }
@@ -110,6 +113,7 @@ TEST_F(DesktopRunner, HeadlessRunWritesTheLastFrame) {
     const fs::path data = scratch("data");
     const Outcome r = run("SDL_VIDEODRIVER= " + hearts() + " --headless --frames 3 --screenshot " + png.string() +
                       " --data-dir " + data.string() + " --lang tr");
+    if (noGL(r)) GTEST_SKIP() << r.output;
     ASSERT_EQ(r.code, 0) << r.output;
     EXPECT_TRUE(fs::is_directory(data));
     expectDemo(load(png));
@@ -137,6 +141,7 @@ TEST_F(DesktopRunner, OpensARealWindowUnderXvfb) {
     const fs::path png = scratch("window.png");
     const Outcome r = run("env -u SDL_VIDEODRIVER xvfb-run -a -s '-screen 0 1280x800x24' " + hearts() +
                       " --frames 30 --screenshot " + png.string());
+    if (noGL(r)) GTEST_SKIP() << r.output;
     ASSERT_EQ(r.code, 0) << r.output;
     expectDemo(load(png));
 }

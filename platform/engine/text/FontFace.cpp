@@ -54,8 +54,6 @@ FontFace* FontFace::get(const std::string& fontFile, int pixelSize, int outline)
     return raw;
 }
 
-void FontFace::purgeAll() { faces().clear(); }
-
 FontFace::FontFace(TTF_Font* font, int pixelSize)
     : font_(font),
       pixelSize_(pixelSize),

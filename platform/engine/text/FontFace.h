@@ -41,8 +41,6 @@ public:
     /// The face for a font file (resolved through the search paths) at `pixelSize`, with an
     /// outline of `outline` pixels; nullptr (logged once per file) when the file cannot be read.
     static FontFace* get(const std::string& fontFile, int pixelSize, int outline = 0);
-    /// Closes every face (tests, and before the process ends).
-    static void purgeAll();
 
     ~FontFace();
     FontFace(const FontFace&) = delete;
