@@ -5,6 +5,7 @@
 
 #include <fstream>
 
+#include "support/CapturingRenderer.h"
 #include "support/EngineTest.h"
 #include "engine/base/Log.h"
 #include "engine/base/RefPtr.h"
@@ -63,28 +64,6 @@ protected:
     static void writeText(const std::string& path, const std::string& text) { std::ofstream(path) << text; }
 
     std::vector<std::string> errors;
-};
-
-/// Counts what reaches the renderer, for geometry checks.
-class CapturingRenderer : public Renderer {
-public:
-    void beginFrame(Size, const AffineTransform&, Color4F) override {}
-    void endFrame() override {}
-    void drawTriangles(const Texture2D* texture, std::span<const Vertex> v, std::span<const uint16_t>,
-                       const ProgramState*, BlendFunc) override {
-        textures.push_back(texture);
-        vertices.assign(v.begin(), v.end());
-    }
-    void beginClipStencil(float) override {}
-    void endClipStencil(bool) override {}
-    void popClip() override {}
-    void beginCapture(Size, const AffineTransform&, Color4F) override {}
-    Image endCapture() override { return {}; }
-    Image readFrame() override { return {}; }
-    FrameStats lastFrameStats() const override { return {}; }
-    bool drawsPixels() const override { return false; }
-    std::vector<const Texture2D*> textures;
-    std::vector<Vertex> vertices;
 };
 
 }  // namespace
@@ -182,17 +161,20 @@ TEST_F(CacheTest, SpriteGeometryStretchesToTheContentSizeAndRotatedFramesTurnBac
     sprite->setContentSize(Size(40, 30));
     scene->addChild(sprite);
     step();
-    ASSERT_EQ(capture->vertices.size(), 4u);
-    EXPECT_EQ(capture->vertices[3].pos, Vec2(40, 30));    // top-right corner
-    EXPECT_FLOAT_EQ(capture->vertices[3].uv.x, 20.f / 64);  // right edge of the frame
-    EXPECT_FLOAT_EQ(capture->vertices[3].uv.y, 0.f);        // top row of the texture
+    ASSERT_EQ(capture->submissions.size(), 1u);
+    std::vector<Vertex> v = capture->submissions[0].vertices;
+    ASSERT_EQ(v.size(), 4u);
+    EXPECT_EQ(v[3].pos, Vec2(40, 30));    // top-right corner
+    EXPECT_FLOAT_EQ(v[3].uv.x, 20.f / 64);  // right edge of the frame
+    EXPECT_FLOAT_EQ(v[3].uv.y, 0.f);        // top row of the texture
 
     sprite->setSpriteFrame("turned.png");
     EXPECT_EQ(sprite->getContentSize(), Size(8, 16));
     step();
+    v = capture->submissions[0].vertices;
     // Bottom-left of the picture sits at the atlas region's top-left; it is 16 wide, 8 high.
-    EXPECT_FLOAT_EQ(capture->vertices[0].uv.x, 32.f / 64);
-    EXPECT_FLOAT_EQ(capture->vertices[0].uv.y, 0.f);
-    EXPECT_FLOAT_EQ(capture->vertices[3].uv.x, 48.f / 64);
-    EXPECT_FLOAT_EQ(capture->vertices[3].uv.y, 8.f / 32);
+    EXPECT_FLOAT_EQ(v[0].uv.x, 32.f / 64);
+    EXPECT_FLOAT_EQ(v[0].uv.y, 0.f);
+    EXPECT_FLOAT_EQ(v[3].uv.x, 48.f / 64);
+    EXPECT_FLOAT_EQ(v[3].uv.y, 8.f / 32);
 }

@@ -4,8 +4,8 @@
 
 namespace eng {
 
-/// A rectangle shaded from a start colour to an end colour along a direction (default
-/// (0, -1): start at the top).
+/// A rectangle shaded from a start colour to an end colour in the direction of a vector
+/// (default (0, -1): start at the top, end at the bottom).
 class LayerGradient : public LayerColor {
 public:
     static LayerGradient* create(const Color4B& start, const Color4B& end);

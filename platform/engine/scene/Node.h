@@ -163,6 +163,7 @@ public:
     // Drawing
     /// Draws children with z < 0, the node itself, then the other children. `parentOpacity`
     /// and `parentColor` are what the parent cascades (white and 255 when it does not).
+    /// Children on another global z level are left out: draw a whole subtree with DrawOrder::draw.
     virtual void visit(Renderer& renderer, const AffineTransform& parentWorld, std::uint8_t parentOpacity,
                        Color3B parentColor);
     /// Emits this node's own triangles.
