@@ -5,6 +5,10 @@
 #include <functional>
 #include <string>
 
+namespace eng {
+class Node;
+}
+
 class Operations {
 public:
     /// A uniform whole number in [low, high], both included; low when low > high.
@@ -20,6 +24,14 @@ public:
     static void setRandomSource(std::function<uint32_t()> seedSource);
     /// Makes every later draw reproducible: the seeds come from a generator seeded with seed.
     static void setRandomSeed(uint32_t seed);
+
+    /// Loads a sprite sheet and its companions ("game-1.plist" brings "game-2.plist",
+    /// "game-3.plist" and the chosen card face; "common-1.plist" brings "common-2.plist"); sheets
+    /// already loaded are left alone.
+    static void ImageFileAdd(std::string sheet);
+    /// Unloads a sheet and its companions (every card face with the game sheet). The node is
+    /// not used.
+    static void ImageFileRemove(std::string sheet, eng::Node* node = nullptr);
 
     /// Replaces every occurrence of from, scanning left to right without overlaps; an empty
     /// from leaves the text as it is.

@@ -19,3 +19,8 @@ void ThirdPartyManager::logScreen(const std::string& name) {
 void ThirdPartyManager::setSink(Sink sink) { sink_ = std::move(sink); }
 
 void ThirdPartyManager::setScreenSink(std::function<void(const std::string&)> sink) { screenSink_ = std::move(sink); }
+
+void ThirdPartyManager::setImageFileName(const std::string& name) {
+    if (name != imageFileName) imageFileNameChanged = true;
+    imageFileName = name;
+}

@@ -25,6 +25,18 @@ public:
     void setSink(Sink sink);
     void setScreenSink(std::function<void(const std::string&)> sink);
 
+    // Sprite-sheet bookkeeping for the memory clean-up: the last screen sheet loaded, whether
+    // it changed since the last clean-up, and whether a load or unload is under way.
+    void setImageFileName(const std::string& name);
+    const std::string& getImageFileName() const { return imageFileName; }
+    void setImageFileNameChanged(bool changed) { imageFileNameChanged = changed; }
+    bool getImageFileNameChanged() const { return imageFileNameChanged; }
+    void setImageFileIsInProgress(bool inProgress) { imageFileIsInProgress = inProgress; }
+    bool getImageFileIsInProgress() const { return imageFileIsInProgress; }
+
+    std::string imageFileName = "None";
+    bool imageFileNameChanged = true;
+    bool imageFileIsInProgress = false;
     // The first-use flag sent with every event; -1 until worked out.
     int firstTimeCache = -1;
 
