@@ -90,6 +90,12 @@ TEST_F(DealTest, NewMatchDealsNothing) {
     }
 }
 
+TEST_F(DealTest, AnySeatAskingForDebugOutputSwitchesItOn) {
+    table.seat1.wantsDebug = true;
+    const Game withDebug(&table.deck, &table.seat0, &table.seat1, &table.seat2, &table.human, &table);
+    EXPECT_TRUE(withDebug.debug);
+}
+
 TEST_F(DealTest, FirstDealAndTheStateItLeaves) {
     game.playNewGame();
     EXPECT_EQ(game.passDirection, PassDirection::Left);

@@ -23,12 +23,13 @@ public:
     // Answers used before the rules are asked, e.g. "QS"; an unheld card makes the seat answer null.
     void script(const std::string& texts);
 
-    bool setDebug() override { return false; }
+    bool setDebug() override { return wantsDebug; }
     Card* performAction(const State& state, const fdeep::model& model) override;
     Card* humanPlayedCard(int position) override;
     std::vector<int> findCardsIndexesToPass(const fdeep::model& model) override;
     void checkPlayType(const fdeep::model& model, bool playing, const State& state) override;
 
+    bool wantsDebug = false;
     // performAction calls, and those answered from the rules.
     int answers = 0;
     int ruleAnswers = 0;
