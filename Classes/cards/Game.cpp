@@ -615,6 +615,15 @@ void Game::continueRound() {
         return;
     }
 
+    Card* card = takeComputerCard(seat, state);
+    if (card == nullptr) {
+        delegate->handNoneError = true;
+        return;
+    }
+    playComputerCard(seat, card);
+}
+
+Card* Game::takeComputerCard(int seat, const State& state) {
     Player* player = players[static_cast<std::size_t>(seat)];
     strategyCheck();
     player->trickView = trick;
@@ -639,12 +648,10 @@ void Game::continueRound() {
             }
         }
         if (card == nullptr) {
-            delegate->handNoneError = true;
-            return;
+            return nullptr;
         }
         if (checkRound(card, seat, false)) {
-            playComputerCard(seat, card);
-            return;
+            return card;
         }
         player->addToHand(card);
         player->sortHand();
@@ -655,13 +662,12 @@ void Game::continueRound() {
         Card* card = *legal;
         player->hand.erase(legal);
         if (checkRound(card, seat, false)) {
-            playComputerCard(seat, card);
-            return;
+            return card;
         }
         player->addToHand(card);
         player->sortHand();
     }
-    delegate->handNoneError = true;
+    return nullptr;
 }
 
 void Game::playNextHand(bool resume) {

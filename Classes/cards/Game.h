@@ -51,6 +51,9 @@ public:
     virtual void printWinner();
     virtual void printTotalPoints();
     virtual void shotTheMoon();
+    // Development loop: plays one whole match between the four computer seats in one call,
+    // without passing and without the table (see SelfPlayStatistics).
+    virtual void playNewGameOldFashion();
     virtual void playNewGame();
 
     void InitializeInstanceFields();
@@ -136,6 +139,9 @@ private:
     static bool overridesApply(const Player* player);
     Card* replaceChoice(int seat, Card* card, Card* (Game::*rule)(int, Card*));
     void playComputerCard(int seat, Card* card);
+    // A computer seat's card for the turn: the seat's choice with the overrides on the first
+    // attempt, accepted by checkRound and out of the hand; null when the seat has none.
+    Card* takeComputerCard(int seat, const State& state);
     bool humanTookTrickWith(Suit suit, CardValue value) const;
     void judgeMission(const Mission* mission, const std::array<std::int64_t, kSeats>& totals, bool& over,
                       bool& won, int& winnerSeat) const;
