@@ -1,5 +1,7 @@
 #include "cards/Card.h"
 
+#include "cards/SavedJson.h"
+
 #include <array>
 
 namespace {
@@ -24,6 +26,31 @@ std::string lookup(const std::array<const char*, N>& table, int index) {
 }  // namespace
 
 Card::Card(Suit s, CardValue v) : suit(s), value(v) { setShorthand(); }
+
+Card::Card(const rapidjson::Value& saved)
+    : suit(static_cast<Suit>(SavedJson::intOf(saved, "s"))), value(static_cast<CardValue>(SavedJson::intOf(saved, "v"))) {
+    setValues(saved);
+}
+
+void Card::setValues(const rapidjson::Value& saved) {
+    handIndex = SavedJson::intOf(saved, "i");
+    // Written as the integers 0 and 1; a JSON true is not how they were written, so it is not set.
+    playable = SavedJson::intOf(saved, "m") == 1;
+    received = SavedJson::intOf(saved, "c") == 1;
+    rotation = SavedJson::floatOf(saved, "r");
+    playerIndex = SavedJson::intOf(saved, "p");
+    setShorthand();
+}
+
+void Card::save(rapidjson::Value& object, rapidjson::Document::AllocatorType& allocator) const {
+    object.AddMember("s", getSuitInt(), allocator);
+    object.AddMember("v", getValueInt(), allocator);
+    object.AddMember("i", handIndex, allocator);
+    object.AddMember("m", playable ? 1 : 0, allocator);
+    object.AddMember("c", received ? 1 : 0, allocator);
+    object.AddMember("r", static_cast<double>(rotation), allocator);
+    object.AddMember("p", playerIndex, allocator);
+}
 
 void Card::setShorthand() {
     shorthand.clear();

@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include <rapidjson/document.h>
+
 // Numeric values are stored in saved games and used as array indexes; the numeric order is the
 // order of suits wherever cards are sorted.
 enum class Suit : int { Clubs = 0, Diamonds = 1, Spades = 2, Hearts = 3, None = 4 };
@@ -29,6 +31,8 @@ enum class CardValue : int {
 class Card {
 public:
     Card(Suit suit, CardValue value);
+    // A card from its saved form ("s", "v", "i", "m", "c", "r", "p").
+    explicit Card(const rapidjson::Value& saved);
     virtual ~Card() = default;
 
     virtual void setShorthand();
@@ -42,6 +46,10 @@ public:
     // An independent card with the same suit, value and playable flag; the caller owns it.
     virtual std::unique_ptr<Card> copy() const;
     virtual std::string cardPictureName() const;
+
+    // Hand index, flags, rotation and seat from a saved card; suit and value stay.
+    void setValues(const rapidjson::Value& saved);
+    void save(rapidjson::Value& object, rapidjson::Document::AllocatorType& allocator) const;
 
     int getSuitInt() const { return static_cast<int>(suit); }
     int getValueInt() const { return static_cast<int>(value); }

@@ -19,6 +19,11 @@ Card* Deck::makeCard(Suit suit, CardValue value) {
     return pool_->back().get();
 }
 
+Card* Deck::makeCard(const rapidjson::Value& saved) {
+    pool_->push_back(std::make_unique<Card>(saved));
+    return pool_->back().get();
+}
+
 void Deck::appendFullSet() {
     for (int s = 0; s < 4; ++s) {
         for (int v = 0; v < 13; ++v) {
@@ -58,6 +63,17 @@ Card* Deck::drawCard(Suit suit, CardValue value) {
     dealtCards.push_back(card);
     cards.erase(found);
     return card;
+}
+
+Card* Deck::drawCard(const rapidjson::Value& saved, bool dealt) {
+    const Card probe(saved);
+    std::vector<Card*>& list = dealt ? dealtCards : cards;
+    auto found = std::find_if(list.begin(), list.end(), [&](const Card* c) { return c->equals(&probe); });
+    if (found == list.end()) {
+        return nullptr;
+    }
+    (*found)->setValues(saved);
+    return *found;
 }
 
 int Deck::size() const { return static_cast<int>(cards.size()); }

@@ -21,6 +21,9 @@ public:
     virtual void printDeck();
     virtual Card* drawTop();
     virtual Card* drawCard(Suit suit, CardValue value);
+    // The deck's own card for a saved card, searched among the dealt cards or in the pile, updated
+    // from the saved fields; it stays in its list. Null when no card matches.
+    virtual Card* drawCard(const rapidjson::Value& saved, bool dealt);
     virtual int size() const;
     virtual void restockDeck(Card* card);
     virtual bool checkDeck() const;
@@ -28,6 +31,7 @@ public:
     // A card owned by this deck's pool but in neither list; used by code that rebuilds cards
     // (a restored match) and must hand out pointers that outlive it.
     Card* makeCard(Suit suit, CardValue value);
+    Card* makeCard(const rapidjson::Value& saved);
 
     bool initCounter = false;
     std::vector<Card*> cards;

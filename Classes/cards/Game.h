@@ -3,7 +3,10 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
+
+#include <rapidjson/document.h>
 
 #include "cards/BotDelegate.h"
 #include "cards/Card.h"
@@ -33,6 +36,10 @@ public:
     static constexpr int kSeats = 4;
 
     Game(Deck* deck, Player* seat0, Player* seat1, Player* seat2, Player* seat3, BotDelegate* delegate);
+    // A match restored from the saved game: `saved` is the whole saved object, the match members
+    // beside the table's own. Check restoreProblem() before playing on.
+    Game(Deck* deck, Player* seat0, Player* seat1, Player* seat2, Player* seat3, BotDelegate* delegate,
+         const rapidjson::Value& saved);
     virtual ~Game();
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
@@ -57,6 +64,12 @@ public:
     virtual void playNewGame();
 
     void InitializeInstanceFields();
+
+    // Appends the match members to the saved game object.
+    void save(rapidjson::Value& object, rapidjson::Document::AllocatorType& allocator) const;
+    // Why the restored match cannot be played on (cards held twice or not at all, a trick that is
+    // not the last cards played, counters or seats out of range), or empty when it can.
+    std::string restoreProblem() const;
 
     // Turn loop.
     void continueRound();
@@ -132,6 +145,10 @@ public:
     bool dealRecorded = false;
 
 private:
+    void restoreFrom(const rapidjson::Value& saved);
+    // Saved entries that matched no card of the rebuilt deck.
+    int unmatchedRestoredCards_ = 0;
+
     void clearDealFlags();
     void applyMissionPassDirection();
     void dealBeginnerHands();

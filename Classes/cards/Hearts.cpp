@@ -6,6 +6,7 @@
 
 #include "Common/Operations.h"
 #include "app/Settings.h"
+#include "engine/base/Log.h"
 #include "cards/HumanPlayer.h"
 #include "cards/AIPlayer.h"
 #include "cards/MCTSPlayer.h"
@@ -82,14 +83,29 @@ void Hearts::defineThePlayersTypeandPlaces(int mode) {
     for (int seat = 0; seat < 4; ++seat) players[seat] = ownedPlayers_[seat].get();
 }
 
-void Hearts::playTheGame(BotDelegate* delegate) {
-    runMode = 0;
+void Hearts::makeMatch(BotDelegate* delegate, const rapidjson::Value* saved) {
     // The old match goes before its deck and seats, which it refers to.
     ownedGame_.reset();
     deck_ = std::make_unique<Deck>();
     defineThePlayersTypeandPlaces(enumAIMode::MCTSOnly);
-    ownedGame_ = std::make_unique<Game>(deck_.get(), players[0], players[1], players[2], players[3], delegate);
+    Player* const* p = players.data();
+    ownedGame_ = saved ? std::make_unique<Game>(deck_.get(), p[0], p[1], p[2], p[3], delegate, *saved)
+                       : std::make_unique<Game>(deck_.get(), p[0], p[1], p[2], p[3], delegate);
     game = ownedGame_.get();
+}
+
+void Hearts::playTheGame(BotDelegate* delegate, const rapidjson::Value& saved) {
+    makeMatch(delegate, &saved);
+    if (const std::string problem = game->restoreProblem(); !problem.empty()) {
+        eng::Log::warn("saved match refused: " + problem);
+        delegate->handNoneError = true;
+        makeMatch(delegate, nullptr);
+    }
+}
+
+void Hearts::playTheGame(BotDelegate* delegate) {
+    runMode = 0;
+    makeMatch(delegate, nullptr);
     game->runMode = runMode;
     game->allowedPlays = players[0]->allowedPlays;
     // Two independent coin tosses, drawn like every other random choice of the game.

@@ -25,6 +25,10 @@ public:
 
     // A new match with its first deal dealt.
     void playTheGame(BotDelegate* delegate);
+    // The match of the saved game object, as it was saved; no deal is started. A saved match that
+    // cannot be played on is refused: the delegate's handNoneError is raised (the table then goes
+    // back to the main menu) and `game` is an empty match that nothing can go wrong with.
+    void playTheGame(BotDelegate* delegate, const rapidjson::Value& saved);
     // Fills `players`: three computer seats of the mode's kind and the human at seat 3.
     void defineThePlayersTypeandPlaces(int mode);
     // A random computer-player name such as "Beadurus".
@@ -35,6 +39,9 @@ public:
     int runMode = 0;
 
 private:
+    // A new deck, new seats and a new match (restored from `saved` when given).
+    void makeMatch(BotDelegate* delegate, const rapidjson::Value* saved);
+
     // Everything the set-up made; replaced as a whole by the next set-up.
     std::unique_ptr<Deck> deck_;
     std::array<std::unique_ptr<Player>, 4> ownedPlayers_;
