@@ -126,6 +126,12 @@ void CardPainter::drawFrame(const Canvas& c, double w, double h, const Face& f) 
 
 void CardPainter::drawSuit(const Canvas& c, Suit suit, double x, double y, double w, double h, const Face& f) {
     cairo_t* cr = c.cr();
+    // The symbol keeps a margin inside its picture: the table packs pips edge to edge.
+    const double mx = w * 0.09, my = h * 0.08;
+    x += mx;
+    y += my;
+    w -= 2 * mx;
+    h -= 2 * my;
     const Color base = SuitShapes::isRed(suit) ? f.red : f.black;
     SuitShapes::path(cr, suit, x, y, w, h);
     if (f.outlineFigures) {

@@ -173,6 +173,21 @@ bool Glyphs::draw(const Canvas& c, const std::string& name, double cx, double cy
             cairo_fill(cr);
             cairo_restore(cr);
         }
+    } else if (name == "lock") {
+        cairo_arc(cr, 50, 40, 20, M_PI, 2 * M_PI);
+        cairo_line_to(cr, 70, 50);
+        cairo_move_to(cr, 30, 50);
+        cairo_line_to(cr, 30, 40);
+        c.setColor(Color::rgb(210, 214, 224));
+        cairo_set_line_width(cr, 9);
+        cairo_stroke(cr);
+        c.roundedRect(20, 46, 60, 46, 8);
+        c.setVertical(color.shade(0.4), color.shade(-0.35), 46, 92);
+        cairo_fill(cr);
+        c.circle(50, 64, 7);
+        cairo_rectangle(cr, 47, 64, 6, 14);
+        c.setColor(Color::rgb(60, 40, 10));
+        cairo_fill(cr);
     } else if (name == "frame") {
         cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
         c.circle(50, 52, 38);

@@ -384,9 +384,15 @@ void PortraitPainter::registerInto(PainterRegistry& r) {
         cairo_fill(c.cr());
         return true;
     });
-    r.add("shade", [](Canvas& c, const ManifestEntry&, std::string&) {
-        c.circle(c.width() / 2, c.height() / 2, std::min(c.width(), c.height()) / 2);
-        c.setVertical(Color{0, 0, 0, 0.35}, Color{0, 0, 0, 0.7}, 0, c.height());
+    r.add("shade", [](Canvas& c, const ManifestEntry& e, std::string&) {
+        // Dims what lies under it: a round picture, or (square) a whole tile.
+        if (!e.args.empty() && e.args[0] == "square") {
+            cairo_rectangle(c.cr(), 0, 0, c.width(), c.height());
+            c.setColor(Color{0.02, 0.03, 0.06, 0.66});
+        } else {
+            c.circle(c.width() / 2, c.height() / 2, std::min(c.width(), c.height()) / 2);
+            c.setVertical(Color{0, 0, 0, 0.35}, Color{0, 0, 0, 0.7}, 0, c.height());
+        }
         cairo_fill(c.cr());
         return true;
     });

@@ -14,6 +14,7 @@ bool Theme::buttonColor(const std::string& name, Color& out) {
     else if (name == "blue") out = Color::rgb(44, 128, 220);
     else if (name == "gold") out = Color::rgb(236, 170, 40);
     else if (name == "red") out = Color::rgb(214, 52, 52);
+    else if (name == "silver") out = Color::rgb(196, 200, 212);
     else return false;
     return true;
 }

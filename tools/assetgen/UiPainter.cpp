@@ -224,41 +224,46 @@ void progress(const Canvas& c, const std::string& kind) {
 }
 
 void wheelFace(const Canvas& c) {
+    // 16 segments, segment 0 centred at the top, each 22.5 degrees; the scene lays a coin and
+    // the prize over each, so segments carry colour only.
     cairo_t* cr = c.cr();
     const double cx = c.width() / 2, cy = c.height() / 2, R = std::min(cx, cy) - 1;
     c.circle(cx, cy, R);
     c.setVertical(Theme::goldLight(), Theme::goldDark(), 0, c.height());
     cairo_fill(cr);
-    const int n = 8;
+    c.circle(cx, cy, R * 0.9);
+    c.setColor(Color::rgb(60, 30, 10));
+    cairo_fill(cr);
+    const int n = 16;
     const double inner = R * 0.88;
+    const Color colours[4] = {Color::rgb(196, 28, 48), Color::rgb(30, 44, 92), Color::rgb(150, 40, 150),
+                              Color::rgb(24, 120, 70)};
     for (int i = 0; i < n; ++i) {
-        const double a0 = -M_PI / 2 + (i - 0.5) * 2 * M_PI / n, a1 = a0 + 2 * M_PI / n;
+        const double centre = -M_PI / 2 + i * 2 * M_PI / n;
+        const double a0 = centre - M_PI / n, a1 = centre + M_PI / n;
         cairo_move_to(cr, cx, cy);
         cairo_arc(cr, cx, cy, inner, a0, a1);
         cairo_close_path(cr);
-        const Color seg = (i % 2 == 0) ? Color::rgb(200, 30, 50) : Color::rgb(30, 40, 70);
-        c.setRadial(seg.shade(0.25), seg.shade(-0.2), cx, cy, inner);
+        const Color seg = colours[i % 4];
+        c.setRadial(seg.shade(0.3), seg.shade(-0.25), cx, cy, inner);
         cairo_fill_preserve(cr);
         c.setColor(Theme::gold());
-        cairo_set_line_width(cr, R * 0.015);
+        cairo_set_line_width(cr, R * 0.012);
         cairo_stroke(cr);
-        // A suit on every segment, near the rim.
-        const double am = (a0 + a1) / 2;
-        const auto suit = static_cast<SuitShapes::Suit>(i % 4);
-        const double sx = cx + std::cos(am) * inner * 0.78, sy = cy + std::sin(am) * inner * 0.78;
-        SuitShapes::path(cr, suit, sx - R * 0.06, sy - R * 0.065, R * 0.12, R * 0.13);
-        c.setColor(Color{1, 1, 1, 0.85});
-        cairo_fill(cr);
     }
-    // Bulbs around the rim.
-    for (int i = 0; i < 24; ++i) {
-        const double a = i * 2 * M_PI / 24;
-        c.circle(cx + std::cos(a) * R * 0.94, cy + std::sin(a) * R * 0.94, R * 0.025);
+    // Bulbs around the rim, one on each segment line.
+    for (int i = 0; i < n; ++i) {
+        const double a = -M_PI / 2 + (i + 0.5) * 2 * M_PI / n;
+        c.circle(cx + std::cos(a) * R * 0.945, cy + std::sin(a) * R * 0.945, R * 0.028);
     }
     c.setColor(Color::rgb(255, 250, 220));
     cairo_fill(cr);
-    c.circle(cx, cy, R * 0.12);
-    c.setVertical(Theme::goldLight(), Theme::goldDark(), cy - R * 0.12, cy + R * 0.12);
+    // The hub.
+    c.circle(cx, cy, R * 0.2);
+    c.setVertical(Theme::goldLight(), Theme::goldDark(), cy - R * 0.2, cy + R * 0.2);
+    cairo_fill(cr);
+    c.circle(cx, cy, R * 0.15);
+    c.setVertical(Color::rgb(60, 30, 10), Color::rgb(120, 70, 20), cy - R * 0.15, cy + R * 0.15);
     cairo_fill(cr);
 }
 
@@ -337,10 +342,19 @@ void UiPainter::registerInto(PainterRegistry& r) {
         c.setColor(Theme::gold());
         cairo_set_line_width(cr, 2);
         cairo_stroke(cr);
-        Canvas::TextStyle st = captionStyle(h * 0.36, Color::rgb(255, 255, 255));
-        st.outlineWidth = 0;
-        st.shadow = false;
-        c.text(on ? "ON" : "OFF", on ? w * 0.36 : w * 0.64, h / 2, st);
+        // No words on the switch: it serves every language. A tick or a dash marks the state.
+        const double mx = on ? w * 0.34 : w * 0.66, my = h / 2, m = h * 0.16;
+        if (on) {
+            cairo_move_to(cr, mx - m, my);
+            cairo_line_to(cr, mx - m * 0.2, my + m * 0.8);
+            cairo_line_to(cr, mx + m * 1.1, my - m * 0.9);
+        } else {
+            cairo_move_to(cr, mx - m, my);
+            cairo_line_to(cr, mx + m, my);
+        }
+        c.setColor(Color::rgb(255, 255, 255, 0.9));
+        cairo_set_line_width(cr, h * 0.09);
+        cairo_stroke(cr);
         const double kx = on ? w - r - 4 : r + 4;
         c.circle(kx, h / 2, r - 3);
         c.setVertical(Color::rgb(255, 255, 255), Color::rgb(190, 194, 204), 0, h);
@@ -580,15 +594,17 @@ void UiPainter::registerInto(PainterRegistry& r) {
         cairo_stroke(cr);
         return true;
     });
-    r.add("rule", [](Canvas& c, const ManifestEntry&, std::string&) {
-        cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, c.width(), 0);
+    r.add("rule", [](Canvas& c, const ManifestEntry& e, std::string&) {
+        // A gold line fading out at both ends, across or (vertical) up.
+        const bool vertical = arg(e, 0) == "vertical";
+        const double len = vertical ? c.height() : c.width();
+        cairo_pattern_t* p = vertical ? cairo_pattern_create_linear(0, 0, 0, len) : cairo_pattern_create_linear(0, 0, len, 0);
         const Color g = Theme::gold();
         cairo_pattern_add_color_stop_rgba(p, 0, g.r, g.g, g.b, 0);
         cairo_pattern_add_color_stop_rgba(p, 0.5, g.r, g.g, g.b, 1);
         cairo_pattern_add_color_stop_rgba(p, 1, g.r, g.g, g.b, 0);
         cairo_set_source(c.cr(), p);
-        cairo_rectangle(c.cr(), 0, c.height() * 0.25, c.width(), c.height() * 0.5);
-        cairo_fill(c.cr());
+        cairo_paint(c.cr());
         cairo_pattern_destroy(p);
         return true;
     });
@@ -608,21 +624,85 @@ void UiPainter::registerInto(PainterRegistry& r) {
         return true;
     });
     r.add("locked", [](Canvas& c, const ManifestEntry&, std::string&) {
-        cairo_t* cr = c.cr();
-        const double w = c.width(), h = c.height();
-        c.roundedRect(0, 0, w, h, 16);
+        c.roundedRect(0, 0, c.width(), c.height(), 16);
         c.setColor(Color{0, 0, 0, 0.62});
+        cairo_fill(c.cr());
+        const double s = std::min(c.width(), c.height()) * 0.5;
+        Glyphs::draw(c, "lock", c.width() / 2, c.height() * 0.45, s, Theme::gold());
+        return true;
+    });
+    r.add("lock", [](Canvas& c, const ManifestEntry&, std::string&) {
+        Glyphs::draw(c, "lock", c.width() / 2, c.height() / 2, std::min(c.width(), c.height()), Theme::gold());
+        return true;
+    });
+    r.add("strip", [](Canvas& c, const ManifestEntry&, std::string&) {
+        // The stake strip along a room tile's bottom: dark glass with a gold edge on top.
+        cairo_t* cr = c.cr();
+        cairo_rectangle(cr, 0, 0, c.width(), c.height());
+        c.setVertical(Color::rgb(10, 12, 20, 0.72), Color::rgb(10, 12, 20, 0.9), 0, c.height());
         cairo_fill(cr);
-        const double s = std::min(w, h) * 0.34, cx = w / 2, cy = h * 0.45;
-        cairo_arc(cr, cx, cy - s * 0.2, s * 0.32, M_PI, 2 * M_PI);
-        c.setColor(Color::rgb(200, 204, 214));
-        cairo_set_line_width(cr, s * 0.12);
+        cairo_rectangle(cr, 0, 0, c.width(), 2);
+        c.setColor(Theme::gold());
+        cairo_fill(cr);
+        return true;
+    });
+    r.add("scorebutton", [](Canvas& c, const ManifestEntry& e, std::string&) {
+        // Match-length choices: the chosen one gold (dark text), the others deep blue (light text).
+        const bool on = arg(e, 0) == "on";
+        cairo_t* cr = c.cr();
+        const double R = std::min(c.width(), c.height()) / 2 - 1;
+        c.circle(c.width() / 2, c.height() / 2 + R * 0.05, R);
+        c.setColor(Color{0, 0, 0, 0.4});
+        cairo_fill(cr);
+        c.circle(c.width() / 2, c.height() / 2, R * 0.96);
+        c.setVertical(Theme::goldLight(), Theme::goldDark(), 0, c.height());
+        cairo_fill(cr);
+        c.circle(c.width() / 2, c.height() / 2, R * 0.84);
+        if (on) {
+            c.setVertical(Color::rgb(255, 236, 160), Color::rgb(236, 170, 40), 0, c.height());
+        } else {
+            c.setVertical(Color::rgb(50, 90, 160), Color::rgb(20, 36, 80), 0, c.height());
+        }
+        cairo_fill(cr);
+        return true;
+    });
+    r.add("needle", [](Canvas& c, const ManifestEntry&, std::string&) {
+        // The wheel's centre pointer: a hub at the bottom and a needle up to the top segment.
+        cairo_t* cr = c.cr();
+        const double w = c.width(), h = c.height(), hub = w * 0.45;
+        cairo_move_to(cr, w / 2, 2);
+        cairo_line_to(cr, w * 0.78, h - hub);
+        cairo_line_to(cr, w * 0.22, h - hub);
+        cairo_close_path(cr);
+        c.setVertical(Theme::goldLight(), Theme::goldDark(), 0, h);
+        cairo_fill_preserve(cr);
+        c.setColor(Color::rgb(110, 70, 10));
+        cairo_set_line_width(cr, 1.5);
         cairo_stroke(cr);
-        c.roundedRect(cx - s * 0.5, cy - s * 0.2, s, s * 0.8, s * 0.12);
-        c.setVertical(Theme::goldLight(), Theme::goldDark(), cy - s * 0.2, cy + s * 0.6);
+        c.circle(w / 2, h - hub, hub - 1);
+        c.setVertical(Theme::goldLight(), Theme::goldDark(), h - 2 * hub, h);
+        cairo_fill_preserve(cr);
+        c.setColor(Color::rgb(110, 70, 10));
+        cairo_stroke(cr);
+        c.circle(w / 2, h - hub, hub * 0.45);
+        c.setColor(Color::rgb(200, 30, 50));
         cairo_fill(cr);
-        c.circle(cx, cy + s * 0.15, s * 0.1);
-        c.setColor(Color::rgb(60, 40, 10));
+        return true;
+    });
+    r.add("videobutton", [](Canvas& c, const ManifestEntry&, std::string&) {
+        Color base;
+        Theme::buttonColor("gold", base);
+        Theme::button(c, 1, 1, c.width() - 2, c.height() - 2, base);
+        // A film mark at the left end: this button plays a video.
+        const double h = c.height(), s = h * 0.42;
+        cairo_t* cr = c.cr();
+        c.roundedRect(h * 0.3, h * 0.5 - s * 0.55, s * 1.1, s, s * 0.18);
+        c.setColor(Color::rgb(200, 30, 40));
+        cairo_fill(cr);
+        cairo_move_to(cr, h * 0.3 + s * 1.1, h * 0.5 - s * 0.05);
+        cairo_line_to(cr, h * 0.3 + s * 1.6, h * 0.5 - s * 0.4);
+        cairo_line_to(cr, h * 0.3 + s * 1.6, h * 0.5 + s * 0.3);
+        cairo_close_path(cr);
         cairo_fill(cr);
         return true;
     });
@@ -722,33 +802,6 @@ void UiPainter::registerInto(PainterRegistry& r) {
         cairo_restore(c.cr());
         return true;
     });
-    r.add("spin", [](Canvas& c, const ManifestEntry& e, std::string&) {
-        const bool ready = arg(e, 0) == "ready";
-        const double cx = c.width() / 2, cy = c.height() / 2, R = std::min(cx, cy) - 2;
-        cairo_t* cr = c.cr();
-        c.circle(cx, cy + R * 0.05, R);
-        c.setColor(Color{0, 0, 0, 0.4});
-        cairo_fill(cr);
-        c.circle(cx, cy, R);
-        const Color base = ready ? Color::rgb(220, 40, 50) : Color::rgb(90, 96, 112);
-        c.setVertical(base.shade(0.3), base.shade(-0.35), cy - R, cy + R);
-        cairo_fill_preserve(cr);
-        c.setColor(Theme::gold());
-        cairo_set_line_width(cr, R * 0.08);
-        cairo_stroke(cr);
-        if (!ready) {
-            // A clock face: the next free spin is not due yet.
-            c.circle(cx, cy, R * 0.45);
-            c.setColor(Color{1, 1, 1, 0.9});
-            cairo_set_line_width(cr, R * 0.07);
-            cairo_stroke(cr);
-            cairo_move_to(cr, cx, cy - R * 0.3);
-            cairo_line_to(cr, cx, cy);
-            cairo_line_to(cr, cx + R * 0.2, cy + R * 0.1);
-            cairo_stroke(cr);
-        }
-        return true;
-    });
     r.add("wheelface", [](Canvas& c, const ManifestEntry&, std::string&) {
         wheelFace(c);
         return true;
@@ -771,51 +824,8 @@ void UiPainter::registerInto(PainterRegistry& r) {
         cairo_fill(cr);
         return true;
     });
-    r.add("triangle", [](Canvas& c, const ManifestEntry&, std::string&) {
-        cairo_t* cr = c.cr();
-        cairo_move_to(cr, c.width() / 2, c.height() - 2);
-        cairo_line_to(cr, 2, 2);
-        cairo_line_to(cr, c.width() - 2, 2);
-        cairo_close_path(cr);
-        c.setVertical(Theme::goldLight(), Theme::gold(), 0, c.height());
-        cairo_fill(cr);
-        return true;
-    });
-    r.add("roompanel", [](Canvas& c, const ManifestEntry& e, std::string&) {
-        cairo_t* cr = c.cr();
-        const double w = c.width(), h = c.height();
-        Theme::panel(c, 0, 0, w, h, 18);
-        if (arg(e, 0) == "reward") {
-            // A gold band along the bottom for the room's prize.
-            c.roundedRect(8, h * 0.8, w - 16, h * 0.14, 10);
-            c.setVertical(Theme::goldLight(), Theme::goldDark(), h * 0.8, h * 0.94);
-            cairo_fill(cr);
-        }
-        return true;
-    });
-    r.add("shadowpanel", [](Canvas& c, const ManifestEntry&, std::string&) {
-        cairo_t* cr = c.cr();
-        for (int i = 0; i < 6; ++i) {
-            c.roundedRect(i, i + 2, c.width() - 2 * i, c.height() - 2 * i - 2, 20);
-            c.setColor(Color{0, 0, 0, 0.08});
-            cairo_fill(cr);
-        }
-        return true;
-    });
-    r.add("locktile", [](Canvas& c, const ManifestEntry&, std::string&) {
-        cairo_t* cr = c.cr();
-        const double w = c.width(), h = c.height();
-        c.roundedRect(0, 0, w, h, 18);
-        c.setColor(Color{0.05, 0.06, 0.1, 0.72});
-        cairo_fill(cr);
-        const double s = w * 0.3, cx = w / 2, cy = h * 0.42;
-        cairo_arc(cr, cx, cy - s * 0.2, s * 0.32, M_PI, 2 * M_PI);
-        c.setColor(Color::rgb(210, 214, 224));
-        cairo_set_line_width(cr, s * 0.12);
-        cairo_stroke(cr);
-        c.roundedRect(cx - s * 0.5, cy - s * 0.2, s, s * 0.8, s * 0.12);
-        c.setVertical(Theme::goldLight(), Theme::goldDark(), cy - s * 0.2, cy + s * 0.6);
-        cairo_fill(cr);
+    r.add("roompanel", [](Canvas& c, const ManifestEntry&, std::string&) {
+        Theme::panel(c, 0, 0, c.width(), c.height(), 18);
         return true;
     });
     r.add("resultpanel", [](Canvas& c, const ManifestEntry& e, std::string&) {
