@@ -265,6 +265,8 @@ TEST_F(BuiltResources, EverySoundDecodesWithTheMixer) {
                            "click.mp3",        "dragging.mp3", "error.mp3",           "gift_accept.mp3",
                            "gold.mp3",         "notification_0.mp3", "pass.mp3",      "queenspades.mp3",
                            "special_0.wav",    "special_1.wav", "special_2.wav"};
+    // Decoding needs no sound card: without a chosen driver, use the silent one.
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_DEFAULT);
     ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0) << SDL_GetError();
     Mix_Init(MIX_INIT_MP3);
     ASSERT_EQ(Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024), 0) << Mix_GetError();
