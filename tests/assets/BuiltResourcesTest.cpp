@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <SDL_ttf.h>
 #include <rapidjson/document.h>
 
 #include <cmath>
@@ -257,6 +258,27 @@ TEST_F(BuiltResources, FontsAreFontDataUnderTheNamesTheGameLoads) {
         const bool trueType = d.compare(0, 4, std::string("\0\1\0\0", 4)) == 0;
         EXPECT_TRUE(trueType || d.compare(0, 4, "OTTO") == 0) << name << " is no TrueType or OpenType data";
     }
+}
+
+TEST_F(BuiltResources, CardIndexFontDrawsATenForTheEqualsSign) {
+    ASSERT_EQ(TTF_Init(), 0) << TTF_GetError();
+    TTF_Font* font = TTF_OpenFont((kRes + "fonts/CARD.woff").c_str(), 72);
+    ASSERT_NE(font, nullptr) << TTF_GetError();
+    // Ink box of one glyph: an ordinary "=" is a short mark in the middle; ours is two digits.
+    auto ink = [&](uint16_t ch, int& width, int& height) {
+        int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+        const bool ok = TTF_GlyphMetrics(font, ch, &minx, &maxx, &miny, &maxy, &advance) == 0;
+        width = maxx - minx;
+        height = maxy - miny;
+        return ok;
+    };
+    int ew = 0, eh = 0, ow = 0, oh = 0, zw = 0, zh = 0;
+    ASSERT_TRUE(ink('=', ew, eh) && ink('1', ow, oh) && ink('0', zw, zh));
+    EXPECT_NEAR(eh, std::max(oh, zh), 3) << "'=' should stand as tall as the digits";
+    EXPECT_GT(ew, std::max(ow, zw)) << "'=' should hold two digits";
+    EXPECT_LT(ew, ow + zw) << "the ten should be narrowed";
+    TTF_CloseFont(font);
+    TTF_Quit();
 }
 
 TEST_F(BuiltResources, EverySoundDecodesWithTheMixer) {

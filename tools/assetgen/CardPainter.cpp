@@ -438,18 +438,10 @@ void CardPainter::drawCard(const Canvas& c, const std::string& value, Suit suit,
         }
         cairo_set_font_face(cr, font);
         cairo_set_font_size(cr, 36);
-        if (v == "10" && f.indexFont != "bebas") {
-            // The index face draws the ten narrow; squeeze the two digits into one column.
-            cairo_save(cr);
-            cairo_translate(cr, 10, 10 + fe.ascent);
-            cairo_scale(cr, 0.62, 1.0);
-            cairo_move_to(cr, -2, 0);
-            cairo_text_path(cr, "10");
-            cairo_restore(cr);
-        } else {
-            cairo_move_to(cr, 10, 10 + fe.ascent);
-            cairo_text_path(cr, v.c_str());
-        }
+        // As the table does: a ten is "=" in the index font, whose "=" draws a narrow "10".
+        const std::string index = v == "10" && f.indexFont != "bebas" ? "=" : v;
+        cairo_move_to(cr, 10, 10 + fe.ascent);
+        cairo_text_path(cr, index.c_str());
         c.setColor(ink);
         cairo_fill(cr);
         const double sw = 26.34 * hearts, sh = 30 * hearts;

@@ -4,13 +4,19 @@
 //       one resource set (sheets, picture files, contact sheet)
 //   assetgen effects --fonts DIR --out DIR
 //       the skeletal effects, common to all sets
+//   assetgen cardfont --in FONT --out FILE
+//       the card-index font: FONT with its "=" drawn as a narrow "10"
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "EffectBuilder.h"
 #include "FontBook.h"
+#include "FontPatcher.h"
 #include "Manifest.h"
 #include "PainterRegistry.h"
 #include "ResourceSetBuilder.h"
@@ -20,8 +26,28 @@ namespace {
 int usage() {
     std::fprintf(stderr,
                  "usage: assetgen set --manifest FILE --fonts DIR --out DIR --scale S [--contact FILE]\n"
-                 "       assetgen effects --fonts DIR --out DIR\n");
+                 "       assetgen effects --fonts DIR --out DIR\n"
+                 "       assetgen cardfont --in FONT --out FILE\n");
     return 2;
+}
+
+int cardFont(const std::string& in, const std::string& out) {
+    std::ifstream src(in, std::ios::binary);
+    const std::vector<uint8_t> font((std::istreambuf_iterator<char>(src)), std::istreambuf_iterator<char>());
+    std::vector<uint8_t> patched;
+    std::string error;
+    if (font.empty() || !assets::FontPatcher::tenOnEquals(font, patched, error)) {
+        std::fprintf(stderr, "assetgen: %s: %s\n", in.c_str(), font.empty() ? "cannot be read" : error.c_str());
+        return 1;
+    }
+    std::ofstream dst(out, std::ios::binary | std::ios::trunc);
+    dst.write(reinterpret_cast<const char*>(patched.data()), static_cast<std::streamsize>(patched.size()));
+    dst.close();
+    if (!dst) {
+        std::fprintf(stderr, "assetgen: cannot write %s\n", out.c_str());
+        return 1;
+    }
+    return 0;
 }
 
 }  // namespace
@@ -35,7 +61,13 @@ int main(int argc, char** argv) {
     for (int i = 2; i + 1 < argc; i += 2) {
         opts[argv[i]] = argv[i + 1];
     }
-    if ((argc - 2) % 2 != 0 || opts.count("--fonts") == 0 || opts.count("--out") == 0) {
+    if ((argc - 2) % 2 != 0 || opts.count("--out") == 0) {
+        return usage();
+    }
+    if (mode == "cardfont") {
+        return opts.count("--in") ? cardFont(opts["--in"], opts["--out"]) : usage();
+    }
+    if (opts.count("--fonts") == 0) {
         return usage();
     }
     std::string error;
