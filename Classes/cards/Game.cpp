@@ -280,8 +280,7 @@ void Game::dealBeginnerHands() {
         }
     };
     drawInto(11, 0, 7);
-    drawInto(1, 8, 12);
-    drawInto(1, 8, 12);
+    drawInto(2, 8, 12);
     for (int round = 0; round < 13; ++round) {
         for (int seat = 0; seat < 3; ++seat) {
             players[static_cast<std::size_t>(seat)]->addToHand(deck->drawTop());
