@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cstdlib>
 #include <iostream>
+#include <utility>
 
 #include "Common/Operations.h"
 #include "cards/Deck.h"
 #include "cards/State.h"
+#include "engine/base/Log.h"
 
 namespace {
 
@@ -88,7 +90,7 @@ fdeep::tensor5s AIPlayer::MakePredictions(const fdeep::model& model, const std::
     try {
         return model.predict({fdeep::tensor5(fdeep::shape5(1, 1, 1, 1, static_cast<std::size_t>(n)), features)});
     } catch (const fdeep::model_error& e) {
-        std::cout << "Network seat " << name << ": " << e.what() << std::endl;
+        eng::Log::warn("Network seat " + name + ": " + e.what());
         return {};
     }
 }

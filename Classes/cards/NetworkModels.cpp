@@ -1,12 +1,13 @@
 #include "cards/NetworkModels.h"
 
-#include <iostream>
+#include <string>
 
 #include "app/Settings.h"
 #include "app/ThirdPartyManager.h"
 #include "cards/EmbeddedModels.h"
 #include "cards/Game.h"
 #include "cards/State.h"
+#include "engine/base/Log.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ const fdeep::model& NetworkModels::model(Game& game, int index) {
             game.models[i] = loaded;
             game.modelLoaded[i] = true;
         } catch (const fdeep::model_error& e) {
-            std::cout << "Network model " << EmbeddedModels::name(index) << " is not used: " << e.what() << std::endl;
+            eng::Log::warn(std::string("Network model ") + EmbeddedModels::name(index) + " is not used: " + e.what());
             game.modelUnusable[i] = true;
         }
     }

@@ -16,7 +16,7 @@ bool parseNumber(const std::string& text, T& out) {
 }  // namespace
 
 const char* SelfPlayOptions::usage() {
-    return "usage: hearts-selfplay [--matches N] [--seed S] [--seat3 random|lowest|mcts|mcts:N]\n"
+    return "usage: hearts-selfplay [--matches N] [--seed S] [--seat3 random|lowest|mcts|mcts:N|ai|mix]\n"
            "                       [--losing-score 1|50|100|150] [--rules pass,jd,qs,frh,moon-add|moon-sub]\n"
            "                       [--jobs N] [--json] [--save-restore]\n";
 }
@@ -26,6 +26,8 @@ std::string SelfPlayOptions::policyName() const {
         case Policy::Random: return "random";
         case Policy::Lowest: return "lowest";
         case Policy::Mcts: return "mcts:" + std::to_string(seat3Iterations);
+        case Policy::Ai: return "ai";
+        case Policy::Mix: return "mix";
     }
     return "?";
 }
@@ -66,6 +68,8 @@ std::optional<SelfPlayOptions> SelfPlayOptions::parse(int argc, char** argv, std
             if (v == "random") o.seat3 = Policy::Random;
             else if (v == "lowest") o.seat3 = Policy::Lowest;
             else if (v == "mcts") o.seat3 = Policy::Mcts;
+            else if (v == "ai") o.seat3 = Policy::Ai;
+            else if (v == "mix") o.seat3 = Policy::Mix;
             else if (v.rfind("mcts:", 0) == 0 && parseNumber(v.substr(5), o.seat3Iterations) && o.seat3Iterations > 0)
                 o.seat3 = Policy::Mcts;
             else {

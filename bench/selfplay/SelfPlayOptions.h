@@ -7,7 +7,8 @@
 // Command line of hearts-selfplay.
 struct SelfPlayOptions {
     // Who plays seat 3 (the human's seat, driven by calls like the table drives it).
-    enum class Policy { Random, Lowest, Mcts };
+    // Ai: a network seat on the match's embedded models; Mix: a mixed player at level 2.
+    enum class Policy { Random, Lowest, Mcts, Ai, Mix };
 
     int matches = 100;
     std::uint64_t seed = 1;

@@ -7,7 +7,10 @@
 
 #include "Common/Operations.h"
 #include "app/Settings.h"
+#include "cards/EmbeddedModels.h"
 #include "cards/MCTSPlayer.h"
+#include "cards/MixPlayer.h"
+#include "cards/NetworkModels.h"
 #include "cards/PlayoutRandom.h"
 #include "cards/Shuffler.h"
 #include "fdeep/model.h"
@@ -95,6 +98,25 @@ void SelfPlayWorker::playMatch(SelfPlayStats& stats, std::uint64_t matchSeed) {
         return positionOf(t.human.hand, advisor.performAction(state, noModel));
     };
 
+    std::unique_ptr<AIPlayer> network;
+    if (options_.seat3 == SelfPlayOptions::Policy::Ai) {
+        network = std::make_unique<AIPlayer>("Network", Player::enumAllowedPlays::Plain);
+    } else if (options_.seat3 == SelfPlayOptions::Policy::Mix) {
+        auto mixed = std::make_unique<MixPlayer>("Mixed", Player::enumAllowedPlays::Plain);
+        mixed->level = 2;
+        network = std::move(mixed);
+    }
+    if (network) network->setPlayerIndex(3);
+    auto networkCard = [&](HeadlessTable& t) {
+        network->hand = t.human.hand;
+        network->trickView = game.trick;
+        network->heartsBroken = game.heartsBroken;
+        State state(game.deck, game.trick, game.handPoints, game.heartsBroken, 3);
+        state.firstRoundHearts = settings->firstRoundHearts;
+        return positionOf(t.human.hand,
+                          network->performAction(state, NetworkModels::model(game, EmbeddedModels::DefaultPlay)));
+    };
+
     table.humanChooser = [&](HeadlessTable& t) {
         const std::vector<int> playable = playablePositions(t);
         if (playable.empty()) return 0;
@@ -108,6 +130,9 @@ void SelfPlayWorker::playMatch(SelfPlayStats& stats, std::uint64_t matchSeed) {
                         best = p;
                 return best;
             }
+            case SelfPlayOptions::Policy::Ai:
+            case SelfPlayOptions::Policy::Mix:
+                return networkCard(t);
             default:
                 return adviseCard(t);
         }
@@ -117,6 +142,10 @@ void SelfPlayWorker::playMatch(SelfPlayStats& stats, std::uint64_t matchSeed) {
         if (options_.seat3 == SelfPlayOptions::Policy::Mcts) {
             advisor.hand = t.human.hand;
             return advisor.findCardsIndexesToPass(noModel);
+        }
+        if (network) {
+            network->hand = t.human.hand;
+            return network->findCardsIndexesToPass(NetworkModels::model(game, EmbeddedModels::Pass));
         }
         std::vector<int> positions(static_cast<std::size_t>(t.human.handSize()));
         for (std::size_t i = 0; i < positions.size(); ++i) positions[i] = static_cast<int>(i);
