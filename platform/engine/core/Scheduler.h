@@ -28,6 +28,10 @@ public:
     /// call. A (target, key) pair names one call: scheduling it again replaces it.
     void schedule(Callback callback, const void* target, float interval, unsigned repeat, float delay, bool paused,
                   const std::string& key);
+    /// Every `interval` seconds until unscheduled.
+    void schedule(Callback callback, const void* target, float interval, bool paused, const std::string& key) {
+        schedule(std::move(callback), target, interval, REPEAT_FOREVER, 0.f, paused, key);
+    }
     void scheduleOnce(Callback callback, const void* target, float delay, bool paused, const std::string& key) {
         schedule(std::move(callback), target, 0.f, 0, delay, paused, key);
     }

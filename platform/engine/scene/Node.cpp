@@ -15,6 +15,7 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/DrawOrder.h"
+#include "engine/scene/Scene.h"
 
 namespace eng {
 
@@ -145,6 +146,12 @@ Node* Node::getChildByTag(int tag) const {
     for (Node* child : children_)
         if (child->tag_ == tag) return child;
     return nullptr;
+}
+
+Scene* Node::getScene() const {
+    const Node* root = this;
+    while (root->parent_) root = root->parent_;
+    return dynamic_cast<Scene*>(const_cast<Node*>(root));
 }
 
 const std::vector<Node*>& Node::getChildren() const {

@@ -16,6 +16,7 @@ namespace eng {
 
 class Action;
 class Renderer;
+class Scene;
 class Touch;
 
 /// A node of the scene graph.
@@ -49,6 +50,8 @@ public:
     const std::vector<Node*>& getChildren() const;
     std::size_t getChildrenCount() const { return children_.size(); }
     Node* getParent() const { return parent_; }
+    /// The scene at the root of this node's tree, or null when the root is not a scene.
+    Scene* getScene() const;
     virtual void reorderChild(Node* child, int localZOrder);
     /// Stops actions and scheduled calls and drops the listeners of this node and its subtree.
     virtual void cleanup();
