@@ -228,3 +228,20 @@ TEST_F(ActionTest, PauseAllReturnsThePausedTargetsAndResumeRestartsThem) {
     step(1, 0.5f);
     EXPECT_FLOAT_EQ(node->getPositionX(), 5.f);
 }
+
+TEST_F(ActionTest, StoppingFromInsideACallbackEndsTheRestOfTheSequence) {
+    std::vector<std::string> log;
+    node->runAction(Sequence::create(CallFunc::create([&] {
+                                         log.push_back("stop");
+                                         node->stopAllActions();
+                                     }),
+                                     CallFunc::create([&] { log.push_back("never"); }), nullptr));
+    step();
+    node->runAction(Repeat::create(CallFunc::create([&] {
+                                       log.push_back("repeat");
+                                       node->stopAllActions();
+                                   }),
+                                   3));
+    step(3);
+    EXPECT_EQ(log, (std::vector<std::string>{"stop", "repeat"}));
+}

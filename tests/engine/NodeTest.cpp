@@ -2,6 +2,7 @@
 
 #include "support/EngineTest.h"
 #include "engine/actions/DelayTime.h"
+#include "engine/actions/MoveBy.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/RefPtr.h"
 #include "engine/core/Director.h"
@@ -155,4 +156,23 @@ TEST_F(NodeTest, SceneInsideASceneRunsWithIt) {
     outer->addChild(inner);
     Director::getInstance()->runWithScene(outer);
     EXPECT_TRUE(leaf->isRunning());
+}
+
+TEST_F(NodeTest, PauseHoldsActionsCallsAndListenersUntilResumed) {
+    Scene* scene = Scene::create();
+    Director::getInstance()->runWithScene(scene);
+    Node* node = Node::create();
+    scene->addChild(node);
+    int calls = 0;
+    node->schedule([&](float) { ++calls; }, "tick");
+    node->runAction(MoveBy::create(1.f, Vec2(10, 0)));
+    node->pause();
+    step(1, 0.5f);
+    EXPECT_EQ(calls, 0);
+    EXPECT_FLOAT_EQ(node->getPositionX(), 0.f);
+    node->resume();
+    step(1, 0.5f);
+    EXPECT_EQ(calls, 1);
+    EXPECT_FLOAT_EQ(node->getPositionX(), 5.f);
+    EXPECT_EQ(node->getScene(), scene);
 }
