@@ -29,9 +29,13 @@ void drawAvatar(const Canvas& c, int index) {
     cairo_scale(cr, s, c.height() / 180.0);
     const double cx = 90;
 
-    // Background: a hue of its own per picture, so neighbours in the picker differ at once.
-    const double hue = std::fmod(index * 137.5, 360.0);
-    c.setRadial(Color::hsv(hue, 0.45, 0.95), Color::hsv(hue + 20, 0.75, 0.55), 70, 60, 140);
+    // Background: eleven hues in three tones (pastel, vivid, deep), so no two pictures share
+    // a backdrop and pictures of a similar hue differ in tone as well.
+    const int tone = index / 11;
+    const double hue = (index % 11) * (360.0 / 11) + tone * 11.0;
+    const double sat[3] = {0.35, 0.7, 0.8}, val[3] = {0.98, 0.9, 0.62};
+    c.setRadial(Color::hsv(hue, sat[tone], val[tone]), Color::hsv(hue + 20, std::min(1.0, sat[tone] + 0.3), val[tone] * 0.6),
+                70, 60, 140);
     cairo_paint(cr);
     // Soft rays behind the head.
     for (int i = 0; i < 12; ++i) {
@@ -50,9 +54,9 @@ void drawAvatar(const Canvas& c, int index) {
                             Color::rgb(120, 40, 120)};
     const Color skin = skins[(index * 5 + 1) % 6];
     const Color hair = hairs[(index * 3 + index / 7) % 7];
-    const Color shirt = Color::hsv(hue + 180, 0.65, 0.75);
-    const int hairStyle = index % 6;
-    const int extra = (index / 3) % 5;
+    const Color shirt = Color::hsv(hue + 150 + tone * 40, 0.65, tone == 2 ? 0.9 : 0.7);
+    const int hairStyle = (index + tone * 2) % 6;
+    const int extra = (index * 2 + tone) % 5;
     const bool longHair = hairStyle == 2 || hairStyle == 4;
 
     auto outline = [&](const Color& fill) {
@@ -246,8 +250,11 @@ void drawFrame(const Canvas& c, int n) {
     cairo_scale(cr, c.width() / 180.0, c.height() / 180.0);
     const double cx = 90, cy = 90;
     const double outer = 89, ring = 14;
-    const Metal m = metalFor(n);
     const int family = n / 8;
+    // Green leaves would vanish on the emerald band: that laurel frame is pearl instead.
+    const Metal m = family == 2 && n % 8 == 4
+                        ? Metal{Color::rgb(255, 255, 255), Color::rgb(226, 222, 236), Color::rgb(150, 146, 170)}
+                        : metalFor(n);
 
     // The ring itself: a band with a light top and a dark bottom edge.
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
@@ -280,43 +287,81 @@ void drawFrame(const Canvas& c, int n) {
             c.setColor(m.light);
             cairo_fill(cr);
             break;
-        case 1:  // four suit gems at the compass points
+        case 1: {  // a dark bezel with four large suit gems and studs between them
+            c.circle(cx, cy, outer - ring / 2);
+            c.setColor(Color::rgb(20, 20, 28, 0.85));
+            cairo_set_line_width(cr, ring * 0.45);
+            cairo_stroke(cr);
+            for (int i = 0; i < 8; ++i) {
+                const double a = -M_PI / 4 + i * M_PI / 4;
+                if (i % 2 == 1) continue;
+                c.circle(cx + std::cos(a) * (outer - ring / 2), cy + std::sin(a) * (outer - ring / 2), 4);
+            }
+            c.setColor(m.light);
+            cairo_fill(cr);
             for (int i = 0; i < 4; ++i) {
                 const double a = -M_PI / 2 + i * M_PI / 2;
                 const double x = cx + std::cos(a) * (outer - ring / 2), y = cy + std::sin(a) * (outer - ring / 2);
+                c.circle(x, y, 15);
+                c.setVertical(m.light, m.dark, y - 15, y + 15);
+                cairo_fill(cr);
                 const auto suit = static_cast<SuitShapes::Suit>(i);
-                SuitShapes::path(cr, suit, x - 10, y - 11, 20, 22);
+                SuitShapes::path(cr, suit, x - 9, y - 10, 18, 20);
                 c.setColor(SuitShapes::isRed(suit) ? Color::rgb(230, 30, 40) : Color::rgb(20, 20, 30));
-                cairo_fill_preserve(cr);
-                c.setColor(m.light);
-                cairo_set_line_width(cr, 2);
-                cairo_stroke(cr);
+                cairo_fill(cr);
             }
             break;
-        case 2:  // laurel leaves up both sides
+        }
+        case 2:  // a green laurel wreath up both sides, tied with a ribbon at the bottom
             for (int side = -1; side <= 1; side += 2) {
-                for (int i = 0; i < 7; ++i) {
-                    const double a = M_PI / 2 + side * (0.35 + i * 0.33);
+                for (int i = 0; i < 8; ++i) {
+                    const double a = M_PI / 2 + side * (0.4 + i * 0.3);
                     const double x = cx + std::cos(a) * (outer - ring / 2), y = cy + std::sin(a) * (outer - ring / 2);
                     cairo_save(cr);
                     cairo_translate(cr, x, y);
-                    cairo_rotate(cr, a + side * 0.6);
-                    cairo_scale(cr, 1.0, 0.45);
-                    c.circle(0, 0, 9);
+                    cairo_rotate(cr, a + side * 0.7);
+                    cairo_scale(cr, 1.0, 0.42);
+                    c.circle(0, 0, 13);
                     cairo_restore(cr);
                 }
             }
-            c.setColor(Color::rgb(90, 170, 70));
+            c.setVertical(Color::rgb(140, 210, 90), Color::rgb(40, 120, 40), 0, 180);
             cairo_fill_preserve(cr);
-            c.setColor(Color::rgb(30, 80, 30));
+            c.setColor(Color::rgb(20, 70, 20));
             cairo_set_line_width(cr, 1.2);
             cairo_stroke(cr);
+            cairo_move_to(cr, cx - 22, 170);
+            cairo_line_to(cr, cx, 160);
+            cairo_line_to(cr, cx + 22, 170);
+            cairo_line_to(cr, cx + 14, 178);
+            cairo_line_to(cr, cx, 168);
+            cairo_line_to(cr, cx - 14, 178);
+            cairo_close_path(cr);
+            c.setColor(m.mid);
+            cairo_fill(cr);
             break;
-        default: {  // crown on top and stars below: the grandest family
+        default: {  // wings at the sides, a crown on top and stars below: the grandest family
+            for (int side = -1; side <= 1; side += 2) {
+                for (int f = 0; f < 4; ++f) {
+                    cairo_save(cr);
+                    cairo_translate(cr, cx + side * 80, cy + 4 - f * 9);
+                    cairo_scale(cr, side, 1);
+                    cairo_move_to(cr, 0, 0);
+                    cairo_curve_to(cr, 10, -6, 22 - f * 2, -4, 28 - f * 3, 6);
+                    cairo_curve_to(cr, 18, 4, 8, 6, 0, 10);
+                    cairo_close_path(cr);
+                    cairo_restore(cr);
+                }
+            }
+            c.setVertical(Color::rgb(255, 255, 255), m.light, 40, 120);
+            cairo_fill_preserve(cr);
+            c.setColor(m.dark);
+            cairo_set_line_width(cr, 1.2);
+            cairo_stroke(cr);
             cairo_move_to(cr, cx - 34, 22);
-            cairo_line_to(cr, cx - 40, -2 + 6);
+            cairo_line_to(cr, cx - 40, 4);
             cairo_line_to(cr, cx - 18, 12);
-            cairo_line_to(cr, cx, 0 + 2);
+            cairo_line_to(cr, cx, 2);
             cairo_line_to(cr, cx + 18, 12);
             cairo_line_to(cr, cx + 40, 4);
             cairo_line_to(cr, cx + 34, 22);
