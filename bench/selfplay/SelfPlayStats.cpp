@@ -19,6 +19,7 @@ void SelfPlayStats::merge(const SelfPlayStats& o) {
     deals += o.deals;
     seat3MatchWins += o.seat3MatchWins;
     invariantViolations += o.invariantViolations;
+    restores += o.restores;
     for (int s = 0; s < 4; ++s) {
         pointSum[s] += o.pointSum[s];
         pointSquares[s] += o.pointSquares[s];
@@ -52,7 +53,7 @@ double SelfPlayStats::decisionMs(double q) const {
 std::string SelfPlayStats::toLine() const {
     std::ostringstream out;
     out.precision(17);
-    out << matches << ' ' << deals << ' ' << seat3MatchWins << ' ' << invariantViolations << ' ' << peakRssMb;
+    out << matches << ' ' << deals << ' ' << seat3MatchWins << ' ' << invariantViolations << ' ' << restores << ' ' << peakRssMb;
     for (int s = 0; s < 4; ++s) out << ' ' << pointSum[s] << ' ' << pointSquares[s];
     out << ' ' << decisionMicros.size();
     for (const auto& [micros, count] : decisionMicros) out << ' ' << micros << ' ' << count;
@@ -62,7 +63,7 @@ std::string SelfPlayStats::toLine() const {
 bool SelfPlayStats::fromLine(const std::string& line, SelfPlayStats& s) {
     std::istringstream in(line);
     s = SelfPlayStats{};
-    in >> s.matches >> s.deals >> s.seat3MatchWins >> s.invariantViolations >> s.peakRssMb;
+    in >> s.matches >> s.deals >> s.seat3MatchWins >> s.invariantViolations >> s.restores >> s.peakRssMb;
     for (int i = 0; i < 4; ++i) in >> s.pointSum[i] >> s.pointSquares[i];
     std::size_t buckets = 0;
     in >> buckets;
@@ -82,12 +83,13 @@ std::string SelfPlayStats::summary(double seconds, const std::string& policy) co
                   "points per deal: seat 0 %.2f±%.2f  seat 1 %.2f±%.2f  seat 2 %.2f±%.2f  seat 3 %.2f±%.2f\n"
                   "seat 3 won %.1f%% of the matches\n"
                   "search decision: p50 %.3f ms  p90 %.3f ms  p99 %.3f ms\n"
-                  "peak resident memory %.1f MB; invariant violations: %lld\n",
+                  "peak resident memory %.1f MB; invariant violations: %lld; restores: %lld\n",
                   static_cast<long long>(matches), static_cast<long long>(deals), seconds,
                   seconds > 0 ? matches / seconds : 0.0, policy.c_str(), pointsPerDeal(0), pointsPerDealCi95(0),
                   pointsPerDeal(1), pointsPerDealCi95(1), pointsPerDeal(2), pointsPerDealCi95(2), pointsPerDeal(3),
                   pointsPerDealCi95(3), matches ? 100.0 * seat3MatchWins / matches : 0.0, decisionMs(0.5),
-                  decisionMs(0.9), decisionMs(0.99), peakRssMb, static_cast<long long>(invariantViolations));
+                  decisionMs(0.9), decisionMs(0.99), peakRssMb, static_cast<long long>(invariantViolations),
+                  static_cast<long long>(restores));
     return buffer;
 }
 
@@ -102,6 +104,6 @@ std::string SelfPlayStats::json(double seconds) const {
         << ", \"matches_per_second\": " << (seconds > 0 ? matches / seconds : 0.0)
         << ", \"decision_p50_ms\": " << decisionMs(0.5) << ", \"decision_p90_ms\": " << decisionMs(0.9)
         << ", \"decision_p99_ms\": " << decisionMs(0.99) << ", \"peak_rss_mb\": " << peakRssMb
-        << ", \"invariant_violations\": " << invariantViolations << "}";
+        << ", \"invariant_violations\": " << invariantViolations << ", \"restores\": " << restores << "}";
     return out.str();
 }

@@ -14,6 +14,8 @@ struct SelfPlayStats {
     std::array<double, 4> pointSum{};
     std::array<double, 4> pointSquares{};
     std::int64_t invariantViolations = 0;
+    // Matches saved to the file and restored from it mid-deal (--save-restore).
+    std::int64_t restores = 0;
     // Search decisions of the computer seats, in whole microseconds -> count.
     std::map<std::int64_t, std::int64_t> decisionMicros;
     double peakRssMb = 0;

@@ -1,11 +1,20 @@
 #include "selfplay/SelfPlayWorker.h"
 
+#include <unistd.h>
+
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <random>
 
+#include <rapidjson/document.h>
+#include <rapidjson/prettywriter.h>
+#include <rapidjson/stringbuffer.h>
+
 #include "Common/Operations.h"
+#include "app/FileOperation.h"
 #include "app/Settings.h"
 #include "cards/EmbeddedModels.h"
 #include "cards/MCTSPlayer.h"
@@ -13,6 +22,7 @@
 #include "cards/NetworkModels.h"
 #include "cards/PlayoutRandom.h"
 #include "cards/Shuffler.h"
+#include "engine/storage/FileUtils.h"
 #include "fdeep/model.h"
 #include "support/DealInvariants.h"
 #include "support/HeadlessTable.h"
@@ -37,6 +47,8 @@ private:
     SelfPlayStats& stats_;
 };
 
+const char* const kSavedGame = "savedGameHearts.json";
+
 int positionOf(const std::vector<Card*>& hand, const Card* card) {
     for (int i = 0; i < static_cast<int>(hand.size()); ++i)
         if (hand[i] == card) return i;
@@ -50,12 +62,39 @@ std::vector<int> playablePositions(const HeadlessTable& table) {
     return positions;
 }
 
+// Writes the match the way the table does when the program goes to the background (its envelope,
+// the match, the end marker, pretty-printed and scrambled into the saved file) and reads it back
+// the way the start-up does.
+bool writeAndReadBack(const Game& game, rapidjson::Document& saved) {
+    rapidjson::Document doc(rapidjson::kObjectType);
+    auto& a = doc.GetAllocator();
+    doc.AddMember("gameIsInPassingCardsMode", false, a);
+    doc.AddMember("PassCardsPutBelow", true, a);
+    doc.AddMember("botPlayerPictureIndexes0", 0, a);
+    doc.AddMember("botPlayerPictureIndexes1", 1, a);
+    doc.AddMember("botPlayerPictureIndexes2", 2, a);
+    doc.AddMember("watchSeeLeft", 1, a);
+    game.save(doc, a);
+    doc.AddMember("endendend202", 1, a);
+    rapidjson::StringBuffer buffer;
+    rapidjson::PrettyWriter<rapidjson::StringBuffer> writer(buffer);
+    doc.Accept(writer);
+    if (!FileOperation::writeToFile(kSavedGame, buffer.GetString(), true)) return false;
+
+    const std::string text = FileOperation::readFromFile(kSavedGame, true);
+    saved.Parse(text.c_str());
+    return text.size() > 100 && !saved.HasParseError() && saved.IsObject() && saved.HasMember("endendend202");
+}
+
 }  // namespace
 
 SelfPlayWorker::SelfPlayWorker(const SelfPlayOptions& options, std::uint64_t seed) : options_(options), seed_(seed) {}
 
 SelfPlayStats SelfPlayWorker::run(int matches) {
     InMemoryProfile profile;
+    // The saved file goes to a private directory of this process.
+    char dir[] = "/tmp/hearts-selfplay-XXXXXX";
+    if (options_.saveRestore && mkdtemp(dir)) eng::FileUtils::getInstance()->setWritablePath(std::string(dir) + "/");
     settings->passCards = options_.passing;
     settings->jackOfDiamonds = options_.jackOfDiamonds;
     settings->queenOfSpades = options_.queenOfSpades;
@@ -69,6 +108,10 @@ SelfPlayStats SelfPlayWorker::run(int matches) {
     Shuffler::setSeedSource(nullptr);
     Operations::setRandomSource(nullptr);
     PlayoutRandom::seed(std::nullopt);
+    if (options_.saveRestore) {
+        std::remove(FileOperation::pathFor(kSavedGame).c_str());
+        rmdir(dir);
+    }
     return stats;
 }
 
@@ -81,15 +124,21 @@ void SelfPlayWorker::playMatch(SelfPlayStats& stats, std::uint64_t matchSeed) {
     settings->setNumberOfGamesPlayed(1);
     settings->setNumberOfGamesUpperLimit(0);
 
-    TimedSearchPlayer west("West", stats), north("North", stats), east("East", stats);
-    HeadlessTable table({&west, &north, &east});
-    Game& game = *table.game;
+    // Seats are replaced when the match is saved and restored; the old ones live until then.
+    auto newSeats = [&stats] {
+        std::vector<std::unique_ptr<TimedSearchPlayer>> seats;
+        for (const char* name : {"West", "North", "East"}) seats.push_back(std::make_unique<TimedSearchPlayer>(name, stats));
+        return seats;
+    };
+    std::vector<std::unique_ptr<TimedSearchPlayer>> seats = newSeats();
+    HeadlessTable table({seats[0].get(), seats[1].get(), seats[2].get()});
 
     MCTSPlayer advisor("Advisor");
     advisor.iterations = options_.seat3Iterations;
     advisor.setPlayerIndex(3);
     const fdeep::model noModel;
     auto adviseCard = [&](HeadlessTable& t) {
+        const Game& game = *t.game;
         advisor.hand = t.human.hand;
         advisor.trickView = game.trick;
         advisor.heartsBroken = game.heartsBroken;
@@ -155,7 +204,8 @@ void SelfPlayWorker::playMatch(SelfPlayStats& stats, std::uint64_t matchSeed) {
     };
 
     DealInvariants invariants(settings->firstRoundHearts, settings->queenOfSpades);
-    table.afterCard = [&](HeadlessTable&) {
+    table.afterCard = [&](HeadlessTable& t) {
+        const Game& game = *t.game;
         if (game.trickNumber == 1 && game.trick.size() == 1)
             invariants = DealInvariants(settings->firstRoundHearts, settings->queenOfSpades);
         for (const std::string& wrong : invariants.afterCard(game)) {
@@ -164,7 +214,37 @@ void SelfPlayWorker::playMatch(SelfPlayStats& stats, std::uint64_t matchSeed) {
         }
     };
 
-    game.playNewGame();
+    if (options_.saveRestore) {
+        // At random boundaries of the table's work (a card in flight, a trick being collected,
+        // the human to play) the match goes to the saved file and comes back from it, onto a new
+        // deck and new seats as after a restart of the program.
+        std::unique_ptr<Deck> deck;
+        table.betweenTasks = [&](HeadlessTable& t) {
+            if (t.game->trickNumber >= 14 || std::uniform_int_distribution<int>(0, 29)(random) != 0) return;
+            rapidjson::Document saved;
+            if (!writeAndReadBack(*t.game, saved)) {
+                ++stats.invariantViolations;
+                std::cerr << "the saved file did not read back as a saved match\n";
+                return;
+            }
+            auto freshDeck = std::make_unique<Deck>();
+            auto freshSeats = newSeats();
+            auto restored = std::make_unique<Game>(freshDeck.get(), freshSeats[0].get(), freshSeats[1].get(),
+                                                   freshSeats[2].get(), &t.human, &t, saved);
+            if (const std::string problem = restored->restoreProblem(); !problem.empty()) {
+                ++stats.invariantViolations;
+                std::cerr << "restored match refused: " << problem << "\n";
+                return;
+            }
+            t.game = std::move(restored);
+            seats = std::move(freshSeats);
+            deck = std::move(freshDeck);
+            ++stats.restores;
+            t.resumeRestored();
+        };
+    }
+
+    table.game->playNewGame();
     table.playMatch();
     if (table.handNoneError || !table.matchOver) {
         ++stats.invariantViolations;
@@ -172,5 +252,5 @@ void SelfPlayWorker::playMatch(SelfPlayStats& stats, std::uint64_t matchSeed) {
     }
     ++stats.matches;
     if (table.matchWon) ++stats.seat3MatchWins;
-    for (const std::vector<int>& deal : game.handHistory) stats.addDeal({deal[0], deal[1], deal[2], deal[3]});
+    for (const std::vector<int>& deal : table.game->handHistory) stats.addDeal({deal[0], deal[1], deal[2], deal[3]});
 }

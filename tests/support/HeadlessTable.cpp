@@ -109,11 +109,33 @@ void HeadlessTable::run() {
     }
     running_ = true;
     while (!tasks_.empty()) {
+        if (betweenTasks) {
+            betweenTasks(*this);
+        }
         auto task = std::move(tasks_.front());
         tasks_.pop_front();
         task();
     }
     running_ = false;
+}
+
+void HeadlessTable::resumeRestored() {
+    tasks_.clear();
+    int& turn = game->cardsInTrick;
+    const int first = game->firstPlayer;
+    const int inTrick = static_cast<int>(game->trick.size());
+    if (turn == -1) {
+        // Not started: play starts as usual.
+    } else if (turn == 0 && game->trickNumber == 0) {
+        turn = -1;
+    } else if (inTrick == 0) {
+        // A collected trick and nothing in flight: the taker leads, the counter is right as it is.
+    } else if ((first + inTrick) % 4 == 3) {
+        turn = 3 - first;
+    } else {
+        turn += 1;
+    }
+    tasks_.emplace_back([this] { game->playNextHand(true); });
 }
 
 void HeadlessTable::startPlay() {

@@ -43,6 +43,13 @@ public:
     // Runs whole deals, settling after each, until the match is over; returns the number of deals.
     int playMatch();
 
+    // Picks the play up again after `game` was replaced by a restored match, as the table does on
+    // resume: the pending table work is dropped, the turn counter re-aimed, and play goes on
+    // with playNextHand(true).
+    void resumeRestored();
+
+    // Fires before each piece of queued table work (a boundary where the table could be saved).
+    std::function<void(HeadlessTable&)> betweenTasks;
     // Fires after every card is appended to the trick, and after every completed trick.
     std::function<void(HeadlessTable&)> afterCard;
     std::function<void(HeadlessTable&)> afterTrick;
