@@ -157,6 +157,7 @@ void SelfPlayWorker::playMatch(SelfPlayStats& stats, std::uint64_t matchSeed) {
     }
     if (network) network->setPlayerIndex(3);
     auto networkCard = [&](HeadlessTable& t) {
+        Game& game = *t.game;
         network->hand = t.human.hand;
         network->trickView = game.trick;
         network->heartsBroken = game.heartsBroken;
@@ -194,7 +195,7 @@ void SelfPlayWorker::playMatch(SelfPlayStats& stats, std::uint64_t matchSeed) {
         }
         if (network) {
             network->hand = t.human.hand;
-            return network->findCardsIndexesToPass(NetworkModels::model(game, EmbeddedModels::Pass));
+            return network->findCardsIndexesToPass(NetworkModels::model(*t.game, EmbeddedModels::Pass));
         }
         std::vector<int> positions(static_cast<std::size_t>(t.human.handSize()));
         for (std::size_t i = 0; i < positions.size(); ++i) positions[i] = static_cast<int>(i);
