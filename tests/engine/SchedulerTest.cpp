@@ -5,9 +5,13 @@
 #include <thread>
 
 #include "support/EngineTest.h"
+#include "engine/actions/CallFunc.h"
 #include "engine/base/RefPtr.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scheduler.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/input/EventListenerKeyboard.h"
+#include "engine/input/KeyCode.h"
 #include "engine/scene/Scene.h"
 
 using namespace eng;
@@ -135,10 +139,16 @@ TEST_F(SchedulerTest, ATaskPostedWhileDrainingRunsNextFrameAndATaskKeepsItsNodeA
 TEST_F(SchedulerTest, FrameStagesRunInOrderAndTheClockAdvancesWithSteps) {
     std::vector<std::string> stages;
     Director* director = Director::getInstance();
+    scene->runAction(CallFunc::create([&] { stages.push_back("action"); }));
     scene->schedule([&](float) { stages.push_back("scheduler"); }, "s");
+    auto* listener = EventListenerKeyboard::create();
+    listener->onKeyReleased = [&](int, Event*) { stages.push_back("input"); };
+    director->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, scene);
+    director->getEventDispatcher()->queueKey(KeyCode::BACK, false);
     director->getScheduler()->performFunctionInEngineThread([&] { stages.push_back("task"); });
+    EXPECT_TRUE(stages.empty());
     step(1, 0.5f);
-    EXPECT_EQ(stages, (std::vector<std::string>{"task", "scheduler"}));
+    EXPECT_EQ(stages, (std::vector<std::string>{"task", "input", "scheduler", "action"}));
     EXPECT_DOUBLE_EQ(director->getClock(), 0.5);
     EXPECT_EQ(director->getTotalFrames(), 1u);
     director->stopAnimation();
