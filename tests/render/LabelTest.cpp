@@ -182,7 +182,7 @@ TEST_F(LabelTest, MissingFontGivesAnEmptyLabelNotACrash) {
     EXPECT_EQ(label->describe(), "Hearts");
 }
 
-TEST(LabelDrawing, ALongTextDrawsFromOneSmallAtlasWithEffects) {
+TEST(LabelDrawing, ALongTextDrawsItsVisibleLinesFromOneSmallAtlas) {
     HEARTS_REQUIRE_GL();
     if (!FontFace::get(kFont, 24)) GTEST_SKIP() << "the Lato font (fonts-lato) is not installed";
     Director::getInstance()->reset();
@@ -213,9 +213,24 @@ TEST(LabelDrawing, ALongTextDrawsFromOneSmallAtlasWithEffects) {
     // One call per atlas page and effect layer, not one per glyph or line.
     EXPECT_LE(d->getRenderer()->lastFrameStats().drawCalls, 8);
     const Image f = d->getRenderer()->readFrame();
-    int white = 0;
-    for (int x = 180; x < 780; ++x)
-        if (f.pixel(x, 10).r > 200) ++white;
-    EXPECT_GT(white, 20);
+    auto inkedRow = [](const Image& image, int y) {
+        int white = 0;
+        for (int x = 180; x < 780; ++x)
+            if (image.pixel(x, y).r > 200) ++white;
+        return white;
+    };
+    EXPECT_GT(inkedRow(f, 10), 20);
+    // Only the lines in view are drawn: some dozens of lines' glyphs, not 27 000.
+    EXPECT_LT(d->getRenderer()->lastFrameStats().triangles, 6000);
+
+    // Scrolled to its end (and turned a little), the last lines show instead.
+    label->setPosition(180, label->getContentSize().height - 200);
+    label->setRotation(3);
+    d->step(1.f / 30.f);
+    const Image scrolled = d->getRenderer()->readFrame();
+    int inkedRows = 0;
+    for (int y = 350; y < 540; y += 4)
+        if (inkedRow(scrolled, y) > 20) ++inkedRows;
+    EXPECT_GT(inkedRows, 10);
     d->reset();
 }

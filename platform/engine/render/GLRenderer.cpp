@@ -472,6 +472,11 @@ void GLRenderer::freeReleasedTextures() {
         if (ownNames_.erase(name)) glDeleteTextures(1, &name);
 }
 
+Rect GLRenderer::visibleWorldRect() const {
+    if (targets_.empty()) return Renderer::visibleWorldRect();
+    return targets_.back().toClip.inverse().applyToRect({-1.f, -1.f, 2.f, 2.f});
+}
+
 Image GLRenderer::readPixels(Size pixels) {
     Image image;
     image.width = static_cast<int>(pixels.width);

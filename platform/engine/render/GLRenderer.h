@@ -38,6 +38,7 @@ public:
     Image readFrame() override;
     FrameStats lastFrameStats() const override { return last_; }
     bool drawsPixels() const override { return true; }
+    Rect visibleWorldRect() const override;
 
     /// The GL_RENDERER string, for logs and benchmark reports.
     std::string describeDevice() const;

@@ -90,6 +90,10 @@ public:
 
     /// Whether this backend really draws (false for the null renderer).
     virtual bool drawsPixels() const = 0;
+
+    /// The part of world space the current target shows, so that nodes with a lot of geometry
+    /// (long texts) can leave out what falls outside. Unbounded unless a backend knows better.
+    virtual Rect visibleWorldRect() const { return {-1e9f, -1e9f, 2e9f, 2e9f}; }
 };
 
 /// A renderer that draws nothing; it still counts submissions as draw calls would batch them,

@@ -234,11 +234,23 @@ void Label::draw(Renderer& renderer, const AffineTransform& world, uint8_t displ
         v.push_back({m.apply({r.getMaxX(), r.getMaxY()}), color, {uv[2], uv[1]}});
     };
 
+    // Lines wholly outside the view are left out (a long text in a scroll view shows a few).
+    // Moved letters may leave their line, so a label with letter nodes draws every line.
+    const Rect view = renderer.visibleWorldRect();
+    const float margin = std::abs(shadowOffset_.width) + std::abs(shadowOffset_.height) + fill->lineHeight() / s;
+    auto lineVisible = [&](const TextLayout::Line& line) {
+        if (!letters_.empty()) return true;
+        const Rect box{line.left / s - margin, (line.baseline + fill->descent()) / s - margin,
+                       line.width / s + 2 * margin, (fill->ascent() - fill->descent()) / s + 2 * margin};
+        return world.applyToRect(box).intersectsRect(view);
+    };
+
     for (const Layer& layer : layers) {
         // Rasterise first: a page that grows changes the texture coordinates of its glyphs.
         for (char32_t cp : codePoints_) layer.face->glyph(cp);
         const Color4B base = modulate(layer.color, displayedColor, displayedOpacity);
         for (const TextLayout::Line& line : layout_.lines) {
+            if (!lineVisible(line)) continue;
             for (const TextLayout::Glyph& g : line.glyphs) {
                 const FontFace::Glyph& gl = layer.face->glyph(g.codePoint);
                 if (gl.page < 0) continue;
@@ -260,7 +272,7 @@ void Label::draw(Renderer& renderer, const AffineTransform& world, uint8_t displ
         if (layer.face == fill && !layer.centred && layer.offset == Vec2{} && underline_) {
             const float thickness = std::max(1.f, std::round(fill->pixelSize() / 16.f));
             for (const TextLayout::Line& line : layout_.lines) {
-                if (line.width <= 0.f) continue;
+                if (line.width <= 0.f || !lineVisible(line)) continue;
                 const float y = line.baseline + fill->descent() / 2.f;
                 const Rect r{line.left / s, (y - thickness) / s, line.width / s, thickness / s};
                 quad(0, r, fill->whiteTexCoords(0), base, nullptr, {});
