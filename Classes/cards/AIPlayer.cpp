@@ -133,7 +133,9 @@ std::vector<std::vector<int>> AIPlayer::comb(int n, int k) {
 
 int AIPlayer::bestIndex(const std::vector<std::int64_t>& scores) {
     std::int64_t best = kNoScore;
-    int choice = -1;
+    // A model with an unbounded output can score every alternative below the start value;
+    // the first alternative then stands rather than none.
+    int choice = 0;
     for (int i = 0; i < static_cast<int>(scores.size()); ++i) {
         if (scores[static_cast<std::size_t>(i)] >= best) {
             best = scores[static_cast<std::size_t>(i)];

@@ -64,7 +64,8 @@ protected:
     Card* takeFromHand(int position);
 
 private:
-    // The position of the best score; equal scores go to the later entry.
+    // The position of the best score; equal scores go to the later entry; 0 when every score
+    // lies below kNoScore.
     static int bestIndex(const std::vector<std::int64_t>& scores);
     void trace(const std::string& line) const;
 };

@@ -190,6 +190,13 @@ TEST_F(Position, BestScoringLegalCardWinsAndTiesGoToTheLaterCard) {
     seat.sortHand();
     // Equal after the four-decimal text: 0.60001 and 0.6 both read 0.6000.
     EXPECT_EQ(seat.performAction(state(), candidateScores({{five, 0.60001f}, {nine, 0.1f}, {jack, 0.6f}})), jack);
+    seat.addToHand(jack);
+    seat.sortHand();
+    // Every score below the start value of the search (a linear output far below zero): the
+    // first candidate, not an index outside the hand.
+    EXPECT_EQ(seat.performAction(state(), ModelTexts::load(ModelTexts::constant(kInputs, -20000.0f))), five);
+    seat.addToHand(five);
+    seat.sortHand();
     // A model that is not loaded plays the first legal card.
     EXPECT_EQ(seat.performAction(state(), fdeep::model()), five);
 }
