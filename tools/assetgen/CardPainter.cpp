@@ -171,89 +171,105 @@ void CardPainter::drawCourtHalf(const Canvas& c, Suit suit, char rank, double w,
     };
 
     const double cx = w / 2;
-    const double headY = hh * 0.38, headR = hh * 0.145;
+    const double headY = hh * 0.39, headR = hh * 0.165;
 
-    // Held object behind the figure: sword (king), flower (queen), halberd (jack).
+    // Robe: square shoulders falling straight to the middle line, so the two halves meet as
+    // one figure; a centre panel in the second colour carries the suit.
+    cairo_new_path(cr);
+    cairo_move_to(cr, w * 0.07, hh);
+    cairo_line_to(cr, w * 0.10, hh * 0.74);
+    cairo_curve_to(cr, w * 0.12, hh * 0.62, w * 0.26, hh * 0.58, cx - headR * 0.7, hh * 0.57);
+    cairo_line_to(cr, cx + headR * 0.7, hh * 0.57);
+    cairo_curve_to(cr, w * 0.74, hh * 0.58, w * 0.88, hh * 0.62, w * 0.90, hh * 0.74);
+    cairo_line_to(cr, w * 0.93, hh);
+    cairo_close_path(cr);
+    finish(main);
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx - w * 0.15, hh);
+    cairo_line_to(cr, cx - w * 0.09, hh * 0.6);
+    cairo_line_to(cr, cx + w * 0.09, hh * 0.6);
+    cairo_line_to(cr, cx + w * 0.15, hh);
+    cairo_close_path(cr);
+    finish(second);
+    // Gold trim down the panel's edges and dots along its middle.
+    cairo_move_to(cr, cx - w * 0.15, hh);
+    cairo_line_to(cr, cx - w * 0.09, hh * 0.6);
+    cairo_move_to(cr, cx + w * 0.15, hh);
+    cairo_line_to(cr, cx + w * 0.09, hh * 0.6);
+    cairo_set_line_width(cr, lw * 2.2);
+    c.setColor(gold);
+    cairo_stroke(cr);
+    cairo_set_line_width(cr, lw);
+    for (int i = 0; i < 3; ++i) c.circle(cx, hh * (0.66 + i * 0.06), w * 0.012);
+    c.setColor(gold);
+    cairo_fill(cr);
+    // Sleeves with cuffs; the near hand holds the figure's emblem of rank.
+    for (int side = -1; side <= 1; side += 2) {
+        cairo_save(cr);
+        cairo_translate(cr, cx + side * w * 0.3, hh * 0.82);
+        cairo_rotate(cr, side * -0.35);
+        cairo_scale(cr, 0.55, 1.0);
+        c.circle(0, 0, hh * 0.2);
+        cairo_restore(cr);
+        finish(second.shade(0.12));
+    }
+    const double handX = cx - w * 0.26, handY = hh * 0.93;
     cairo_save(cr);
     if (rank == 'k') {
-        cairo_move_to(cr, w * 0.16, hh * 0.98);
-        cairo_line_to(cr, w * 0.22, hh * 0.18);
-        cairo_set_line_width(cr, lw * 2.6);
-        c.setColor(Color::rgb(200, 205, 215));
-        cairo_stroke(cr);
-        cairo_move_to(cr, w * 0.10, hh * 0.72);
-        cairo_line_to(cr, w * 0.30, hh * 0.74);
+        // A sword held upright.
+        cairo_move_to(cr, handX, handY);
+        cairo_line_to(cr, handX, hh * 0.2);
         cairo_set_line_width(cr, lw * 3);
+        c.setColor(Color::rgb(205, 210, 220));
+        cairo_stroke(cr);
+        cairo_move_to(cr, handX - w * 0.07, hh * 0.8);
+        cairo_line_to(cr, handX + w * 0.07, hh * 0.8);
+        cairo_set_line_width(cr, lw * 3.2);
         c.setColor(gold);
         cairo_stroke(cr);
     } else if (rank == 'q') {
-        cairo_move_to(cr, w * 0.80, hh * 0.98);
-        cairo_line_to(cr, w * 0.80, hh * 0.50);
+        // A flower.
+        cairo_move_to(cr, handX, handY);
+        cairo_line_to(cr, handX + w * 0.02, hh * 0.58);
         cairo_set_line_width(cr, lw * 1.6);
         c.setColor(Color::rgb(60, 130, 60));
         cairo_stroke(cr);
         for (int i = 0; i < 5; ++i) {
             const double a = i * 2 * M_PI / 5;
-            c.circle(w * 0.80 + std::cos(a) * w * 0.045, hh * 0.46 + std::sin(a) * w * 0.045, w * 0.04);
+            c.circle(handX + w * 0.02 + std::cos(a) * w * 0.045, hh * 0.54 + std::sin(a) * w * 0.045, w * 0.04);
         }
         c.setColor(red ? Color::rgb(230, 80, 100) : Color::rgb(250, 250, 250));
         cairo_fill(cr);
-        c.circle(w * 0.80, hh * 0.46, w * 0.025);
+        c.circle(handX + w * 0.02, hh * 0.54, w * 0.025);
         c.setColor(gold);
         cairo_fill(cr);
     } else {
-        cairo_move_to(cr, w * 0.84, hh * 0.98);
-        cairo_line_to(cr, w * 0.84, hh * 0.10);
+        // A halberd.
+        cairo_move_to(cr, handX, handY);
+        cairo_line_to(cr, handX, hh * 0.14);
         cairo_set_line_width(cr, lw * 1.8);
         c.setColor(Color::rgb(120, 80, 40));
         cairo_stroke(cr);
-        cairo_move_to(cr, w * 0.84, hh * 0.10);
-        cairo_line_to(cr, w * 0.95, hh * 0.20);
-        cairo_line_to(cr, w * 0.84, hh * 0.30);
+        cairo_move_to(cr, handX, hh * 0.12);
+        cairo_line_to(cr, handX + w * 0.1, hh * 0.24);
+        cairo_line_to(cr, handX, hh * 0.34);
         cairo_close_path(cr);
-        c.setColor(Color::rgb(200, 205, 215));
+        c.setColor(Color::rgb(205, 210, 220));
         cairo_fill(cr);
     }
     cairo_restore(cr);
-
-    // Robe: shoulders down to the middle line, with a trimmed collar and a suit emblem.
-    cairo_new_path(cr);
-    cairo_move_to(cr, w * 0.06, hh);
-    cairo_curve_to(cr, w * 0.06, hh * 0.70, w * 0.22, hh * 0.60, cx - headR * 0.9, hh * 0.56);
-    cairo_line_to(cr, cx + headR * 0.9, hh * 0.56);
-    cairo_curve_to(cr, w * 0.78, hh * 0.60, w * 0.94, hh * 0.70, w * 0.94, hh);
-    cairo_close_path(cr);
-    finish(main);
-    // Inner panel of the robe in the second colour.
-    cairo_new_path(cr);
-    cairo_move_to(cr, cx - w * 0.16, hh);
-    cairo_line_to(cr, cx - w * 0.08, hh * 0.60);
-    cairo_line_to(cr, cx + w * 0.08, hh * 0.60);
-    cairo_line_to(cr, cx + w * 0.16, hh);
-    cairo_close_path(cr);
-    finish(second);
-    // Gold bands across the shoulders.
-    for (int i = 0; i < 3; ++i) {
-        const double y = hh * (0.74 + i * 0.09);
-        cairo_move_to(cr, w * 0.10 + i * 2, y);
-        cairo_line_to(cr, cx - w * 0.17, y);
-        cairo_move_to(cr, cx + w * 0.17, y);
-        cairo_line_to(cr, w * 0.90 - i * 2, y);
-    }
-    cairo_set_line_width(cr, lw * 1.6);
-    c.setColor(gold);
-    cairo_stroke(cr);
-    cairo_set_line_width(cr, lw);
+    c.circle(handX, handY, w * 0.045);
+    finish(skin);
     // Collar.
     cairo_new_path(cr);
-    cairo_move_to(cr, cx - headR * 1.3, hh * 0.56);
-    cairo_curve_to(cr, cx - headR, hh * 0.68, cx + headR, hh * 0.68, cx + headR * 1.3, hh * 0.56);
-    cairo_curve_to(cr, cx + headR, hh * 0.62, cx - headR, hh * 0.62, cx - headR * 1.3, hh * 0.56);
+    cairo_move_to(cr, cx - headR * 1.3, hh * 0.57);
+    cairo_curve_to(cr, cx - headR, hh * 0.69, cx + headR, hh * 0.69, cx + headR * 1.3, hh * 0.57);
+    cairo_curve_to(cr, cx + headR, hh * 0.63, cx - headR, hh * 0.63, cx - headR * 1.3, hh * 0.57);
     cairo_close_path(cr);
     finish(rank == 'q' ? Color::rgb(255, 255, 255) : gold);
     // Emblem of the suit on the chest.
     {
-        const double ew = w * 0.13, eh = ew * 1.1;
+        const double ew = w * 0.14, eh = ew * 1.1;
         SuitShapes::path(cr, suit, cx - ew / 2, hh * 0.74, ew, eh);
         c.setColor(red ? f.red : f.black);
         cairo_fill_preserve(cr);
