@@ -706,14 +706,25 @@ void UiPainter::registerInto(PainterRegistry& r) {
         cairo_fill(cr);
         return true;
     });
-    r.add("knob", [](Canvas& c, const ManifestEntry&, std::string&) {
-        const double R = std::min(c.width(), c.height()) / 2 - 1;
-        c.circle(c.width() / 2, c.height() / 2, R);
-        c.setVertical(Color::rgb(255, 255, 255), Color::rgb(180, 184, 196), 0, c.height());
-        cairo_fill_preserve(c.cr());
-        c.setColor(Theme::gold());
-        cairo_set_line_width(c.cr(), R * 0.15);
-        cairo_stroke(c.cr());
+    r.add("knob", [](Canvas& c, const ManifestEntry& e, std::string&) {
+        // A slider's ball: gold or silver, with a soft shadow and a highlight.
+        const bool gold = arg(e, 0) == "gold";
+        cairo_t* cr = c.cr();
+        const double cx = c.width() / 2, cy = c.height() / 2, R = std::min(cx, cy) - 1;
+        c.circle(cx, cy + R * 0.08, R * 0.92);
+        c.setColor(Color{0, 0, 0, 0.4});
+        cairo_fill(cr);
+        c.circle(cx, cy, R * 0.9);
+        if (gold) {
+            c.setVertical(Theme::goldLight(), Theme::goldDark(), cy - R, cy + R);
+        } else {
+            c.setVertical(Color::rgb(255, 255, 255), Color::rgb(160, 166, 182), cy - R, cy + R);
+        }
+        cairo_fill(cr);
+        c.circle(cx, cy, R * 0.55);
+        c.setVertical(gold ? Theme::gold().shade(-0.2) : Color::rgb(150, 156, 170),
+                      gold ? Theme::goldLight() : Color::rgb(240, 242, 248), cy - R, cy + R);
+        cairo_fill(cr);
         return true;
     });
     r.add("levelbadge", [](Canvas& c, const ManifestEntry& e, std::string&) {
