@@ -59,6 +59,16 @@ std::optional<CommandLine> CommandLine::parse(int argc, const char* const* argv,
             if (!value(cl.dataDir)) return std::nullopt;
         } else if (arg == "--lang") {
             if (!value(cl.language)) return std::nullopt;
+        } else if (arg == "--verbose") {
+            cl.verbose = true;
+        } else if (arg == "--ads") {
+            if (!value(cl.ads)) return std::nullopt;
+            if (cl.ads != "on" && cl.ads != "off" && cl.ads != "fail" && cl.ads != "slow") {
+                error = "--ads takes on, off, fail or slow (got \"" + cl.ads + "\")";
+                return std::nullopt;
+            }
+        } else if (arg == "--launch-source") {
+            if (!value(cl.launchSource)) return std::nullopt;
         } else {
             error = "unknown option \"" + std::string(arg) + "\"";
             return std::nullopt;
@@ -84,6 +94,9 @@ std::string CommandLine::usage() {
            "  --screenshot PATH  write the last frame as PNG when stopping\n"
            "  --data-dir DIR     keep the profile and the saved game in DIR\n"
            "  --lang CODE        play in this language (en, tr, de, fr, pt)\n"
+           "  --verbose          print every analytics event and reminder\n"
+           "  --ads MODE         simulated ads: on (default), off, fail or slow\n"
+           "  --launch-source S  start as if opened this way (e.g. notification)\n"
            "  --help             show this text\n";
 }
 

@@ -16,6 +16,10 @@ struct CommandLine {
     std::string dataDir;
     std::string language;
     bool help = false;
+    // The desktop host: analytics printed too, the simulated ads' mode, the launch source.
+    bool verbose = false;
+    std::string ads = "on";
+    std::string launchSource;
 
     /// Parses argv; nullopt with a one-line reason in `error` for anything it does not accept.
     static std::optional<CommandLine> parse(int argc, const char* const* argv, std::string& error);

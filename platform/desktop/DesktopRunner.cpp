@@ -49,7 +49,7 @@ int engineKey(SDL_Keycode key) {
 
 }  // namespace
 
-int DesktopRunner::run(eng::Application& app) {
+int DesktopRunner::run(eng::Application& app, const std::function<void()>& beforeLaunch) {
     if (options_.headless) {
         // Offscreen even where a display exists, so CI and a developer's desk draw alike.
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
@@ -104,6 +104,7 @@ int DesktopRunner::run(eng::Application& app) {
     // Typed text flows only while a text field holds the keyboard.
     SDL_StopTextInput();
     eng::TextInput::setImeHandler([](bool open) { open ? SDL_StartTextInput() : SDL_StopTextInput(); });
+    if (beforeLaunch) beforeLaunch();
     if (!app.applicationDidFinishLaunching()) {
         std::fprintf(stderr, "hearts: the game did not start\n");
         return 1;

@@ -3,6 +3,8 @@
 // operating system's events into the engine's and steps the director until the window closes,
 // the game ends itself or the requested number of frames is drawn.
 
+#include <functional>
+
 #include "CommandLine.h"
 
 namespace eng {
@@ -16,7 +18,9 @@ class DesktopRunner {
 public:
     explicit DesktopRunner(CommandLine options) : options_(std::move(options)) {}
     /// The process exit code: 0 after a normal end, non-zero when it could not run.
-    int run(eng::Application& app);
+    /// `beforeLaunch` runs once the data directory and the window are set up, just before the
+    /// application is told that launching has finished (the host program starts there).
+    int run(eng::Application& app, const std::function<void()>& beforeLaunch = nullptr);
 
 private:
     CommandLine options_;

@@ -1,10 +1,14 @@
-// The desktop runner: parses the command line and hands the application to the main loop.
+// The desktop runner: parses the command line, installs the desktop host and hands the game's
+// application delegate to the main loop.
 
 #include <cstdio>
+#include <memory>
 
 #include "CommandLine.h"
-#include "DemoApplication.h"
 #include "DesktopRunner.h"
+#include "app/AppShell.h"
+#include "host/DesktopHost.h"
+#include "host/HostBridge.h"
 
 int main(int argc, char** argv) {
     std::string error;
@@ -17,6 +21,21 @@ int main(int argc, char** argv) {
         std::fputs(desktop::CommandLine::usage().c_str(), stdout);
         return 0;
     }
-    desktop::DemoApplication app;
-    return desktop::DesktopRunner(*options).run(app);
+    AppShell* app = AppShell::startUp();
+    host::DesktopHost::Options hostOptions;
+    hostOptions.verbose = options->verbose;
+    host::SimulatedAdNetwork::parseMode(options->ads, hostOptions.ads);
+    hostOptions.launchSource = options->launchSource;
+    // The host's files go to the writable directory, which --data-dir may move: the runner sets
+    // it up first, so the host is made when the game launches.
+    std::shared_ptr<host::DesktopHost> desktopHost;
+    const int code = desktop::DesktopRunner(*options).run(*app, [&] {
+        desktopHost = std::make_shared<host::DesktopHost>(hostOptions);
+        host::HostBridge::setHost(desktopHost);
+        desktopHost->start(*app);
+    });
+    host::HostBridge::setHost(nullptr);
+    desktopHost.reset();
+    AppShell::shutDown();
+    return code;
 }

@@ -61,6 +61,8 @@ public:
     static bool isOpenableURL(const std::string& url);
     /// Replaces how programs are started (tests record instead of launching a browser).
     void setSpawner(Spawner spawner);
+    /// How programs are started now (a host wraps it to see the addresses the game opens).
+    const Spawner& getSpawner() const { return spawner_; }
 
     /// Asks the runner to leave the main loop after the current frame.
     void end();

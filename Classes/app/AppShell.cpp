@@ -1,0 +1,195 @@
+#include "app/AppShell.h"
+
+#include <cmath>
+
+#include "Common/timerOperations.h"
+#include "app/FileOperation.h"
+#include "app/Mission.h"
+#include "app/NativeCallbacks.h"
+#include "app/Settings.h"
+#include "app/SplashScene.h"
+#include "app/ThirdPartyManager.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/base/Log.h"
+#include "engine/core/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/storage/FileUtils.h"
+#include "engine/storage/KeyValueStore.h"
+#include "lobby/BetScene.h"
+#include "lobby/GameRoomsScene.h"
+#include "lobby/MainMenuScene.h"
+#include "lobby/MarketScene.h"
+#include "lobby/WheelScene.h"
+#include "screens/LoseScene.h"
+#include "screens/ProfileScene.h"
+#include "screens/RulesScene.h"
+#include "screens/SettingsScene.h"
+#include "screens/WinScene.h"
+#include "table/GameSceneVexo.h"
+
+namespace {
+
+constexpr float kLandscapeAspect = 960.f / 540.f;
+constexpr float kPortraitAspect = 540.f / 960.f;
+
+std::unique_ptr<AppShell>& theShell() {
+    static std::unique_ptr<AppShell> shell;
+    return shell;
+}
+
+template <class Layer>
+Layer* screenLayer(eng::Scene* scene) {
+    return scene ? scene->getChildByTag<Layer>(1) : nullptr;
+}
+
+// Lays the screen named `name` out again when it is the running scene's child.
+template <class Layer>
+bool relayout(eng::Scene* scene, const char* name) {
+    auto* layer = scene->getChildByName<Layer>(name);
+    if (layer) layer->applicationHasNewRotation();
+    return layer != nullptr;
+}
+
+}  // namespace
+
+AppShell* AppShell::startUp() {
+    eng::Log::info("hearts: starting");
+    theShell().reset();
+    NativeCallbacks::registerAll();
+    theShell() = std::make_unique<AppShell>();
+    return theShell().get();
+}
+
+void AppShell::shutDown() { theShell().reset(); }
+
+AppShell::~AppShell() { eng::AudioEngine::end(); }
+
+void AppShell::initGLContextAttrs() { setGLContextAttrs(eng::GLContextAttrs{8, 8, 8, 8, 24, 8, 0}); }
+
+eng::Size AppShell::stretchedDesignSize(eng::Size frame, bool landscape) {
+    eng::Size design = landscape ? eng::Size(960.f, 540.f) : eng::Size(540.f, 960.f);
+    const float d = landscape ? kLandscapeAspect : kPortraitAspect;
+    const float f = frame.width / frame.height;
+    if (f > d) design.width *= f / d;
+    if (f < d) design.height *= d / f;
+    return design;
+}
+
+AppShell::ViewSetup AppShell::chooseViewSetup(eng::Size frame) {
+    const bool landscape = static_cast<int>(frame.width) > static_cast<int>(frame.height);
+    ViewSetup setup;
+    setup.designSize = stretchedDesignSize(frame, landscape);
+    const float d = landscape ? kLandscapeAspect : kPortraitAspect;
+    const float f = frame.width / frame.height;
+    if (f < d)
+        setup.resourceClass = frame.width > 810.f ? 3 : frame.width > 540.f ? 1 : 0;
+    else
+        setup.resourceClass = frame.height > 1440.f ? 3 : frame.height > 960.f ? 1 : 0;
+    const float referenceWidth = setup.resourceClass == 3 ? 1080.f : setup.resourceClass == 1 ? 810.f : 540.f;
+    setup.contentScaleFactor = referenceWidth / setup.designSize.width;
+    return setup;
+}
+
+std::string AppShell::resourceDirectory(int resourceClass) {
+    return resourceClass == 3 ? "res/3x/" : resourceClass == 1 ? "res/2x/" : "res/1x/";
+}
+
+std::vector<std::string> AppShell::searchPathsFor(int resourceClass) {
+    const std::vector<std::string> paths = {resourceDirectory(resourceClass), "res/", "res/backgrounds/", "res/kupa/",
+                                            "res/maca/", "res/shoot_the_moon/", "res/new/", "res/popup/"};
+    // The packaged "res/" directory is the resource root, so the paths are taken below it.
+    std::vector<std::string> relative;
+    for (const std::string& p : paths) relative.push_back(p.substr(4));
+    return relative;
+}
+
+double AppShell::frameInterval(float storedRate) { return 1.0 / (storedRate > 0.f ? storedRate : 30.0); }
+
+void AppShell::createMissons() { Mission::createMissions(); }
+
+bool AppShell::applicationDidFinishLaunching() {
+    eng::Director* director = eng::Director::getInstance();
+    const ViewSetup setup = chooseViewSetup(director->getFrameSize());
+    director->setDesignResolutionSize(setup.designSize.width, setup.designSize.height);
+    director->setAnimationInterval(
+        frameInterval(eng::KeyValueStore::getInstance()->getFloatForKey("animationInterval", 30.f)));
+    director->setContentScaleFactor(setup.contentScaleFactor);
+    eng::FileUtils::getInstance()->setSearchPaths(searchPathsFor(setup.resourceClass));
+    createMissons();
+    eng::Scene* splash = SplashScene::createScene(setup.resourceClass);
+    if (director->getRunningScene())
+        director->replaceScene(splash);
+    else
+        director->runWithScene(splash);
+    return true;
+}
+
+void AppShell::applicationDidEnterBackground() {
+    ThirdPartyManager* analytics = ThirdPartyManager::getInstance();
+    analytics->logEvent("APPLICATION_EVENT", "APPLICATION_DIDENTERBACKGROUND", "APPLICATION_DIDENTERBACKGROUND", 0, -1);
+    eng::Director* director = eng::Director::getInstance();
+    director->stopAnimation();
+    eng::AudioEngine::pauseBackgroundMusic();
+    eng::AudioEngine::pauseAll();
+
+    eng::Scene* scene = director->getRunningScene();
+    if (!scene) return;
+    if (auto* table = scene->getChildByName<GameSceneVexo>("GameSceneVexo")) {
+        analytics->logEvent("GAME_EVENT", "GAME_SAVE_GAME_FROM_ENTERBACKGROUND", "GAME_SAVE_GAME_FROM_ENTERBACKGROUND",
+                            settings ? settings->level : -1, -1);
+        table->saveGame();
+        return;
+    }
+    // Until the splash has read the saved game, the match in it is still to be resumed.
+    if (!SplashScene::startUpDone()) return;
+    FileOperation::writeToFile("savedGameHearts.json", "{}", true);
+    eng::KeyValueStore* store = eng::KeyValueStore::getInstance();
+    if (auto* menu = screenLayer<MainMenuScene>(scene))
+        store->setIntegerForKey("time", static_cast<int>(std::trunc(menu->giftTimeLeft)));
+    if (auto* wheel = screenLayer<WheelScene>(scene))
+        store->setIntegerForKey("timespin", static_cast<int>(std::trunc(wheel->spinTimeLeft)));
+}
+
+void AppShell::applicationWillEnterForeground() {
+    ThirdPartyManager::getInstance()->logEvent("APPLICATION_EVENT", "APPLICATION_WILLENTERFOREGROUND",
+                                               "APPLICATION_WILLENTERFOREGROUND", 0, -1);
+    eng::Director* director = eng::Director::getInstance();
+    director->startAnimation();
+    eng::AudioEngine::resumeBackgroundMusic();
+    eng::AudioEngine::resumeAll();
+
+    eng::Scene* scene = director->getRunningScene();
+    eng::KeyValueStore* store = eng::KeyValueStore::getInstance();
+    if (auto* menu = screenLayer<MainMenuScene>(scene))
+        menu->giftTimeLeft = timerOperations::calculateTimeLeft(store, 3600.f, "");
+    if (auto* wheel = screenLayer<WheelScene>(scene))
+        wheel->spinTimeLeft = timerOperations::calculateTimeLeft(store, 21600.f, "spin");
+}
+
+void AppShell::applicationScreenSizeChanged(int newWidth, int newHeight) {
+    if (newWidth <= 0 || newHeight <= 0) return;  // a minimised window reports an empty frame
+    eng::Director* director = eng::Director::getInstance();
+    director->setFrameSize(eng::Size(static_cast<float>(newWidth), static_cast<float>(newHeight)));
+    const eng::Size visible = director->getVisibleSize();
+    const bool landscape = visible.width > visible.height;
+    director->setDesignResolutionSize(landscape ? 960.f : 540.f, landscape ? 540.f : 960.f);
+    const eng::Size design = stretchedDesignSize(director->getFrameSize(), landscape);
+    director->setDesignResolutionSize(design.width, design.height);
+    director->drawScene();
+
+    eng::Scene* scene = director->getRunningScene();
+    if (!scene) return;
+    if (relayout<MainMenuScene>(scene, "MainMenuScene") || relayout<ProfileScene>(scene, "ProfileScene") ||
+        relayout<SettingsScene>(scene, "SettingsScene") || relayout<BetScene>(scene, "BetScene") ||
+        relayout<WinScene>(scene, "WinScene") || relayout<LoseScene>(scene, "LoseScene"))
+        return;
+    if (auto* table = scene->getChildByName<GameSceneVexo>("GameSceneVexo")) {
+        if (table->busy || !table->humanPlayerBox)
+            table->applicationHasNewRotationSchedule(0.f);
+        else
+            table->applicationHasNewRotation(0.f);
+        return;
+    }
+    relayout<GameRoomsScene>(scene, "GameRoomsScene") || relayout<RulesScene>(scene, "RulesScene") ||
+        relayout<MarketScene>(scene, "MarketScene") || relayout<WheelScene>(scene, "WheelScene");
+}

@@ -1,0 +1,123 @@
+#include "app/SplashScene.h"
+
+#include <rapidjson/document.h>
+
+#include <new>
+
+#include "Common/Operations.h"
+#include "app/FileOperation.h"
+#include "app/LocalNotification.h"
+#include "app/Localization.h"
+#include "app/Settings.h"
+#include "app/SoundManager.h"
+#include "app/ThirdPartyManager.h"
+#include "engine/core/Director.h"
+#include "engine/scene/Sprite.h"
+#include "lobby/MainMenuScene.h"
+#include "table/GameSceneVexo.h"
+
+namespace {
+
+bool& startUpFlag() {
+    static bool done = false;
+    return done;
+}
+
+// A saved game worth resuming: longer than 100 characters and a JSON object with the
+// completeness marker.
+bool isResumable(const std::string& text) {
+    if (text.size() <= 100) return false;
+    rapidjson::Document doc;
+    doc.Parse(text.c_str(), text.size());
+    return !doc.HasParseError() && doc.IsObject() && doc.HasMember("endendend202");
+}
+
+}  // namespace
+
+bool SplashScene::startUpDone() { return startUpFlag(); }
+
+void SplashScene::resetStartUp() { startUpFlag() = false; }
+
+eng::Scene* SplashScene::createScene(int) {
+    eng::Scene* scene = eng::Scene::create();
+    if (SplashScene* splash = create()) scene->addChild(splash);
+    return scene;
+}
+
+SplashScene* SplashScene::create() {
+    auto* splash = new (std::nothrow) SplashScene();
+    if (!splash) return nullptr;
+    if (!splash->init()) {
+        delete splash;
+        return nullptr;
+    }
+    splash->autorelease();
+    return splash;
+}
+
+bool SplashScene::init() {
+    setName("SplashScene");
+    eng::Director* director = eng::Director::getInstance();
+    drawLayout(director->getVisibleSize(), director->getVisibleOrigin());
+    scheduleOnce([this](float dt) { GoToMainMenuScene(dt); }, 0.5f, "GoToMainMenuScene");
+    return true;
+}
+
+void SplashScene::drawLayout(eng::Size visibleSize, eng::Vec2) {
+    const bool wide = visibleSize.width > visibleSize.height;
+    if (logo && wide == landscape) {
+        logo->setPosition(eng::Vec2(visibleSize.width / 2.f, visibleSize.height / 2.f));
+    } else {
+        if (logo) logo->removeFromParent();
+        logo = eng::Sprite::create(wide ? "backgrounds/logo_hori.png" : "backgrounds/logo_vert.png");
+        logo->setName("logo");
+        addChild(logo);
+    }
+    landscape = wide;
+    logo->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+    logo->setPosition(eng::Vec2(visibleSize.width / 2.f, visibleSize.height / 2.f));
+    const eng::Size picture = logo->getContentSize();
+    const float width = visibleSize.width * 0.5f;
+    const float height = picture.width > 0.f ? width * picture.height / picture.width : width;
+    logo->setScale(picture.width > 0.f ? width / picture.width : 1.f, picture.height > 0.f ? height / picture.height : 1.f);
+}
+
+void SplashScene::applicationHasNewRotation() {
+    eng::Director* director = eng::Director::getInstance();
+    drawLayout(director->getVisibleSize(), director->getVisibleOrigin());
+}
+
+void SplashScene::GoToMainMenuScene(float) {
+    Operations::ImageFileAdd("common-1.plist");
+    ThirdPartyManager* services = ThirdPartyManager::getInstance();
+    services->setImageFileIsInProgress(true);
+    if (!settings) settings = new Settings();
+    LocalNotification::cancel(24);
+    struct Reminder {
+        int delay;
+        int id;
+    };
+    constexpr Reminder reminders[] = {{86400, 24}, {172800, 48}, {259200, 72}, {604800, 168}};
+    for (const Reminder& r : reminders) {
+        if (settings->notificationsOn) {
+            if (r.id != 24) LocalNotification::cancel(r.id);
+            LocalNotification::show(Localization::localize("DAILY_NOTIFICATION"), r.delay, r.id);
+        } else if (r.id != 24) {
+            LocalNotification::cancel(r.id);
+        }
+    }
+    SoundManager::preloadSounds();
+    services->preload();
+
+    const std::string saved = FileOperation::readFromFile("savedGameHearts.json", true);
+    startUpFlag() = true;
+    eng::Director* director = eng::Director::getInstance();
+    if (isResumable(saved)) {
+        Operations::ImageFileAdd("game-1.plist");
+        director->replaceScene(GameSceneVexo::createForSavedGame());
+        return;
+    }
+    FileOperation::writeToFile("savedGameHearts.json", "{}", true);
+    Operations::ImageFileAdd("main.plist");
+    director->replaceScene(MainMenuScene::createScene());
+}

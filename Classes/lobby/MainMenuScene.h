@@ -1,0 +1,27 @@
+#pragma once
+
+#include "app/AdListenerScene.h"
+#include "engine/scene/Node.h"
+
+namespace eng {
+class Scene;
+}
+
+// The MainMenuScene screen's layer; for now it only names itself and takes its place in its scene,
+// the screen's content comes with its own work.
+class MainMenuScene : public eng::Node, public AdListenerScene {
+public:
+    // A new scene holding a new layer as its child (z-order 1, tag 1).
+    static eng::Scene* createScene();
+    static MainMenuScene* create();
+    // Lays the screen out again for the current visible size.
+    void applicationHasNewRotation();
+
+    // Seconds until the hourly chip gift can be collected.
+    float giftTimeLeft = 0.f;
+
+private:
+    friend class ScreenScene;
+    MainMenuScene() = default;
+    bool init();
+};

@@ -1,0 +1,14 @@
+#include "screens/ProfileScene.h"
+
+#include "app/ScreenScene.h"
+
+eng::Scene* ProfileScene::createScene() { return ScreenScene::withLayer(create()); }
+
+ProfileScene* ProfileScene::create() { return ScreenScene::make<ProfileScene>(); }
+
+bool ProfileScene::init() {
+    setName("ProfileScene");
+    return true;
+}
+
+void ProfileScene::applicationHasNewRotation() {}

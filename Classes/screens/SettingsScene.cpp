@@ -1,0 +1,14 @@
+#include "screens/SettingsScene.h"
+
+#include "app/ScreenScene.h"
+
+eng::Scene* SettingsScene::createScene() { return ScreenScene::withLayer(create()); }
+
+SettingsScene* SettingsScene::create() { return ScreenScene::make<SettingsScene>(); }
+
+bool SettingsScene::init() {
+    setName("SettingsScene");
+    return true;
+}
+
+void SettingsScene::applicationHasNewRotation() {}
