@@ -59,6 +59,8 @@ std::optional<CommandLine> CommandLine::parse(int argc, const char* const* argv,
             if (!value(cl.dataDir)) return std::nullopt;
         } else if (arg == "--lang") {
             if (!value(cl.language)) return std::nullopt;
+        } else if (arg == "--demo") {
+            cl.demo = true;
         } else if (arg == "--verbose") {
             cl.verbose = true;
         } else if (arg == "--ads") {
@@ -97,6 +99,7 @@ std::string CommandLine::usage() {
            "  --verbose          print every analytics event and reminder\n"
            "  --ads MODE         simulated ads: on (default), off, fail or slow\n"
            "  --launch-source S  start as if opened this way (e.g. notification)\n"
+           "  --demo             show the engine's demo scene instead of the game\n"
            "  --help             show this text\n";
 }
 

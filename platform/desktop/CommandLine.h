@@ -20,6 +20,8 @@ struct CommandLine {
     bool verbose = false;
     std::string ads = "on";
     std::string launchSource;
+    // The engine's demo scene instead of the game (checks the renderer on its own).
+    bool demo = false;
 
     /// Parses argv; nullopt with a one-line reason in `error` for anything it does not accept.
     static std::optional<CommandLine> parse(int argc, const char* const* argv, std::string& error);

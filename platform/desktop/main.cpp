@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "CommandLine.h"
+#include "DemoApplication.h"
 #include "DesktopRunner.h"
 #include "app/AppShell.h"
 #include "host/DesktopHost.h"
@@ -20,6 +21,10 @@ int main(int argc, char** argv) {
     if (options->help) {
         std::fputs(desktop::CommandLine::usage().c_str(), stdout);
         return 0;
+    }
+    if (options->demo) {
+        desktop::DemoApplication demo;
+        return desktop::DesktopRunner(*options).run(demo);
     }
     AppShell* app = AppShell::startUp();
     host::DesktopHost::Options hostOptions;

@@ -111,7 +111,7 @@ TEST_F(DesktopRunner, OptionsAreCheckedAndExplained) {
 TEST_F(DesktopRunner, HeadlessRunWritesTheLastFrame) {
     const fs::path png = scratch("landscape.png");
     const fs::path data = scratch("data");
-    const Outcome r = run("SDL_VIDEODRIVER= " + hearts() + " --headless --frames 3 --screenshot " + png.string() +
+    const Outcome r = run("SDL_VIDEODRIVER= " + hearts() + " --demo --headless --frames 3 --screenshot " + png.string() +
                       " --data-dir " + data.string() + " --lang tr");
     if (noGL(r)) GTEST_SKIP() << r.output;
     ASSERT_EQ(r.code, 0) << r.output;
@@ -140,7 +140,7 @@ TEST_F(DesktopRunner, OpensARealWindowUnderXvfb) {
     if (run("command -v xvfb-run").code != 0) GTEST_SKIP() << "xvfb-run is not installed (package xvfb)";
     const fs::path png = scratch("window.png");
     const Outcome r = run("env -u SDL_VIDEODRIVER xvfb-run -a -s '-screen 0 1280x800x24' " + hearts() +
-                      " --frames 30 --screenshot " + png.string());
+                      " --demo --frames 30 --screenshot " + png.string());
     if (noGL(r)) GTEST_SKIP() << r.output;
     ASSERT_EQ(r.code, 0) << r.output;
     expectDemo(load(png));
