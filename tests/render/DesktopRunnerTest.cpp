@@ -36,9 +36,12 @@ Outcome run(const std::string& envAndArgs) {
     return r;
 }
 
-std::string hearts() { return std::string(HEARTS_BINARY_DIR) + "/hearts"; }
-
 fs::path scratchRoot() { return fs::temp_directory_path() / ("hearts-runner-" + std::to_string(::getpid())); }
+
+// The program, kept away from the player's own profile.
+std::string hearts() {
+    return std::string(HEARTS_BINARY_DIR) + "/hearts --data-dir " + (scratchRoot() / "profile").string();
+}
 
 fs::path scratch(const std::string& name) {
     fs::path p = scratchRoot() / name;
