@@ -1,0 +1,32 @@
+// A fade to grey (u_reversed 0) or from grey back to colour (u_reversed 1).
+precision mediump float;
+
+uniform sampler2D u_texture;
+uniform float u_time;   // engine clock at which the effect ends
+uniform float u_gtime;  // length of the effect in seconds
+uniform float u_clock;  // engine clock now
+
+varying vec4 v_color;
+varying vec2 v_texCoord;
+
+// 0 when the effect starts, 1 when it has run its time.
+float progress() { return clamp(1.0 - (u_time - u_clock) / max(u_gtime, 0.001), 0.0, 1.0); }
+
+// The easing curves that u_algorithm picks.
+float shape(float t, int algorithm) {
+    if (algorithm == 1) return t * t;
+    if (algorithm == 2) return 1.0 - (1.0 - t) * (1.0 - t);
+    if (algorithm == 3) return t * t * (3.0 - 2.0 * t);
+    return t;
+}
+
+uniform int u_algorithm;
+uniform int u_reversed;
+
+void main() {
+    vec4 texel = texture2D(u_texture, v_texCoord) * v_color;
+    float t = shape(progress(), u_algorithm);
+    if (u_reversed == 1) t = 1.0 - t;
+    float grey = dot(texel.rgb, vec3(0.299, 0.587, 0.114));
+    gl_FragColor = vec4(mix(texel.rgb, vec3(grey), t), texel.a);
+}
