@@ -4,7 +4,8 @@
 
 class ShowMessageListener {
 public:
-    virtual ~ShowMessageListener() = default;
+    /// A listener that goes away stops being the box's listener, so no answer reaches it.
+    virtual ~ShowMessageListener();
     /// OK or YES, or the back key on an OK-only box.
     virtual void ShowMessageOnOkClicked() = 0;
     /// NO, or the back key on a YES/NO box.
