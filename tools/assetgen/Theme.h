@@ -19,7 +19,7 @@ public:
     static Color panelBottom() { return Color::rgb(22, 25, 37); }
     static Color felt() { return Color::rgb(28, 110, 60); }
 
-    // Named button colours: gray, green, blue, gold, red, silver.
+    // Named button colours: gray, green, lime, blue, gold, silver.
     static bool buttonColor(const std::string& name, Color& out);
 
     // A dark rounded panel with a gold border; radius in points.
