@@ -267,10 +267,10 @@ void ScenePainter::registerInto(PainterRegistry& r) {
         const double w = c.width(), h = c.height();
         // A fan of four aces behind the wordmark.
         cairo_t* cr = c.cr();
-        const double cs = wide ? h * 0.5 : h * 0.42;
+        const double cs = wide ? h * 0.52 : h * 0.42;
         for (int i = 0; i < 4; ++i) {
             cairo_save(cr);
-            cairo_translate(cr, w / 2, wide ? h * 0.62 : h * 0.52);
+            cairo_translate(cr, w / 2, wide ? h * 0.7 : h * 0.52);
             cairo_rotate(cr, (i - 1.5) * 0.32);
             c.roundedRect(-cs * 0.33, -cs * 1.05, cs * 0.66, cs, cs * 0.06);
             c.setColor(Color::rgb(255, 255, 255));
@@ -285,7 +285,7 @@ void ScenePainter::registerInto(PainterRegistry& r) {
             cairo_restore(cr);
         }
         if (wide) {
-            wordmark(c, "HEARTS", w / 2, h * 0.72, h * 0.34, w * 0.9);
+            wordmark(c, "HEARTS", w / 2, h * 0.75, h * 0.4, w * 0.94);
         } else {
             heartBadge(c, w / 2, h * 0.56, h * 0.2);
             wordmark(c, "HEARTS", w / 2, h * 0.8, h * 0.2, w * 0.9);
