@@ -11,6 +11,7 @@
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/core/Director.h"
+#include "engine/effects/SkeletonNode.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -101,6 +102,29 @@ TEST_F(Showcase, AvatarsAndProfileFramesAreToldApartAtAGlance) {
     for (int i = 0; i < 32; ++i) frames.push_back("frame_" + std::to_string(i) + ".png");
     check(avatars, 12.0);
     check(frames, 3.0);
+}
+
+TEST_F(Showcase, SkeletalEffectsPlayTheirAnimationInTheEngine) {
+    // Each effect shows its main part half a second in and has played out by about 1.5 s.
+    const struct {
+        const char* name;
+        const char* mainPart;
+    } effects[] = {{"kupa", "heart_left"}, {"maca", "spade"}, {"shoot_the_moon", "moon"}};
+    for (const auto& e : effects) {
+        SkeletonNode* node =
+            SkeletonNode::createWithJsonFile(std::string(e.name) + ".json", std::string(e.name) + ".atlas", 0.6f);
+        ASSERT_NE(node, nullptr) << e.name;
+        ASSERT_TRUE(node->isLoaded()) << e.name;
+        EXPECT_GT(node->getContentSize().width, 100.f) << e.name;
+        ASSERT_TRUE(node->setAnimation(0, "animation", false)) << e.name;
+        node->update(0.5f);
+        EXPECT_GT(node->getPartPose(e.mainPart).opacity, 200.f) << e.name;
+        EXPECT_FALSE(node->isTrackComplete(0)) << e.name;
+        node->update(1.2f);
+        EXPECT_TRUE(node->isTrackComplete(0)) << e.name;
+        EXPECT_LT(node->getPartPose(e.mainPart).opacity, 1.f) << e.name << " should have faded out";
+    }
+    AutoreleasePool::getInstance()->clear();
 }
 
 TEST_F(Showcase, SheetFramesDrawExactlyWhatWasPainted) {
