@@ -73,6 +73,11 @@ void drawFelt(const Canvas& c, int room, bool small) {
     const double w = c.width(), h = c.height();
     const Room r = roomStyle(room);
     const double cx = w / 2, cy = h / 2, R = std::hypot(w, h) / 2;
+    if (small) {
+        // The tile's picture has the rim's rounded corners; outside them it is transparent.
+        c.roundedRect(0, 0, w, h, std::min(w, h) * 0.12);
+        cairo_clip(cr);
+    }
     c.setRadial(r.felt.shade(0.18), r.felt.shade(-0.55), cx, cy * 0.95, R);
     cairo_paint(cr);
 
