@@ -54,6 +54,7 @@ RateView* RateView::create() {
 
 bool RateView::init() {
     if (!VELBaseLayer::init()) return false;
+    setName("RateView");
     addTouchHandler(true);
     return true;
 }
