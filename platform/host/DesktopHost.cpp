@@ -22,6 +22,9 @@ int integer(const std::vector<Value>& args, std::size_t i) {
     return v ? *v : 0;
 }
 
+// What a void method answers.
+const std::optional<Value> kDone{std::in_place, std::monostate{}};
+
 std::string writable(const char* name) { return eng::FileUtils::getInstance()->getWritablePath() + name; }
 
 }  // namespace
@@ -66,16 +69,16 @@ std::optional<Value> DesktopHost::callStatic(const std::string& classPath, const
         if (method == "logEvent" && signature == "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;IIII)V") {
             analytics_.logEvent(text(args, 0), text(args, 1), text(args, 2), integer(args, 3), integer(args, 4),
                                 integer(args, 5), integer(args, 6));
-            return Value{};
+            return kDone;
         }
         if (method == "logScreen" && signature == "(Ljava/lang/String;)V") {
             analytics_.logScreen(text(args, 0));
-            return Value{};
+            return kDone;
         }
     } else if (classPath == HostBridge::classPath("AdMostAdsManager")) {
         if (signature == "()V" && (method == "showInterstitialAd" || method == "showRewardedAd")) {
             ads_.show(method == "showRewardedAd" ? Kind::Rewarded : Kind::Interstitial);
-            return Value{};
+            return kDone;
         }
         if (signature == "()Z" && (method == "isInterstitialAdAvailable" || method == "isRewardedAdAvailable"))
             return Value{ads_.isAvailable(method == "isRewardedAdAvailable" ? Kind::Rewarded : Kind::Interstitial)};
@@ -85,11 +88,11 @@ std::optional<Value> DesktopHost::callStatic(const std::string& classPath, const
             if (options_.verbose)
                 std::printf("notification %d scheduled in %d s: %s\n", integer(args, 2), integer(args, 1),
                             text(args, 0).c_str());
-            return Value{};
+            return kDone;
         }
         if (method == "cancelLocalNotification" && signature == "(I)V") {
             notifications_.cancel(integer(args, 0));
-            return Value{};
+            return kDone;
         }
     }
     return std::nullopt;

@@ -1,0 +1,234 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "Common/timerOperations.h"
+#include "app/AppShell.h"
+#include "app/FileOperation.h"
+#include "app/Settings.h"
+#include "app/SplashScene.h"
+#include "app/ThirdPartyManager.h"
+#include "engine/core/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/storage/KeyValueStore.h"
+#include "host/HostBridge.h"
+#include "host/RecordingHost.h"
+#include "lobby/MainMenuScene.h"
+#include "lobby/WheelScene.h"
+#include "support/EngineTest.h"
+#include "support/InMemoryProfile.h"
+#include "table/GameSceneVexo.h"
+
+using ::testing::ElementsAre;
+
+namespace {
+
+const char* const kSave = "savedGameHearts.json";
+
+// A JSON object of exactly `length` characters, with or without the completeness marker.
+std::string savedObject(std::size_t length, bool marked = true) {
+    std::string head = marked ? R"({"endendend202":1,"pad":")" : R"({"endendendXXX":1,"pad":")";
+    return head + std::string(length - head.size() - 2, 'x') + "\"}";
+}
+
+class Startup : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        profile = std::make_unique<InMemoryProfile>();
+        recording = std::make_shared<host::RecordingHost>();
+        recording->provideAll();
+        host::HostBridge::setHost(recording);
+        SplashScene::resetStartUp();
+        eng::Director::getInstance()->setFrameSize(eng::Size(960, 540));
+        ThirdPartyManager::getInstance()->setSink([this](const ThirdPartyManager::Event& e) {
+            if (e.category == "GAME_EVENT") gameEvents.push_back(e.action);
+        });
+    }
+    void TearDown() override {
+        ThirdPartyManager::getInstance()->setSink(nullptr);
+        host::HostBridge::setHost(nullptr);
+        app.reset();
+        profile.reset();
+        EngineTest::TearDown();
+    }
+    // Launch, then long enough for the splash's start-up work and the next screen.
+    void launch(int frames = 45) {
+        ASSERT_TRUE(app->applicationDidFinishLaunching());
+        step(frames);
+    }
+    eng::Node* screen(const char* name) const {
+        eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
+        return scene ? scene->getChildByName(name) : nullptr;
+    }
+    static std::string saved() { return FileOperation::readFromFile(kSave, true); }
+    static int stored(const char* key) { return eng::KeyValueStore::getInstance()->getIntegerForKey(key, -1); }
+    std::vector<int> ids(const char* method) const {
+        std::vector<int> out;
+        for (const auto& c : recording->callsOf(method)) out.push_back(std::get<int>(c.args.back()));
+        return out;
+    }
+
+    std::unique_ptr<InMemoryProfile> profile;
+    std::shared_ptr<host::RecordingHost> recording;
+    std::unique_ptr<AppShell> app = std::make_unique<AppShell>();
+    std::vector<std::string> gameEvents;
+};
+
+}  // namespace
+
+TEST_F(Startup, ViewSetupFollowsTheScreen) {
+    struct Case {
+        float w, h;
+        eng::Size design;
+        int resourceClass;
+        float scale;
+    };
+    for (const Case& c : {Case{1080, 2340, {540, 1170}, 3, 2.f}, Case{2340, 1080, {1170, 540}, 1, 810.f / 1170.f},
+                          Case{720, 1280, {540, 960}, 1, 1.5f}, Case{960, 540, {960, 540}, 0, 540.f / 960.f},
+                          Case{1920, 1200, {960, 600}, 3, 1080.f / 960.f}}) {
+        SCOPED_TRACE(::testing::Message() << c.w << " x " << c.h);
+        const AppShell::ViewSetup s = AppShell::chooseViewSetup(eng::Size(c.w, c.h));
+        EXPECT_NEAR(s.designSize.width, c.design.width, 0.05f);
+        EXPECT_NEAR(s.designSize.height, c.design.height, 0.05f);
+        EXPECT_EQ(s.resourceClass, c.resourceClass);
+        EXPECT_NEAR(s.contentScaleFactor, c.scale, 1e-4f);
+    }
+    EXPECT_EQ(AppShell::searchPathsFor(3).front(), "3x/");
+    EXPECT_DOUBLE_EQ(AppShell::frameInterval(60.f), 1.0 / 60.0);
+    EXPECT_DOUBLE_EQ(AppShell::frameInterval(0.f), 1.0 / 30.0);
+    EXPECT_DOUBLE_EQ(AppShell::frameInterval(-4.f), 1.0 / 30.0);
+}
+
+TEST_F(Startup, WithoutASavedGameTheSplashLeadsToTheMainMenu) {
+    eng::KeyValueStore::getInstance()->setFloatForKey("animationInterval", 0.f);
+    ASSERT_TRUE(app->applicationDidFinishLaunching());
+    EXPECT_DOUBLE_EQ(eng::Director::getInstance()->getAnimationInterval(), 1.0 / 30.0);
+    step(1);
+    EXPECT_NE(screen("SplashScene"), nullptr);
+    step(44);
+    EXPECT_NE(screen("MainMenuScene"), nullptr);
+    EXPECT_EQ(saved(), "{}");
+    EXPECT_THAT(ids("cancelLocalNotification"), ElementsAre(24, 48, 72, 168));
+    EXPECT_THAT(ids("showLocalNotification"), ElementsAre(24, 48, 72, 168));
+    EXPECT_EQ(std::get<int>(recording->callsOf("showLocalNotification")[3].args[1]), 604800);
+    EXPECT_EQ(eng::KeyValueStore::getInstance()->getIntegerForKey("IR_NumberOfLaunch", 0), 1);
+}
+
+TEST_F(Startup, RemindersOffCancelsAllFour) {
+    settings->notificationsOn = false;
+    launch();
+    EXPECT_THAT(ids("cancelLocalNotification"), ElementsAre(24, 48, 72, 168));
+    EXPECT_TRUE(recording->callsOf("showLocalNotification").empty());
+}
+
+TEST_F(Startup, OnlyACompleteSavedGameIsResumed) {
+    struct Case {
+        std::string text;
+        bool resumed;
+    };
+    const Case cases[] = {
+        {savedObject(101), true},
+        {savedObject(100), false},
+        {savedObject(300, false), false},
+        {"[" + savedObject(150) + "]", false},
+        {savedObject(150).substr(0, 140), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        SplashScene::resetStartUp();
+        ASSERT_TRUE(FileOperation::writeToFile(kSave, c.text, true));
+        launch();
+        auto* table = dynamic_cast<GameSceneVexo*>(screen("GameSceneVexo"));
+        EXPECT_EQ(table != nullptr, c.resumed);
+        EXPECT_EQ(screen("MainMenuScene") != nullptr, !c.resumed);
+        if (table) {
+            EXPECT_TRUE(table->resumeSavedGame);
+        }
+        EXPECT_EQ(saved(), c.resumed ? c.text : "{}");
+    }
+}
+
+TEST_F(Startup, GoingToTheBackgroundDuringTheSplashKeepsTheSavedGame) {
+    const std::string match = savedObject(200);
+    FileOperation::writeToFile(kSave, match, true);
+    launch(5);
+    ASSERT_NE(screen("SplashScene"), nullptr);
+    app->applicationDidEnterBackground();
+    EXPECT_EQ(saved(), match);
+    EXPECT_FALSE(eng::Director::getInstance()->isAnimating());
+    app->applicationWillEnterForeground();
+    step(45);
+    EXPECT_NE(screen("GameSceneVexo"), nullptr);
+}
+
+TEST_F(Startup, GoingToTheBackgroundAtTheTableSavesTheMatchAndNoCountdown) {
+    const std::string match = savedObject(200);
+    FileOperation::writeToFile(kSave, match, true);
+    launch();
+    ASSERT_NE(screen("GameSceneVexo"), nullptr);
+    app->applicationDidEnterBackground();
+    EXPECT_THAT(gameEvents, ElementsAre("GAME_SAVE_GAME_FROM_ENTERBACKGROUND", "GAME_SAVE_GAME",
+                                        "GAME_SAVE_GAME_ROUND_NULL"));
+    EXPECT_EQ(saved(), match);
+    EXPECT_EQ(stored("time"), -1);
+    EXPECT_EQ(stored("timespin"), -1);
+}
+
+TEST_F(Startup, GoingToTheBackgroundInTheLobbyKeepsItsCountdown) {
+    launch();
+    auto* menu = dynamic_cast<MainMenuScene*>(screen("MainMenuScene"));
+    ASSERT_NE(menu, nullptr);
+    eng::KeyValueStore* store = eng::KeyValueStore::getInstance();
+    timerOperations::calculateTimeLeft(store, 3600.f, "");  // the menu's countdown starts
+    menu->giftTimeLeft = 1234.9f;
+    FileOperation::writeToFile(kSave, savedObject(200), true);
+    app->applicationDidEnterBackground();
+    EXPECT_EQ(stored("time"), 1234);
+    EXPECT_EQ(stored("timespin"), -1);
+    EXPECT_EQ(saved(), "{}");
+    menu->giftTimeLeft = -1.f;
+    app->applicationWillEnterForeground();
+    EXPECT_GT(menu->giftTimeLeft, 0.f);
+    EXPECT_LE(menu->giftTimeLeft, 3600.f);
+
+    eng::Director::getInstance()->replaceScene(WheelScene::createScene());
+    step(2);
+    auto* wheel = dynamic_cast<WheelScene*>(screen("WheelScene"));
+    ASSERT_NE(wheel, nullptr);
+    timerOperations::calculateTimeLeft(store, 21600.f, "spin");
+    wheel->spinTimeLeft = 777.5f;
+    app->applicationDidEnterBackground();
+    EXPECT_EQ(stored("timespin"), 777);
+    wheel->spinTimeLeft = -1.f;
+    app->applicationWillEnterForeground();
+    EXPECT_GT(wheel->spinTimeLeft, 0.f);
+    EXPECT_LE(wheel->spinTimeLeft, 21600.f);
+}
+
+TEST_F(Startup, AScreenSizeChangeLaysTheScreenOutForTheNewOrientation) {
+    FileOperation::writeToFile(kSave, savedObject(200), true);
+    launch();
+    auto* table = dynamic_cast<GameSceneVexo*>(screen("GameSceneVexo"));
+    ASSERT_NE(table, nullptr);
+    eng::Director* director = eng::Director::getInstance();
+    app->applicationScreenSizeChanged(0, 900);  // a minimised window
+    EXPECT_EQ(director->getFrameSize().width, 960.f);
+
+    app->applicationScreenSizeChanged(540, 1170);
+    EXPECT_EQ(director->getDesignResolutionSize().width, 540.f);
+    EXPECT_NEAR(director->getDesignResolutionSize().height, 1170.f, 0.1f);
+    // The player boxes are not laid out yet: the table waits a second.
+    EXPECT_TRUE(table->isScheduled("applicationHasNewRotation"));
+    table->unschedule("applicationHasNewRotation");
+
+    eng::Node* box = eng::Node::create();
+    table->addChild(box);
+    table->humanPlayerBox = box;
+    app->applicationScreenSizeChanged(960, 540);
+    EXPECT_FALSE(table->isScheduled("applicationHasNewRotation"));
+    table->busy = true;  // an ad on screen
+    app->applicationScreenSizeChanged(540, 960);
+    EXPECT_TRUE(table->isScheduled("applicationHasNewRotation"));
+}
