@@ -87,11 +87,11 @@ const CardPainter::Face& CardPainter::face(int number) {
          Color::rgb(233, 14, 14), Color::rgb(18, 70, 103), Color::rgb(250, 240, 214),
          {Color::rgb(120, 30, 60), Color::rgb(70, 38, 120), Color::rgb(214, 168, 60)}, Color::rgb(150, 108, 30),
          2.4, 10, true, true, "card"},
-        // 4: vintage parchment with engraved, muted courts.
-        {Color::rgb(246, 236, 212), Color::rgb(226, 208, 170), Color::rgb(110, 78, 50), Color::rgb(110, 78, 50, 0.5),
-         Color::rgb(233, 14, 14), Color::rgb(18, 70, 103), Color::rgb(236, 220, 186),
-         {Color::rgb(150, 60, 45), Color::rgb(60, 80, 90), Color::rgb(196, 150, 90)}, Color::rgb(80, 54, 34),
-         2.0, 8, true, false, "card"},
+        // 4: vintage parchment in a heavy brown border with corner marks, and muted courts.
+        {Color::rgb(246, 234, 206), Color::rgb(222, 200, 158), Color::rgb(96, 62, 36), Color::rgb(96, 62, 36, 0.7),
+         Color::rgb(233, 14, 14), Color::rgb(18, 70, 103), Color::rgb(236, 218, 180),
+         {Color::rgb(150, 60, 45), Color::rgb(60, 80, 90), Color::rgb(196, 150, 90)}, Color::rgb(96, 62, 36),
+         4.0, 6, true, true, "card"},
     };
     return faces[(number - 1) % 4];
 }
