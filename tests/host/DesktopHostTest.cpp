@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "HostFixture.h"
+#include "engine/core/Application.h"
 #include "engine/core/Director.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListenerTouchOneByOne.h"
@@ -157,4 +158,37 @@ TEST_F(HostTest, SimulatedAdsCanBeOffOrFailing) {
     EXPECT_TRUE(host::SimulatedAdNetwork::parseMode("slow", mode));
     EXPECT_EQ(mode, host::SimulatedAdNetwork::Mode::Slow);
     EXPECT_FALSE(host::SimulatedAdNetwork::parseMode("sometimes", mode));
+}
+
+TEST_F(HostTest, AddressesTheGameOpensAreRecordedShownAndOpenedWithoutAShell) {
+    class App : public eng::Application {
+        bool applicationDidFinishLaunching() override { return true; }
+        void applicationDidEnterBackground() override {}
+        void applicationWillEnterForeground() override {}
+    } app;
+    std::vector<std::vector<std::string>> started;
+    app.setSpawner([&started](const std::vector<std::string>& argv) {
+        started.push_back(argv);
+        return true;
+    });
+    eng::Scene* scene = eng::Scene::create();
+    eng::Director::getInstance()->runWithScene(scene);
+    step(1);
+    {
+        host::DesktopHost desktop({});
+        desktop.start(app);
+        EXPECT_TRUE(app.openURL("https://store.example/hearts"));
+        EXPECT_FALSE(app.openURL("https://store.example/a b; rm -rf ~"));
+        EXPECT_FALSE(app.openURL(""));
+        EXPECT_NE(eng::testing::SceneQuery::find(scene, "HostToast"), nullptr);
+    }
+    ASSERT_EQ(started.size(), 1u);
+    EXPECT_EQ(started[0], (std::vector<std::string>{"xdg-open", "https://store.example/hearts"}));
+    EXPECT_THAT(slurp(dataDir() + "analytics.jsonl"),
+                ::testing::HasSubstr(R"("action":"openAddress","detail":"https://store.example/hearts")"));
+    // The host gone, the application opens addresses its own way again.
+    EXPECT_TRUE(app.openURL("https://store.example/again"));
+    EXPECT_EQ(started.size(), 2u);
+    step(4 * 60);
+    EXPECT_EQ(eng::testing::SceneQuery::find(scene, "HostToast"), nullptr);
 }
