@@ -84,6 +84,11 @@ void AdOverlay::close() {
     if (getParent()) removeFromParent();
 }
 
+void AdOverlay::forgetCallbacks() {
+    onCountdownDone_ = nullptr;
+    onClosed_ = nullptr;
+}
+
 void AdOverlay::onExit() {
     // The scene under the ad went away: the ad ends with it, as when the player closes it.
     if (!closed_) {

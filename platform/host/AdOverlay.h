@@ -22,6 +22,8 @@ public:
     eng::Rect closeButtonRect() const;
     bool isClosable() const { return closable_; }
     void close();
+    /// The network going away: the overlay reports nothing more.
+    void forgetCallbacks();
     void onExit() override;
 
 private:

@@ -23,7 +23,9 @@ bool SimulatedAdNetwork::parseMode(const std::string& text, Mode& mode) {
 SimulatedAdNetwork::SimulatedAdNetwork(HostThread& thread, Mode mode) : thread_(thread), mode_(mode) {}
 
 SimulatedAdNetwork::~SimulatedAdNetwork() {
-    if (overlay_ && overlay_->getParent()) overlay_->removeFromParent();
+    if (!overlay_) return;
+    overlay_->forgetCallbacks();
+    if (overlay_->getParent()) overlay_->removeFromParent();
 }
 
 std::chrono::milliseconds SimulatedAdNetwork::loadTime() const {

@@ -192,3 +192,21 @@ TEST_F(HostTest, AddressesTheGameOpensAreRecordedShownAndOpenedWithoutAShell) {
     step(4 * 60);
     EXPECT_EQ(eng::testing::SceneQuery::find(scene, "HostToast"), nullptr);
 }
+
+TEST_F(HostTest, AnAdStillOnScreenWhenTheNetworkGoesIsTakenDownQuietly) {
+    eng::Scene* scene = eng::Scene::create();
+    eng::Director::getInstance()->runWithScene(scene);
+    step(1);
+    host::HostThread thread;
+    {
+        host::SimulatedAdNetwork ads(thread, host::SimulatedAdNetwork::Mode::On);
+        ads.start();
+        std::this_thread::sleep_for(ads.loadTime() + std::chrono::milliseconds(200));
+        thread.waitIdle();
+        ads.show(host::SimulatedAdNetwork::Kind::Interstitial);
+        ASSERT_NE(eng::testing::SceneQuery::find(scene, "AdOverlay"), nullptr);
+    }
+    EXPECT_EQ(eng::testing::SceneQuery::find(scene, "AdOverlay"), nullptr);
+    thread.waitIdle();
+    step(2);
+}
