@@ -90,6 +90,8 @@ struct AffineTransform {
 /// An opaque colour, one byte per channel.
 struct Color3B {
     uint8_t r = 255, g = 255, b = 255;
+    constexpr Color3B() = default;
+    constexpr Color3B(uint8_t r_, uint8_t g_, uint8_t b_) : r(r_), g(g_), b(b_) {}
     constexpr bool operator==(const Color3B& o) const { return r == o.r && g == o.g && b == o.b; }
     static const Color3B WHITE, BLACK, RED, GREEN, BLUE, YELLOW, GRAY, ORANGE;
 };
