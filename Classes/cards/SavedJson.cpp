@@ -10,6 +10,11 @@ const rapidjson::Value* member(const rapidjson::Value& object, const char* key) 
 
 }  // namespace
 
+bool SavedJson::parse(const std::string& text, rapidjson::Document& doc) {
+    doc.Parse<rapidjson::kParseIterativeFlag>(text.c_str(), text.size());
+    return !doc.HasParseError();
+}
+
 bool SavedJson::has(const Value& object, const char* key) { return member(object, key) != nullptr; }
 
 int SavedJson::intOf(const Value& object, const char* key) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include <rapidjson/document.h>
 
 // Reading the saved match without ever failing: a member that is missing, or holds another JSON
@@ -9,6 +11,10 @@ class SavedJson {
 public:
     using Value = rapidjson::Value;
     using Allocator = rapidjson::Document::AllocatorType;
+
+    // Parses a saved text without recursion, so a hostile nesting depth cannot exhaust the stack;
+    // false (and a document that is no object) when the text is not JSON.
+    static bool parse(const std::string& text, rapidjson::Document& doc);
 
     static bool has(const Value& object, const char* key);
     // A 32-bit integer member; anything else reads 0.

@@ -21,6 +21,7 @@
 #include "cards/MixPlayer.h"
 #include "cards/NetworkModels.h"
 #include "cards/PlayoutRandom.h"
+#include "cards/SavedJson.h"
 #include "cards/Shuffler.h"
 #include "engine/storage/FileUtils.h"
 #include "fdeep/model.h"
@@ -82,8 +83,7 @@ bool writeAndReadBack(const Game& game, rapidjson::Document& saved) {
     if (!FileOperation::writeToFile(kSavedGame, buffer.GetString(), true)) return false;
 
     const std::string text = FileOperation::readFromFile(kSavedGame, true);
-    saved.Parse(text.c_str());
-    return text.size() > 100 && !saved.HasParseError() && saved.IsObject() && saved.HasMember("endendend202");
+    return text.size() > 100 && SavedJson::parse(text, saved) && saved.IsObject() && saved.HasMember("endendend202");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "app/Settings.h"
 #include "cards/Hearts.h"
+#include "cards/SavedJson.h"
 #include "engine/base/Log.h"
 #include "support/HeadlessTable.h"
 #include "support/InMemoryProfile.h"
@@ -21,8 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)profile;
 
     rapidjson::Document doc;
-    doc.Parse(reinterpret_cast<const char*>(data), size);
-    if (doc.HasParseError()) return 0;
+    if (!SavedJson::parse(std::string(reinterpret_cast<const char*>(data), size), doc)) return 0;
 
     HeadlessTable delegate;
     Hearts hearts;

@@ -11,6 +11,7 @@
 #include "Common/Operations.h"
 #include "app/Settings.h"
 #include "cards/Hearts.h"
+#include "cards/SavedJson.h"
 #include "cards/Shuffler.h"
 #include "support/HeadlessTable.h"
 #include "support/InMemoryProfile.h"
@@ -27,7 +28,7 @@ std::string pretty(const rapidjson::Value& value) {
 
 rapidjson::Document parse(const std::string& text) {
     rapidjson::Document doc;
-    doc.Parse(text.c_str());
+    SavedJson::parse(text, doc);
     return doc;
 }
 
@@ -163,6 +164,9 @@ TEST_F(SavedMatchTest, HostileBodiesAreRefusedCleanly) {
     }
     rapidjson::Document truncated = parse(savedText.substr(0, savedText.size() / 2));
     EXPECT_TRUE(truncated.HasParseError());
+    // A nesting far deeper than any saved match is read without running out of stack.
+    rapidjson::Document deep = parse(std::string(200000, '[') + std::string(200000, ']'));
+    EXPECT_FALSE(deep.HasParseError());
 }
 
 // The literal reading rules, on a bare Game restored from small bodies.
