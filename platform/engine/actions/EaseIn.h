@@ -1,20 +1,17 @@
 #pragma once
 
-#include "engine/actions/ActionEase.h"
+#include "engine/actions/ActionEaseRate.h"
 
 namespace eng {
 
 /// Ease in: t to the power of the rate.
-class EaseIn : public ActionEase {
+class EaseIn : public ActionEaseRate<EaseIn> {
 public:
-    static EaseIn* create(ActionInterval* action, float rate);
-    EaseIn* clone() const override;
     float ease(float t) const override;
-    float getRate() const { return rate_; }
 
 private:
+    friend class ActionEaseRate<EaseIn>;
     EaseIn() = default;
-    float rate_ = 1.f;
 };
 
 }  // namespace eng

@@ -1,20 +1,17 @@
 #pragma once
 
-#include "engine/actions/ActionEase.h"
+#include "engine/actions/ActionEaseRate.h"
 
 namespace eng {
 
 /// Ease in for the first half, out for the second, with the rate as exponent.
-class EaseInOut : public ActionEase {
+class EaseInOut : public ActionEaseRate<EaseInOut> {
 public:
-    static EaseInOut* create(ActionInterval* action, float rate);
-    EaseInOut* clone() const override;
     float ease(float t) const override;
-    float getRate() const { return rate_; }
 
 private:
+    friend class ActionEaseRate<EaseInOut>;
     EaseInOut() = default;
-    float rate_ = 1.f;
 };
 
 }  // namespace eng
