@@ -1,5 +1,7 @@
 #include "app/SplashScene.h"
 
+#include "cards/SavedJson.h"
+
 #include <rapidjson/document.h>
 
 #include <new>
@@ -28,8 +30,7 @@ bool& startUpFlag() {
 bool isResumable(const std::string& text) {
     if (text.size() <= 100) return false;
     rapidjson::Document doc;
-    doc.Parse(text.c_str(), text.size());
-    return !doc.HasParseError() && doc.IsObject() && doc.HasMember("endendend202");
+    return SavedJson::parse(text, doc) && doc.IsObject() && doc.HasMember("endendend202");
 }
 
 }  // namespace

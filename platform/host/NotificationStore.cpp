@@ -18,7 +18,8 @@ NotificationStore::NotificationStore(std::string path) : path_(std::move(path)) 
     if (!std::filesystem::exists(path_)) return;
     const std::string text = files->getStringFromFile(path_);
     rapidjson::Document doc;
-    doc.Parse(text.c_str(), text.size());
+    // Without recursion: a file nested deeper than any list of reminders cannot exhaust the stack.
+    doc.Parse<rapidjson::kParseIterativeFlag>(text.c_str(), text.size());
     bool ok = !doc.HasParseError() && doc.IsArray();
     if (ok) {
         for (const auto& r : doc.GetArray()) {
