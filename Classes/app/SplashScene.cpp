@@ -1,7 +1,5 @@
 #include "app/SplashScene.h"
 
-#include "cards/SavedJson.h"
-
 #include <rapidjson/document.h>
 
 #include <new>
@@ -13,6 +11,7 @@
 #include "app/Settings.h"
 #include "app/SoundManager.h"
 #include "app/ThirdPartyManager.h"
+#include "cards/SavedJson.h"
 #include "engine/core/Director.h"
 #include "engine/scene/Sprite.h"
 #include "lobby/MainMenuScene.h"
