@@ -1,7 +1,9 @@
 #include "lobby/MainMenuScene.h"
 
 #include "app/ThirdPartyManager.h"
+#include "Common/timerOperations.h"
 #include "app/ScreenScene.h"
+#include "engine/storage/KeyValueStore.h"
 
 eng::Scene* MainMenuScene::createScene() { return ScreenScene::withLayer(create()); }
 
@@ -10,6 +12,7 @@ MainMenuScene* MainMenuScene::create() { return ScreenScene::make<MainMenuScene>
 bool MainMenuScene::init() {
     setName("MainMenuScene");
     listenForAds();
+    giftTimeLeft = timerOperations::calculateTimeLeft(eng::KeyValueStore::getInstance(), 3600.f, "");
     ThirdPartyManager::getInstance()->sendSourceOfAppLaunch();
     return true;
 }

@@ -3,7 +3,6 @@
 
 #include <memory>
 
-#include "Common/timerOperations.h"
 #include "app/AppShell.h"
 #include "app/FileOperation.h"
 #include "app/Settings.h"
@@ -180,8 +179,7 @@ TEST_F(Startup, GoingToTheBackgroundInTheLobbyKeepsItsCountdown) {
     launch();
     auto* menu = dynamic_cast<MainMenuScene*>(screen("MainMenuScene"));
     ASSERT_NE(menu, nullptr);
-    eng::KeyValueStore* store = eng::KeyValueStore::getInstance();
-    timerOperations::calculateTimeLeft(store, 3600.f, "");  // the menu's countdown starts
+    EXPECT_EQ(menu->giftTimeLeft, 3600.f);  // the countdown starts with the menu
     menu->giftTimeLeft = 1234.9f;
     FileOperation::writeToFile(kSave, savedObject(200), true);
     app->applicationDidEnterBackground();
@@ -197,7 +195,7 @@ TEST_F(Startup, GoingToTheBackgroundInTheLobbyKeepsItsCountdown) {
     step(2);
     auto* wheel = dynamic_cast<WheelScene*>(screen("WheelScene"));
     ASSERT_NE(wheel, nullptr);
-    timerOperations::calculateTimeLeft(store, 21600.f, "spin");
+    EXPECT_EQ(wheel->spinTimeLeft, 21600.f);
     wheel->spinTimeLeft = 777.5f;
     app->applicationDidEnterBackground();
     EXPECT_EQ(stored("timespin"), 777);
