@@ -9,17 +9,13 @@
 #include "app/Settings.h"
 #include "cards/Deck.h"
 #include "cards/State.h"
+#include "support/InMemoryProfile.h"
 #include "support/TestCards.h"
 
 // A hand-built deal position: which cards were played, which are still held, the open trick.
-// Installs its own Settings record as the global one.
+// Runs against a fresh in-memory profile; `rules` is its settings record.
 class SearchFixture : public ::testing::Test {
 protected:
-    void SetUp() override {
-        saved_ = settings;
-        settings = &rules;
-    }
-    void TearDown() override { settings = saved_; }
 
     static std::vector<Card*> sorted(std::vector<Card*> list) {
         std::sort(list.begin(), list.end(), [](const Card* a, const Card* b) { return a->compareTo(b) < 0; });
@@ -37,10 +33,10 @@ protected:
         return State(&deck, trick, {0, 0, 0, 0}, heartsBroken, seat);
     }
 
-    Settings rules;
+    InMemoryProfile profile;
+    Settings& rules = *settings;
     TestCards cards;
 
 private:
-    Settings* saved_ = nullptr;
     std::deque<Deck> decks_;
 };
