@@ -10,6 +10,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/RefPtr.h"
 #include "engine/core/Director.h"
+#include "engine/render/GLRenderer.h"
 #include "engine/render/Program.h"
 #include "engine/render/ProgramState.h"
 #include "engine/render/Texture2D.h"
@@ -106,40 +107,8 @@ TEST_F(ShaderUtilsTest, LaterEffectReplacesEarlierAndRemovalRestores) {
 
 // Compiles and links one shader pair on the current GL context; "" or the driver's message.
 std::string buildError(const std::string& vertex, const std::string& fragment) {
-    auto compile = [](GLenum kind, const std::string& source, std::string& error) {
-        GLuint shader = glCreateShader(kind);
-        const char* text = source.c_str();
-        glShaderSource(shader, 1, &text, nullptr);
-        glCompileShader(shader);
-        GLint ok = 0;
-        glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-        if (!ok) {
-            char log[1024] = {};
-            glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-            error = log;
-        }
-        return shader;
-    };
     std::string error;
-    GLuint vs = compile(GL_VERTEX_SHADER, vertex, error);
-    GLuint fs = compile(GL_FRAGMENT_SHADER, fragment, error);
-    GLuint program = glCreateProgram();
-    glAttachShader(program, vs);
-    glAttachShader(program, fs);
-    glBindAttribLocation(program, 0, "a_position");
-    glBindAttribLocation(program, 1, "a_color");
-    glBindAttribLocation(program, 2, "a_texCoord");
-    glLinkProgram(program);
-    GLint linked = 0;
-    glGetProgramiv(program, GL_LINK_STATUS, &linked);
-    if (!linked && error.empty()) {
-        char log[1024] = {};
-        glGetProgramInfoLog(program, sizeof log, nullptr, log);
-        error = std::string("link: ") + log;
-    }
-    glDeleteProgram(program);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
+    if (const uint32_t program = eng::GLRenderer::buildProgram(vertex, fragment, error)) glDeleteProgram(program);
     return error;
 }
 

@@ -37,7 +37,7 @@ std::vector<uint32_t>& releasedTextures() {
     return *ids;
 }
 
-uint32_t compileShader(GLenum type, const std::string& source, const std::string& origin) {
+uint32_t compileShader(GLenum type, const std::string& source, std::string& error) {
     GLuint shader = glCreateShader(type);
     const char* text = source.c_str();
     glShaderSource(shader, 1, &text, nullptr);
@@ -47,8 +47,7 @@ uint32_t compileShader(GLenum type, const std::string& source, const std::string
     if (!ok) {
         char info[1024] = {};
         glGetShaderInfoLog(shader, sizeof info, nullptr, info);
-        Log::error(std::string("Program ") + origin + ": " +
-                   (type == GL_VERTEX_SHADER ? "vertex" : "fragment") + " shader does not compile: " + info);
+        error = std::string(type == GL_VERTEX_SHADER ? "vertex" : "fragment") + " shader does not compile: " + info;
         glDeleteShader(shader);
         return 0;
     }
@@ -56,11 +55,29 @@ uint32_t compileShader(GLenum type, const std::string& source, const std::string
 }
 
 uint32_t linkProgram(const Program& program) {
-    const uint32_t vs = compileShader(GL_VERTEX_SHADER, program.getVertexSource(), program.getOrigin());
-    const uint32_t fs = compileShader(GL_FRAGMENT_SHADER, program.getFragmentSource(), program.getOrigin());
+    std::string error;
+    const uint32_t id = GLRenderer::buildProgram(program.getVertexSource(), program.getFragmentSource(), error);
+    if (!id) Log::error("Program " + program.getOrigin() + ": " + error);
+    return id;
+}
+
+// Captured and read-back pixels are premultiplied; images are kept with straight alpha so a
+// PNG looks right and a texture made from one is premultiplied exactly once on upload.
+void unpremultiply(std::vector<uint8_t>& rgba) {
+    for (std::size_t i = 0; i + 3 < rgba.size(); i += 4) {
+        const unsigned a = rgba[i + 3];
+        if (a == 0 || a == 255) continue;
+        for (int c = 0; c < 3; ++c) rgba[i + c] = static_cast<uint8_t>(std::min(255u, (rgba[i + c] * 255u + a / 2) / a));
+    }
+}
+
+}  // namespace
+
+uint32_t GLRenderer::buildProgram(const std::string& vertex, const std::string& fragment, std::string& error) {
+    const uint32_t vs = compileShader(GL_VERTEX_SHADER, vertex, error);
+    const uint32_t fs = vs ? compileShader(GL_FRAGMENT_SHADER, fragment, error) : 0;
     if (!vs || !fs) {
         if (vs) glDeleteShader(vs);
-        if (fs) glDeleteShader(fs);
         return 0;
     }
     GLuint id = glCreateProgram();
@@ -77,24 +94,12 @@ uint32_t linkProgram(const Program& program) {
     if (!ok) {
         char info[1024] = {};
         glGetProgramInfoLog(id, sizeof info, nullptr, info);
-        Log::error("Program " + program.getOrigin() + " does not link: " + info);
+        error = std::string("does not link: ") + info;
         glDeleteProgram(id);
         return 0;
     }
     return id;
 }
-
-// Captured and read-back pixels are premultiplied; images are kept with straight alpha so a
-// PNG looks right and a texture made from one is premultiplied exactly once on upload.
-void unpremultiply(std::vector<uint8_t>& rgba) {
-    for (std::size_t i = 0; i + 3 < rgba.size(); i += 4) {
-        const unsigned a = rgba[i + 3];
-        if (a == 0 || a == 255) continue;
-        for (int c = 0; c < 3; ++c) rgba[i + c] = static_cast<uint8_t>(std::min(255u, (rgba[i + c] * 255u + a / 2) / a));
-    }
-}
-
-}  // namespace
 
 int GLRenderer::CompiledProgram::location(const std::string& name) {
     auto it = locations.find(name);

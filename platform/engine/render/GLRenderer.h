@@ -22,6 +22,9 @@ class GLRenderer final : public Renderer {
 public:
     /// Compiles the built-in programs; nullptr and the reason in `error` without a usable context.
     static std::unique_ptr<GLRenderer> create(std::string& error);
+    /// Compiles and links a shader pair with the engine's attribute locations on the current
+    /// context: the program's GL name, or 0 with the driver's message in `error`.
+    static uint32_t buildProgram(const std::string& vertex, const std::string& fragment, std::string& error);
     ~GLRenderer() override;
 
     void beginFrame(Size framePixels, const AffineTransform& designToPixels, Color4F clear) override;
