@@ -5,6 +5,7 @@
 #include "Common/timerOperations.h"
 #include "app/FileOperation.h"
 #include "app/Mission.h"
+#include "app/Screen.h"
 #include "app/NativeCallbacks.h"
 #include "app/Settings.h"
 #include "app/SplashScene.h"
@@ -15,17 +16,6 @@
 #include "engine/scene/Scene.h"
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/KeyValueStore.h"
-#include "lobby/BetScene.h"
-#include "lobby/GameRoomsScene.h"
-#include "lobby/MainMenuScene.h"
-#include "lobby/MarketScene.h"
-#include "lobby/WheelScene.h"
-#include "screens/LoseScene.h"
-#include "screens/ProfileScene.h"
-#include "screens/RulesScene.h"
-#include "screens/SettingsScene.h"
-#include "screens/WinScene.h"
-#include "table/GameSceneVexo.h"
 
 namespace {
 
@@ -37,17 +27,18 @@ std::unique_ptr<AppShell>& theShell() {
     return shell;
 }
 
-template <class Layer>
-Layer* screenLayer(eng::Scene* scene) {
-    return scene ? scene->getChildByTag<Layer>(1) : nullptr;
-}
+// The screens' layer names in the order the shell looks for them on the running scene.
+constexpr const char* kScreenNames[] = {"MainMenuScene", "ProfileScene", "SettingsScene", "BetScene",
+                                        "WinScene",      "LoseScene",    "GameSceneVexo", "GameRoomsScene",
+                                        "RulesScene",    "MarketScene",  "WheelScene"};
 
-// Lays the screen named `name` out again when it is the running scene's child.
-template <class Layer>
-bool relayout(eng::Scene* scene, const char* name) {
-    auto* layer = scene->getChildByName<Layer>(name);
-    if (layer) layer->applicationHasNewRotation();
-    return layer != nullptr;
+// The running screen's layer, or null (the splash, a scene between screens).
+Screen* runningScreen() {
+    eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
+    if (!scene) return nullptr;
+    for (const char* name : kScreenNames)
+        if (auto* screen = dynamic_cast<Screen*>(scene->getChildByName(name))) return screen;
+    return nullptr;
 }
 
 }  // namespace
@@ -132,22 +123,15 @@ void AppShell::applicationDidEnterBackground() {
     eng::AudioEngine::pauseBackgroundMusic();
     eng::AudioEngine::pauseAll();
 
-    eng::Scene* scene = director->getRunningScene();
-    if (!scene) return;
-    if (auto* table = scene->getChildByName<GameSceneVexo>("GameSceneVexo")) {
-        analytics->logEvent("GAME_EVENT", "GAME_SAVE_GAME_FROM_ENTERBACKGROUND", "GAME_SAVE_GAME_FROM_ENTERBACKGROUND",
-                            settings ? settings->level : -1, -1);
-        table->saveGame();
+    Screen* screen = runningScreen();
+    if (screen && screen->keepsSavedGame()) {
+        screen->enteredBackground();
         return;
     }
     // Until the splash has read the saved game, the match in it is still to be resumed.
     if (!SplashScene::startUpDone()) return;
     FileOperation::writeToFile("savedGameHearts.json", "{}", true);
-    eng::KeyValueStore* store = eng::KeyValueStore::getInstance();
-    if (auto* menu = screenLayer<MainMenuScene>(scene))
-        store->setIntegerForKey("time", static_cast<int>(std::trunc(menu->giftTimeLeft)));
-    if (auto* wheel = screenLayer<WheelScene>(scene))
-        store->setIntegerForKey("timespin", static_cast<int>(std::trunc(wheel->spinTimeLeft)));
+    if (screen) screen->enteredBackground();
 }
 
 void AppShell::applicationWillEnterForeground() {
@@ -158,12 +142,7 @@ void AppShell::applicationWillEnterForeground() {
     eng::AudioEngine::resumeBackgroundMusic();
     eng::AudioEngine::resumeAll();
 
-    eng::Scene* scene = director->getRunningScene();
-    eng::KeyValueStore* store = eng::KeyValueStore::getInstance();
-    if (auto* menu = screenLayer<MainMenuScene>(scene))
-        menu->giftTimeLeft = timerOperations::calculateTimeLeft(store, 3600.f, "");
-    if (auto* wheel = screenLayer<WheelScene>(scene))
-        wheel->spinTimeLeft = timerOperations::calculateTimeLeft(store, 21600.f, "spin");
+    if (Screen* screen = runningScreen()) screen->willEnterForeground();
 }
 
 void AppShell::applicationScreenSizeChanged(int newWidth, int newHeight) {
@@ -177,19 +156,5 @@ void AppShell::applicationScreenSizeChanged(int newWidth, int newHeight) {
     director->setDesignResolutionSize(design.width, design.height);
     director->drawScene();
 
-    eng::Scene* scene = director->getRunningScene();
-    if (!scene) return;
-    if (relayout<MainMenuScene>(scene, "MainMenuScene") || relayout<ProfileScene>(scene, "ProfileScene") ||
-        relayout<SettingsScene>(scene, "SettingsScene") || relayout<BetScene>(scene, "BetScene") ||
-        relayout<WinScene>(scene, "WinScene") || relayout<LoseScene>(scene, "LoseScene"))
-        return;
-    if (auto* table = scene->getChildByName<GameSceneVexo>("GameSceneVexo")) {
-        if (table->busy || !table->humanPlayerBox)
-            table->applicationHasNewRotationSchedule(0.f);
-        else
-            table->applicationHasNewRotation(0.f);
-        return;
-    }
-    relayout<GameRoomsScene>(scene, "GameRoomsScene") || relayout<RulesScene>(scene, "RulesScene") ||
-        relayout<MarketScene>(scene, "MarketScene") || relayout<WheelScene>(scene, "WheelScene");
+    if (Screen* screen = runningScreen()) screen->screenSizeChanged();
 }

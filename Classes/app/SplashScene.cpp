@@ -8,14 +8,13 @@
 #include "app/FileOperation.h"
 #include "app/LocalNotification.h"
 #include "app/Localization.h"
+#include "app/ScreenCatalogue.h"
 #include "app/Settings.h"
 #include "app/SoundManager.h"
 #include "app/ThirdPartyManager.h"
 #include "cards/SavedJson.h"
 #include "engine/core/Director.h"
 #include "engine/scene/Sprite.h"
-#include "lobby/MainMenuScene.h"
-#include "table/GameSceneVexo.h"
 
 namespace {
 
@@ -111,13 +110,12 @@ void SplashScene::GoToMainMenuScene(float) {
 
     const std::string saved = FileOperation::readFromFile("savedGameHearts.json", true);
     startUpFlag() = true;
-    eng::Director* director = eng::Director::getInstance();
     if (isResumable(saved)) {
         Operations::ImageFileAdd("game-1.plist");
-        director->replaceScene(GameSceneVexo::createForSavedGame());
+        ScreenCatalogue::open("resume");
         return;
     }
     FileOperation::writeToFile("savedGameHearts.json", "{}", true);
     Operations::ImageFileAdd("main.plist");
-    director->replaceScene(MainMenuScene::createScene());
+    ScreenCatalogue::open("menu");
 }

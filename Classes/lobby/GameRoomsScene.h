@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/AdListenerScene.h"
+#include "app/Screen.h"
 #include "engine/scene/Node.h"
 
 namespace eng {
@@ -9,13 +10,14 @@ class Scene;
 
 // The GameRoomsScene screen's layer; for now it only names itself and takes its place in its scene,
 // the screen's content comes with its own work.
-class GameRoomsScene : public eng::Node, public AdListenerScene {
+class GameRoomsScene : public eng::Node, public AdListenerScene, public Screen {
 public:
     // A new scene holding a new layer as its child (z-order 1, tag 1).
     static eng::Scene* createScene();
     static GameRoomsScene* create();
     // Lays the screen out again for the current visible size.
     void applicationHasNewRotation();
+    void screenSizeChanged() override { applicationHasNewRotation(); }
 
 private:
     friend class ScreenScene;

@@ -1,8 +1,10 @@
 #include "lobby/MainMenuScene.h"
 
-#include "app/ThirdPartyManager.h"
+#include <cmath>
+
 #include "Common/timerOperations.h"
 #include "app/ScreenScene.h"
+#include "app/ThirdPartyManager.h"
 #include "engine/storage/KeyValueStore.h"
 
 eng::Scene* MainMenuScene::createScene() { return ScreenScene::withLayer(create()); }
@@ -18,3 +20,11 @@ bool MainMenuScene::init() {
 }
 
 void MainMenuScene::applicationHasNewRotation() {}
+
+void MainMenuScene::enteredBackground() {
+    eng::KeyValueStore::getInstance()->setIntegerForKey("time", static_cast<int>(std::trunc(giftTimeLeft)));
+}
+
+void MainMenuScene::willEnterForeground() {
+    giftTimeLeft = timerOperations::calculateTimeLeft(eng::KeyValueStore::getInstance(), 3600.f, "");
+}

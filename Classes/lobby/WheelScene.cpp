@@ -1,5 +1,7 @@
 #include "lobby/WheelScene.h"
 
+#include <cmath>
+
 #include "Common/timerOperations.h"
 #include "app/ScreenScene.h"
 #include "engine/storage/KeyValueStore.h"
@@ -16,3 +18,11 @@ bool WheelScene::init() {
 }
 
 void WheelScene::applicationHasNewRotation() {}
+
+void WheelScene::enteredBackground() {
+    eng::KeyValueStore::getInstance()->setIntegerForKey("timespin", static_cast<int>(std::trunc(spinTimeLeft)));
+}
+
+void WheelScene::willEnterForeground() {
+    spinTimeLeft = timerOperations::calculateTimeLeft(eng::KeyValueStore::getInstance(), 21600.f, "spin");
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/AdListenerScene.h"
+#include "app/Screen.h"
 #include "engine/scene/Node.h"
 
 namespace eng {
@@ -9,13 +10,16 @@ class Scene;
 
 // The WheelScene screen's layer; for now it only names itself and takes its place in its scene,
 // the screen's content comes with its own work.
-class WheelScene : public eng::Node, public AdListenerScene {
+class WheelScene : public eng::Node, public AdListenerScene, public Screen {
 public:
     // A new scene holding a new layer as its child (z-order 1, tag 1).
     static eng::Scene* createScene();
     static WheelScene* create();
     // Lays the screen out again for the current visible size.
     void applicationHasNewRotation();
+    void screenSizeChanged() override { applicationHasNewRotation(); }
+    void enteredBackground() override;
+    void willEnterForeground() override;
 
     // Seconds until the free spin.
     float spinTimeLeft = 0.f;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Screen.h"
 #include "engine/scene/Node.h"
 
 namespace eng {
@@ -8,13 +9,14 @@ class Scene;
 
 // The LoseScene screen's layer; for now it only names itself and takes its place in its scene,
 // the screen's content comes with its own work.
-class LoseScene : public eng::Node {
+class LoseScene : public eng::Node, public Screen {
 public:
     // A new scene holding a new layer as its child (z-order 1, tag 1).
     static eng::Scene* createScene();
     static LoseScene* create();
     // Lays the screen out again for the current visible size.
     void applicationHasNewRotation();
+    void screenSizeChanged() override { applicationHasNewRotation(); }
 
 private:
     friend class ScreenScene;

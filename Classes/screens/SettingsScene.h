@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Screen.h"
 #include "engine/scene/Node.h"
 
 namespace eng {
@@ -8,13 +9,14 @@ class Scene;
 
 // The SettingsScene screen's layer; for now it only names itself and takes its place in its scene,
 // the screen's content comes with its own work.
-class SettingsScene : public eng::Node {
+class SettingsScene : public eng::Node, public Screen {
 public:
     // A new scene holding a new layer as its child (z-order 1, tag 1).
     static eng::Scene* createScene();
     static SettingsScene* create();
     // Lays the screen out again for the current visible size.
     void applicationHasNewRotation();
+    void screenSizeChanged() override { applicationHasNewRotation(); }
 
 private:
     friend class ScreenScene;

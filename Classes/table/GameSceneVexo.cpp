@@ -1,6 +1,7 @@
 #include "table/GameSceneVexo.h"
 
 #include "app/ScreenScene.h"
+#include "app/Settings.h"
 #include "app/ThirdPartyManager.h"
 
 eng::Scene* GameSceneVexo::createScene() { return ScreenScene::withLayer(create()); }
@@ -36,3 +37,16 @@ void GameSceneVexo::applicationHasNewRotationSchedule(float) {
 }
 
 void GameSceneVexo::applicationHasNewRotation(float) {}
+
+void GameSceneVexo::screenSizeChanged() {
+    if (busy || !humanPlayerBox)
+        applicationHasNewRotationSchedule(0.f);
+    else
+        applicationHasNewRotation(0.f);
+}
+
+void GameSceneVexo::enteredBackground() {
+    ThirdPartyManager::getInstance()->logEvent("GAME_EVENT", "GAME_SAVE_GAME_FROM_ENTERBACKGROUND",
+                                               "GAME_SAVE_GAME_FROM_ENTERBACKGROUND", settings ? settings->level : -1, -1);
+    saveGame();
+}

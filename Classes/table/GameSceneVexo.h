@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/AdListenerScene.h"
+#include "app/Screen.h"
 #include "cards/BotDelegate.h"
 #include "cards/Hearts.h"
 #include "engine/scene/Node.h"
@@ -11,7 +12,7 @@ class Scene;
 
 // The game table's layer. For now it names itself, listens for ads and saves what it holds;
 // dealing, play and the restore of a saved match come with the table's own work.
-class GameSceneVexo : public BotDelegate, public eng::Node, public AdListenerScene {
+class GameSceneVexo : public BotDelegate, public eng::Node, public AdListenerScene, public Screen {
 public:
     static eng::Scene* createScene();
     // A table that restores the match from the saved game instead of starting a new one.
@@ -23,6 +24,12 @@ public:
     // Lays the table out again 1.0 s later.
     void applicationHasNewRotationSchedule(float);
     void applicationHasNewRotation(float);
+
+    // Lays out now, or 1.0 s later while busy or before the player boxes exist.
+    void screenSizeChanged() override;
+    bool keepsSavedGame() const override { return true; }
+    // Saves the match in progress.
+    void enteredBackground() override;
 
     void botPlayedCard(int, Player*, Card*, int, bool) override {}
     void printDeck(bool, bool) override {}

@@ -8,6 +8,7 @@
 #include "DemoApplication.h"
 #include "DesktopRunner.h"
 #include "app/AppShell.h"
+#include "game/GameScreens.h"
 #include "host/DesktopHost.h"
 #include "host/HostBridge.h"
 
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
         desktop::DemoApplication demo;
         return desktop::DesktopRunner(*options).run(demo);
     }
+    GameScreens::registerAll();
     AppShell* app = AppShell::startUp();
     host::DesktopHost::Options hostOptions;
     hostOptions.verbose = options->verbose;

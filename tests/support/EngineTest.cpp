@@ -10,6 +10,7 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 #include "engine/storage/FileUtils.h"
+#include "game/GameScreens.h"
 
 namespace {
 void resetEngine() {
@@ -32,6 +33,7 @@ void EngineTest::SetUp() {
     files->setResourceRoot(resourceDir());
     files->setSearchPaths({"1x/", ""});
     files->setWritablePath(dataDir_);
+    GameScreens::registerAll();
 }
 
 void EngineTest::TearDown() {

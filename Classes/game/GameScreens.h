@@ -1,0 +1,9 @@
+#pragma once
+
+// Registers every screen of the game with the screen catalogue under the name it is opened with
+// ("menu", "rooms", "stake", "wheel", "market", "profile", "settings", "rules", "table", "win",
+// "lose", and "resume" for the table that restores the saved match). Called once before launch.
+class GameScreens {
+public:
+    static void registerAll();
+};
