@@ -24,5 +24,3 @@ target_include_directories(hearts_deps_engine SYSTEM INTERFACE ${RapidJSON_INCLU
 add_library(hearts_deps_fdeep INTERFACE)
 target_link_libraries(hearts_deps_fdeep INTERFACE Eigen3::Eigen)
 target_include_directories(hearts_deps_fdeep SYSTEM INTERFACE ${RapidJSON_INCLUDE_DIRS})
-
-add_library(hearts_deps_game INTERFACE)

@@ -1,5 +1,5 @@
 # The eight network texts (Classes/cards/models/<name>.json, written by tools/train-models)
-# become constant text in the game library. Each text is split into literals of 16000
+# become constant text in the cards library. Each text is split into literals of 16000
 # characters, well below what a compiler must accept for one literal; a missing file gives
 # an empty text, which the game reports as a model that cannot be loaded.
 set(HEARTS_MODEL_NAMES defaultPlayModel passModel defendPlayModel moonShotCheckModel
@@ -31,4 +31,4 @@ string(APPEND content "}  // namespace\n\nconst char* const* const EmbeddedModel
 set(generated ${CMAKE_BINARY_DIR}/generated/EmbeddedModelTexts.cpp)
 file(WRITE ${generated}.tmp "${content}")
 configure_file(${generated}.tmp ${generated} COPYONLY)
-target_sources(game PRIVATE ${generated})
+target_sources(cards PRIVATE ${generated})

@@ -6,9 +6,15 @@ function(hearts_warnings target)
   endif()
 endfunction()
 
-# A layer is a static library made of every .cpp below its folder, so adding a class
-# needs no edit here. A layer with no sources yet gets an empty translation unit.
+# A layer is a static library made of every .cpp below its folder, so adding a class needs no
+# edit here. A layer with no sources yet gets an empty translation unit.
+#
+# Its headers are reached as "<folder>/Name.h" through an include root of its own under the build
+# tree, holding only a link to the folder. A library sees the roots of the layers it links and no
+# others, so an include of a layer it may not use (one above it, or a sibling) fails to compile.
+# DEPENDS names the layers directly below it; those they link come with them.
 function(hearts_add_layer name dir)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "DEPENDS")
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp ${CMAKE_SOURCE_DIR}/${dir}/*.c)
   list(FILTER sources EXCLUDE REGEX "/platform/desktop/")
   if(NOT sources)
@@ -18,4 +24,11 @@ function(hearts_add_layer name dir)
   endif()
   add_library(${name} STATIC ${sources})
   hearts_warnings(${name})
+
+  get_filename_component(folder ${dir} NAME)
+  set(root ${CMAKE_BINARY_DIR}/include/${name})
+  file(MAKE_DIRECTORY ${root})
+  file(CREATE_LINK ${CMAKE_SOURCE_DIR}/${dir} ${root}/${folder} SYMBOLIC)
+  target_include_directories(${name} PUBLIC ${root})
+  target_link_libraries(${name} PUBLIC ${arg_DEPENDS})
 endfunction()

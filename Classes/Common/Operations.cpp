@@ -1,9 +1,5 @@
 #include "Common/Operations.h"
 
-#include "app/Settings.h"
-#include "app/ThirdPartyManager.h"
-#include "engine/render/SpriteFrameCache.h"
-
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -43,6 +39,11 @@ uint32_t deviceSeed() {
     return got == static_cast<ssize_t>(sizeof value) ? value : fallbackSeed();
 }
 
+uint32_t nextSeed() {
+    std::lock_guard lock(g_sourceMutex);
+    return g_seedSource ? g_seedSource() : deviceSeed();
+}
+
 }  // namespace
 
 void Operations::setRandomSource(std::function<uint32_t()> seedSource) {
@@ -53,11 +54,6 @@ void Operations::setRandomSource(std::function<uint32_t()> seedSource) {
 void Operations::setRandomSeed(uint32_t seed) {
     auto generator = std::make_shared<std::mt19937>(seed);
     setRandomSource([generator] { return static_cast<uint32_t>((*generator)()); });
-}
-
-uint32_t Operations::nextSeed() {
-    std::lock_guard lock(g_sourceMutex);
-    return g_seedSource ? g_seedSource() : deviceSeed();
 }
 
 int Operations::getRandomNumber(int low, int high) {
@@ -80,58 +76,6 @@ float Operations::getRandomNumber(float low, float high) {
     std::mt19937 generator(nextSeed());
     uint64_t k = std::uniform_int_distribution<uint64_t>(0, hi - lo)(generator);
     return low + static_cast<float>(k);
-}
-
-namespace {
-
-void loadOnce(const std::string& sheet) {
-    eng::SpriteFrameCache* cache = eng::SpriteFrameCache::getInstance();
-    if (!cache->isSpriteFramesWithFileLoaded(sheet)) cache->addSpriteFramesWithFile(sheet);
-}
-
-void unloadIfLoaded(const std::string& sheet) {
-    eng::SpriteFrameCache* cache = eng::SpriteFrameCache::getInstance();
-    if (cache->isSpriteFramesWithFileLoaded(sheet)) cache->removeSpriteFramesFromFile(sheet);
-}
-
-std::string companion(std::string sheet, const char* number) {
-    Operations::replaceAll(sheet, "1", number);
-    return sheet;
-}
-
-}  // namespace
-
-void Operations::ImageFileAdd(std::string sheet) {
-    ThirdPartyManager* manager = ThirdPartyManager::getInstance();
-    manager->setImageFileIsInProgress(true);
-    loadOnce(sheet);
-    if (sheet == "game-1.plist") {
-        loadOnce(companion(sheet, "2"));
-        loadOnce(companion(sheet, "3"));
-        int face = settings ? settings->cardFaceIndex : 0;
-        if (face >= 0 && face <= 3) loadOnce("cards_" + std::to_string(face + 1) + ".plist");
-    }
-    if (sheet == "common-1.plist") {
-        loadOnce(companion(sheet, "2"));
-        manager->setImageFileIsInProgress(false);
-        return;
-    }
-    manager->setImageFileName(sheet);
-    manager->setImageFileIsInProgress(false);
-}
-
-void Operations::ImageFileRemove(std::string sheet, eng::Node*) {
-    ThirdPartyManager* manager = ThirdPartyManager::getInstance();
-    manager->setImageFileIsInProgress(true);
-    unloadIfLoaded(sheet);
-    if (sheet == "game-1.plist") {
-        unloadIfLoaded(companion(sheet, "2"));
-        unloadIfLoaded(companion(sheet, "3"));
-        for (const char* face : {"cards_1.plist", "cards_2.plist", "cards_3.plist", "cards_4.plist"})
-            unloadIfLoaded(face);
-    }
-    if (sheet == "common-1.plist") unloadIfLoaded(companion(sheet, "2"));
-    manager->setImageFileIsInProgress(false);
 }
 
 void Operations::replaceAll(std::string& text, const std::string& from, const std::string& to) {

@@ -4,15 +4,15 @@
 
 #include <new>
 
-#include "Common/Operations.h"
+#include "Common/SavedJson.h"
 #include "app/FileOperation.h"
 #include "app/LocalNotification.h"
 #include "app/Localization.h"
 #include "app/ScreenCatalogue.h"
 #include "app/Settings.h"
 #include "app/SoundManager.h"
+#include "app/SpriteSheets.h"
 #include "app/ThirdPartyManager.h"
-#include "cards/SavedJson.h"
 #include "engine/core/Director.h"
 #include "engine/scene/Sprite.h"
 

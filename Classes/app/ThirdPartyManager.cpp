@@ -6,6 +6,7 @@
 #include "app/AdMostManager.h"
 #include "app/IncentivizedReview.h"
 #include "app/Settings.h"
+#include "app/SpriteSheets.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scheduler.h"
 #include "engine/render/SpriteFrameCache.h"

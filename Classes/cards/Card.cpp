@@ -1,6 +1,6 @@
 #include "cards/Card.h"
 
-#include "cards/SavedJson.h"
+#include "Common/SavedJson.h"
 
 #include <array>
 

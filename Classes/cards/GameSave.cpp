@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <set>
 
+#include "Common/SavedJson.h"
 #include "cards/Game.h"
-#include "cards/SavedJson.h"
 
 namespace {
 

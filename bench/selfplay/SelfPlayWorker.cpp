@@ -14,6 +14,7 @@
 #include <rapidjson/stringbuffer.h>
 
 #include "Common/Operations.h"
+#include "Common/SavedJson.h"
 #include "app/FileOperation.h"
 #include "app/Settings.h"
 #include "cards/EmbeddedModels.h"
@@ -21,7 +22,6 @@
 #include "cards/MixPlayer.h"
 #include "cards/NetworkModels.h"
 #include "cards/PlayoutRandom.h"
-#include "cards/SavedJson.h"
 #include "cards/Shuffler.h"
 #include "engine/storage/FileUtils.h"
 #include "fdeep/model.h"

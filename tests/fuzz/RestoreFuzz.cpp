@@ -7,9 +7,9 @@
 
 #include <rapidjson/document.h>
 
+#include "Common/SavedJson.h"
 #include "app/Settings.h"
 #include "cards/Hearts.h"
-#include "cards/SavedJson.h"
 #include "engine/base/Log.h"
 #include "support/HeadlessTable.h"
 #include "support/InMemoryProfile.h"

@@ -4,10 +4,10 @@
 #include <climits>
 #include <fstream>
 
-#include "Common/Operations.h"
 #include "HostFixture.h"
 #include "app/IncentivizedReview.h"
 #include "app/RateView.h"
+#include "app/SpriteSheets.h"
 #include "app/ThirdPartyManager.h"
 #include "engine/core/Application.h"
 #include "engine/core/Director.h"

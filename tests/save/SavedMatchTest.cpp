@@ -9,9 +9,9 @@
 #include <rapidjson/stringbuffer.h>
 
 #include "Common/Operations.h"
+#include "Common/SavedJson.h"
 #include "app/Settings.h"
 #include "cards/Hearts.h"
-#include "cards/SavedJson.h"
 #include "cards/Shuffler.h"
 #include "support/HeadlessTable.h"
 #include "support/InMemoryProfile.h"

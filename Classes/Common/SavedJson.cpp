@@ -1,4 +1,4 @@
-#include "cards/SavedJson.h"
+#include "Common/SavedJson.h"
 
 namespace {
 
