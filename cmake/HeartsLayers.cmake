@@ -31,4 +31,18 @@ function(hearts_add_layer name dir)
   file(CREATE_LINK ${CMAKE_SOURCE_DIR}/${dir} ${root}/${folder} SYMBOLIC)
   target_include_directories(${name} PUBLIC ${root})
   target_link_libraries(${name} PUBLIC ${arg_DEPENDS})
+
+  # A header that no source of its own layer includes is checked too: each one is compiled on its
+  # own with only this layer's view of the others.
+  file(GLOB_RECURSE headers CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.h)
+  list(FILTER headers EXCLUDE REGEX "/platform/desktop/")
+  list(TRANSFORM headers REPLACE "^${CMAKE_SOURCE_DIR}/${dir}/" "${root}/${folder}/")
+  if(headers)
+    target_sources(${name} PUBLIC FILE_SET HEADERS BASE_DIRS ${root} FILES ${headers})
+    set_target_properties(${name} PROPERTIES VERIFY_INTERFACE_HEADER_SETS ON)
+  endif()
 endfunction()
+
+# The header checks are part of every build, so a wrong include in a header fails it too.
+add_custom_target(hearts_header_checks ALL)
+add_dependencies(hearts_header_checks all_verify_interface_header_sets)
