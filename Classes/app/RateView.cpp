@@ -123,17 +123,10 @@ void RateView::initOptions(int) {
 
 void RateView::ClickCancel(eng::Ref*) {
     IncentivizedReview::getInstance()->userChoseOption(false);
-    close();
+    removeFromParent();
 }
 
 void RateView::ClickOk(eng::Ref*) {
     IncentivizedReview::getInstance()->rate();
-    close();
-}
-
-void RateView::close() {
-    // Called from one of its own buttons: the popup stays alive until the frame ends.
-    retain();
-    autorelease();
     removeFromParent();
 }

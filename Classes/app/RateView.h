@@ -18,7 +18,4 @@ public:
 protected:
     RateView() = default;
     ~RateView() override = default;
-
-private:
-    void close();
 };

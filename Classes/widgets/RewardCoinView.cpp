@@ -8,7 +8,6 @@
 #include "app/SoundManager.h"
 #include "engine/actions/RepeatForever.h"
 #include "engine/actions/RotateBy.h"
-#include "engine/base/RefPtr.h"
 #include "engine/effects/ParticleFireworks.h"
 #include "engine/input/Event.h"
 #include "engine/input/KeyCode.h"
@@ -158,7 +157,6 @@ void RewardCoinView::initOptions(int amount) {
 }
 
 void RewardCoinView::ClickOk(eng::Ref* source) {
-    eng::RefPtr<RewardCoinView> keep(this);
     SoundManager::playSound(SoundNames::GiftAccept);
     if (auto* node = dynamic_cast<eng::Node*>(source)) node->removeFromParent();
     RewardCoin* record = RewardCoin::getInstance();

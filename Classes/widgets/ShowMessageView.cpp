@@ -4,7 +4,6 @@
 
 #include "app/Localization.h"
 #include "app/SoundManager.h"
-#include "engine/base/RefPtr.h"
 #include "engine/core/Director.h"
 #include "engine/input/Event.h"
 #include "engine/input/KeyCode.h"
@@ -147,9 +146,8 @@ void ShowMessageView::initOptions() {
 }
 
 void ShowMessageView::answer(bool ok) {
-    // The listener may replace the scene or open another box; this view stays valid until the
-    // answer is complete and then takes itself off the scene.
-    eng::RefPtr<ShowMessageView> keep(this);
+    // The listener may replace the scene or open another box; this view takes itself off the
+    // scene once the answer is complete.
     SoundManager::playSound(SoundNames::Click);
     if (ShowMessageListener* listener = ShowMessage::getInstance()->listener) {
         if (ok)

@@ -2,6 +2,10 @@
 
 #include "support/EngineTest.h"
 #include "engine/base/RefPtr.h"
+#include "engine/actions/CallFunc.h"
+#include "engine/actions/DelayTime.h"
+#include "engine/actions/Sequence.h"
+#include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/scene/Scene.h"
 
@@ -93,6 +97,46 @@ TEST_F(DirectorTest, ReplaceSceneWaitsForTheCurrentCallbackAndDestroysTheOldScen
     step();
     EXPECT_EQ(d->getRunningScene()->getName(), "B");
     EXPECT_EQ(log, (std::vector<std::string>{"A enter", "callback done", "A exit", "B enter", "A destroyed"}));
+}
+
+TEST_F(DirectorTest, APendingReplacementStopsTheOutgoingSceneAndASecondOneIsRefused) {
+    // A double timer, or a timer and an action due together, must not navigate twice (or
+    // charge a stake twice): the first replacement stops everything else the old scene had due.
+    std::vector<std::string> errors;
+    Log::setSink([&](Log::Level level, const std::string& line) {
+        if (level == Log::Level::Error) errors.push_back(line);
+    });
+    Director* d = Director::getInstance();
+    for (const bool fromTimer : {true, false}) {
+        SCOPED_TRACE(fromTimer ? "replaced from a timer" : "replaced from an action");
+        Scene* old = LoggingScene::create("old", &log);
+        d->replaceScene(old);
+        step();
+        log.clear();
+        errors.clear();
+        Scene* next = LoggingScene::create("next", &log);
+        auto go = [d, next] {
+            d->replaceScene(next);
+            d->replaceScene(Scene::create());  // the second in the frame is refused
+        };
+        Node* first = Node::create();
+        Node* second = Node::create();
+        old->addChild(first);
+        old->addChild(second);
+        // Each does the same as the first, in the same stage of the same frame, after it.
+        auto late = [this] { log.push_back("second one ran"); };
+        if (fromTimer) {
+            first->scheduleOnce([go](float) { go(); }, 0.5f, "go");
+            second->scheduleOnce([late](float) { late(); }, 0.5f, "late");
+        } else {
+            first->runAction(Sequence::create(DelayTime::create(0.5f), CallFunc::create(go), nullptr));
+            second->runAction(Sequence::create(DelayTime::create(0.5f), CallFunc::create(late), nullptr));
+        }
+        step(1, 0.5f);
+        EXPECT_EQ(d->getRunningScene(), next);
+        EXPECT_EQ(log, (std::vector<std::string>{"old exit", "next enter", "old destroyed"}));
+        EXPECT_EQ(errors.size(), 1u);
+    }
 }
 
 TEST_F(DirectorTest, ResetLeavesAFreshDirector) {

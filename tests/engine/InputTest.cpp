@@ -206,6 +206,31 @@ TEST_F(InputTest, QueuedInputIsDeliveredAtTheNextFrameInScreenPixels) {
     EXPECT_EQ(log, (Log{"t:began", "t:ended"}));
 }
 
+TEST_F(InputTest, ADoubleTapInOneFrameNavigatesOnce) {
+    // Both scenes have a button at the same place that goes on to the next screen.
+    Scene* next = Scene::create();
+    Scene* last = Scene::create();
+    auto navigating = [this](Scene* from, Scene* to) {
+        auto* l = EventListenerTouchOneByOne::create();
+        l->onTouchBegan = [](Touch*, Event*) { return true; };
+        l->onTouchEnded = [this, to](Touch*, Event*) {
+            log.push_back("go");
+            Director::getInstance()->replaceScene(to);
+        };
+        Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(l, from);
+    };
+    navigating(scene, next);
+    navigating(next, last);
+    EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher();
+    for (int tap = 0; tap < 2; ++tap) {
+        dispatcher->queueTouch(EventDispatcher::TouchPhase::Began, 0, Vec2(25, 935));
+        dispatcher->queueTouch(EventDispatcher::TouchPhase::Ended, 0, Vec2(25, 935));
+    }
+    step();
+    EXPECT_EQ(Director::getInstance()->getRunningScene(), next);
+    EXPECT_EQ(log, (Log{"go"}));
+}
+
 TEST_F(InputTest, TouchReportsWorldLocationsDeltaAndId) {
     Node* n = Node::create();
     scene->addChild(n);

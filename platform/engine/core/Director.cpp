@@ -119,9 +119,22 @@ void Director::replaceScene(Scene* scene) {
         Log::error("Director::replaceScene: null scene ignored");
         return;
     }
+    if (nextScene_) {
+        Log::error("Director::replaceScene: a replacement is already pending; keeping the first one");
+        return;
+    }
     nextScene_ = scene;
+    // Nothing more of the outgoing scene runs: a second timer or action due in this frame
+    // would otherwise act on a screen the player has already left.
+    if (runningScene_ && runningScene_ != nextScene_) holdTree(runningScene_.get());
     // With nothing running and no callback in progress there is nobody to finish first.
     if (!runningScene_ && stage_ == 0) applyPendingScene();
+}
+
+void Director::holdTree(Node* node) {
+    scheduler_->pauseTarget(node);
+    actionManager_->pauseTarget(node);
+    for (Node* child : node->getChildren()) holdTree(child);
 }
 
 void Director::applyPendingScene() {

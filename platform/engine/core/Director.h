@@ -3,6 +3,11 @@
 // to the engine thread, queued input, the scheduler, the actions, drawing, and the drain of
 // the autorelease pool. The clock the game reads advances only with step(), so tests drive
 // time exactly.
+//
+// Replacement stops the old scene: from the moment replaceScene is asked for, the outgoing
+// scene runs no more input, timers or actions (its whole tree is held), and a further
+// replaceScene before the first has taken effect is refused with a log line, so a double tap
+// or two timers due together cannot navigate twice.
 
 #include <cstdint>
 #include <memory>
@@ -15,6 +20,7 @@ namespace eng {
 
 class ActionManager;
 class EventDispatcher;
+class Node;
 class Scene;
 class Scheduler;
 class TextureCache;
@@ -76,7 +82,8 @@ public:
     // Scenes
     void runWithScene(Scene* scene);
     /// The new scene takes over after the current event or callback returns; the outgoing
-    /// scene gets no input from now on, and is destroyed after the new one has entered.
+    /// scene gets no input, timers or actions from now on, and is destroyed after the new one
+    /// has entered. Refused (logged) while another replacement is pending.
     void replaceScene(Scene* scene);
     Scene* getRunningScene() const { return runningScene_.get(); }
     bool isSceneReplacementPending() const { return static_cast<bool>(nextScene_); }
@@ -90,6 +97,8 @@ public:
 private:
     Director();
     void updateGeometry();
+    /// Stops the timers and actions of a subtree where they are, for the rest of its life.
+    void holdTree(Node* node);
 
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<Scheduler> scheduler_;

@@ -219,7 +219,11 @@ void EventDispatcher::dispatchQueued() {
         std::lock_guard<std::mutex> lock(queueMutex_);
         batch.swap(queue_);
     }
+    const Scene* scene = Director::getInstance()->getRunningScene();
     for (const Queued& q : batch) {
+        // Input queued for a screen that is gone is forgotten with it: a second tap of a
+        // double tap must not press whatever the next screen has at that place.
+        if (Director::getInstance()->getRunningScene() != scene) break;
         if (q.key)
             dispatchKey(q.keyCode, q.pressed);
         else

@@ -43,6 +43,7 @@ public:
     void dispatchKey(int keyCode, bool pressed);
 
     /// Queue input from the platform; it is delivered at the input stage of the next frame.
+    /// Once an event has replaced the scene, the rest of the frame's queue is dropped.
     void queueTouch(TouchPhase phase, int id, const Vec2& screenPixels);
     void queueKey(int keyCode, bool pressed);
     void dispatchQueued();

@@ -103,15 +103,21 @@ void Node::removeChild(Node* child, bool cleanup) {
 }
 
 void Node::detachChild(Node* child, bool cleanup) {
-    // Keep the child alive through onExit/cleanup even when we hold its last reference.
-    RefPtr<Node> keep(child);
     auto it = std::find(children_.begin(), children_.end(), child);
     if (it == children_.end()) return;
     children_.erase(it);
+    letGo(child, cleanup);
+}
+
+// The parent's reference goes to the autorelease pool rather than away: a removal asked for
+// inside a callback of the child or of anything below it (a popup closed by its own button)
+// must not free the code that is still running. The node goes when the frame ends, unless
+// someone retained it to add it elsewhere.
+void Node::letGo(Node* child, bool cleanup) {
     if (child->running_) child->onExit();
     if (cleanup) child->cleanup();
     child->parent_ = nullptr;
-    child->release();
+    child->autorelease();
 }
 
 void Node::removeChildByTag(int tag, bool cleanup) {
@@ -127,12 +133,7 @@ void Node::removeAllChildren() { removeAllChildrenWithCleanup(true); }
 void Node::removeAllChildrenWithCleanup(bool cleanup) {
     std::vector<Node*> old;
     old.swap(children_);
-    for (Node* child : old) {
-        if (child->running_) child->onExit();
-        if (cleanup) child->cleanup();
-        child->parent_ = nullptr;
-        child->release();
-    }
+    for (Node* child : old) letGo(child, cleanup);
 }
 
 Node* Node::getChildByName(const std::string& name) const {

@@ -3,6 +3,11 @@
 // Children are kept sorted by local z-order, then by order of arrival; children with z < 0
 // are drawn below their parent, the rest above it. A node is "running" while it is attached
 // (through its ancestors) to the running scene.
+//
+// Removal during callbacks: a removed node is never freed on the spot. Its parent's reference
+// goes to the autorelease pool, so a node taken away inside a callback of its own or of any
+// node below it (a popup closed by its own button, key, action or timer) stays valid until that
+// callback has returned; it is destroyed when the frame ends unless someone retained it.
 
 #include <cstdint>
 #include <functional>
@@ -32,7 +37,8 @@ public:
     virtual void addChild(Node* child, int localZOrder);
     virtual void addChild(Node* child, int localZOrder, int tag);
     virtual void addChild(Node* child, int localZOrder, const std::string& name);
-    /// Detaches from the parent and stops the node's actions, calls and listeners.
+    /// Detaches from the parent and stops the node's actions, calls and listeners; the node
+    /// itself lives on until the frame ends (see above).
     void removeFromParent();
     void removeFromParentAndCleanup(bool cleanup);
     virtual void removeChild(Node* child, bool cleanup = true);
@@ -193,6 +199,7 @@ protected:
 private:
     void insertChild(Node* child, int localZOrder);
     void detachChild(Node* child, bool cleanup);
+    void letGo(Node* child, bool cleanup);
 
     std::string name_;
     int tag_ = INVALID_TAG;
