@@ -9,16 +9,16 @@
 #include "app/Experience.h"
 #include "app/Mission.h"
 #include "app/Settings.h"
+#include "cards/CardQueries.h"
+#include "cards/Legality.h"
 #include "cards/NetworkModels.h"
+#include "cards/PassHeuristic.h"
 #include "cards/State.h"
 #include "fdeep/model.h"
 
 namespace {
 
-bool isTwoOfClubs(const Card* card) { return card->is(Suit::Clubs, CardValue::Two); }
-bool isQueenOfSpades(const Card* card) { return card->is(Suit::Spades, CardValue::Queen); }
-bool isJackOfDiamonds(const Card* card) { return card->is(Suit::Diamonds, CardValue::Jack); }
-bool isHeart(const Card* card) { return card->getSuit() == Suit::Hearts; }
+using namespace CardQueries;
 
 // The receiver of seat i's cards is i + offset.
 int passOffset(int direction) {
@@ -61,10 +61,8 @@ Game::Game(Deck* matchDeck, Player* seat0, Player* seat1, Player* seat2, Player*
             highCards.push_back(highCardStore_.back().get());
         }
     }
-    delegate->heartsBrokenPending = false;
-    delegate->heartsBrokenOnce = false;
-    delegate->jackOfDiamondsPending = false;
     players = {seat0, seat1, seat2, seat3};
+    resetMatch();
     bool anyDebug = false;
     for (int i = 0; i < kSeats; ++i) {
         players[static_cast<std::size_t>(i)]->setPlayerIndex(i);
@@ -80,6 +78,54 @@ void Game::InitializeInstanceFields() {
     debug = false;
     firstPlayer = 0;
     clearDealFlags();
+}
+
+void Game::resetDeal() {
+    debug = false;
+    firstPlayer = 0;
+    clearDealRecords();
+    suspectedShooter = 0;
+    defendingSeat1 = 0;
+    defendingSeat2 = 0;
+    trickNumber = 0;
+    cardsInTrick = -1;
+    throwCount = 0;
+    clearDealFlags();
+}
+
+void Game::resetMatch() {
+    resetDeal();
+    resetNetworkFlags();
+    clearMatchRecords();
+    // No deal yet: no points of one either.
+    handPoints.clear();
+    tookPoints.clear();
+    passDirection = -1;
+}
+
+void Game::clearMatchRecords() {
+    handHistory.clear();
+    moonShooters.clear();
+    dealtHands.clear();
+    previousDealtHands.clear();
+    handsDealt = 0;
+    dealRecorded = false;
+}
+
+void Game::clearDealRecords() {
+    trick.clear();
+    rounds.clear();
+    handPoints.assign(kSeats, 0);
+    tookPoints.assign(kSeats, false);
+    strategy = GameStrategy::Normal;
+}
+
+void Game::resetNetworkFlags() {
+    aiStatsRound = false;
+    aiStatsGame = true;
+    useNewNetwork = true;
+    useDefensiveNetwork = true;
+    allowedPlays = Player::enumAllowedPlays::Plain;
 }
 
 void Game::clearDealFlags() {
@@ -109,33 +155,16 @@ bool Game::checkRound(Card* card, int seat, bool checkOnly) {
     if (card == nullptr || seat < 0 || seat >= kSeats) {
         return false;
     }
+    // The hand as it is now: in check-only mode it still holds the card.
     const Player* player = players[static_cast<std::size_t>(seat)];
-    if (!twoOfClubsPlayed && !isTwoOfClubs(card)) {
+    Legality::Position position;
+    position.lead = trick.empty() ? nullptr : trick.front();
+    position.firstCardOfDeal = !twoOfClubsPlayed;
+    position.heartsBroken = heartsBroken;
+    position.firstRoundHearts = rules.firstRoundHearts;
+    if (!Legality::allows(card, Legality::handOf(player->hand, position.lead, checkOnly), position,
+                          Legality::Rules::Match)) {
         return false;
-    }
-
-    // The tests read the hand as it is now: in check-only mode it still holds the card.
-    const int handSize = player->handSize();
-    const int heartsHeld = player->getNumberOfCardsInSuit(Suit::Hearts, 0, handSize);
-    const bool holdsQueen = player->FindCardIndex(Suit::Spades, CardValue::Queen, 0, handSize) >= 0;
-    const bool othersHeartsOrQueen = player->hasAllHearts() || (heartsHeld == handSize - 1 && holdsQueen);
-    const bool othersAllHearts = heartsHeld == (checkOnly ? handSize - 1 : handSize);
-    // Hearts and the Queen of Spades stay back until hearts are broken, unless nothing else is left.
-    const bool pointCardHeldBack = !heartsBroken && ((isHeart(card) && !othersHeartsOrQueen) ||
-                                                     (isQueenOfSpades(card) && !othersAllHearts));
-
-    if (trick.empty()) {
-        if (pointCardHeldBack) {
-            return false;
-        }
-    } else {
-        const Suit led = trick.front()->getSuit();
-        if (card->getSuit() != led && player->checkSuit(led)) {
-            return false;
-        }
-        if (isTwoOfClubs(trick.front()) && !settings->firstRoundHearts && pointCardHeldBack) {
-            return false;
-        }
     }
 
     if (checkOnly) {
@@ -144,11 +173,11 @@ bool Game::checkRound(Card* card, int seat, bool checkOnly) {
     if (isTwoOfClubs(card)) {
         twoOfClubsPlayed = true;
     }
-    if (!trick.empty() && !heartsBroken && (isHeart(card) || (isQueenOfSpades(card) && settings->queenOfSpades))) {
+    if (!trick.empty() && !heartsBroken && (isHeart(card) || (isQueenOfSpades(card) && rules.queenOfSpades))) {
         heartsBroken = true;
         delegate->heartsBrokenPending = true;
     }
-    if (!jackOfDiamondsPlayed && settings->jackOfDiamonds && isJackOfDiamonds(card)) {
+    if (!jackOfDiamondsPlayed && rules.jackOfDiamonds && isJackOfDiamonds(card)) {
         jackOfDiamondsPlayed = true;
         delegate->jackOfDiamondsPending = true;
     }
@@ -180,7 +209,7 @@ int Game::calculatePoints() {
             points += 1;
         } else if (isQueenOfSpades(card)) {
             points += 13;
-        } else if (isJackOfDiamonds(card) && settings->jackOfDiamonds) {
+        } else if (isJackOfDiamonds(card) && rules.jackOfDiamonds) {
             points -= 10;
         }
     }
@@ -200,7 +229,7 @@ void Game::shotTheMoon() {
             shooter = seat;
         }
     }
-    if (shooter < 0 && settings->jackOfDiamonds) {
+    if (shooter < 0 && rules.jackOfDiamonds) {
         // All of hearts and the Queen of Spades, less the Jack of Diamonds taken by the same seat.
         for (const auto& round : rounds) {
             const bool hasJack = std::any_of(round->cards.begin(), round->cards.end(), isJackOfDiamonds);
@@ -217,7 +246,7 @@ void Game::shotTheMoon() {
         players[static_cast<std::size_t>(seat)]->addPoints(points);
         handPoints[static_cast<std::size_t>(seat)] += points;
     };
-    if (settings->moonShotAddsToOpponents) {
+    if (rules.moonShotAddsToOpponents) {
         for (int seat = 0; seat < kSeats; ++seat) {
             addTo(seat, seat == shooter ? -26 : 26);
         }
@@ -289,6 +318,7 @@ void Game::dealBeginnerHands() {
 }
 
 void Game::initNewGame(bool keepState, bool replaySameHands) {
+    rules = RuleOptions::fromSettings();
     deck->shuffleDeck();
     deck->shuffleDeck();
     for (Card* card : deck->cards) {
@@ -328,7 +358,7 @@ void Game::initNewGame(bool keepState, bool replaySameHands) {
     for (Player* player : players) {
         player->sortHand();
     }
-    if (settings->jackOfDiamonds) {
+    if (rules.jackOfDiamonds) {
         aiStatsRound = false;
         aiStatsGame = false;
     }
@@ -338,11 +368,7 @@ void Game::initNewGame(bool keepState, bool replaySameHands) {
     firstPlayer = holderOfTwoOfClubs();
 
     if (!keepState) {
-        trick.clear();
-        rounds.clear();
-        handPoints.assign(kSeats, 0);
-        tookPoints.assign(kSeats, false);
-        strategy = GameStrategy::Normal;
+        clearDealRecords();
         // A direction outside the cycle (a damaged saved match) starts the cycle again.
         passDirection = passDirection >= 0 && passDirection < 3 ? passDirection + 1 : PassDirection::Left;
         applyMissionPassDirection();
@@ -367,17 +393,7 @@ int Game::holderOfTwoOfClubs() const {
 }
 
 void Game::restartGame(bool undoLastDeal, bool restartMatch) {
-    debug = false;
-    firstPlayer = 0;
-    clearDealFlags();
-    tookPoints.assign(kSeats, false);
-    strategy = GameStrategy::Normal;
-    suspectedShooter = 0;
-    defendingSeat1 = 0;
-    defendingSeat2 = 0;
-    trick.clear();
-    rounds.clear();
-
+    // The deal's points come off the match totals before its records go.
     handPoints.resize(kSeats, 0);
     for (int seat = 0; seat < kSeats; ++seat) {
         Player* player = players[static_cast<std::size_t>(seat)];
@@ -385,22 +401,25 @@ void Game::restartGame(bool undoLastDeal, bool restartMatch) {
         player->trickView.clear();
         player->heartsBroken = false;
     }
-    handPoints.assign(kSeats, 0);
-
-    passDirection = PassDirection::Left;
-    applyMissionPassDirection();
-    trickNumber = 0;
-    cardsInTrick = -1;
-    throwCount = 0;
     while (!deck->dealtCards.empty()) {
         deck->restockDeck(deck->dealtCards.front());
     }
-    aiStatsRound = false;
-    aiStatsGame = true;
-    useNewNetwork = true;
-    useDefensiveNetwork = true;
-    allowedPlays = Player::enumAllowedPlays::Plain;
+    resetDeal();
+    resetNetworkFlags();
+    if (restartMatch) {
+        clearMatchRecords();
+        handsDealt = 1;
+        for (Player* player : players) {
+            player->points = 0;
+        }
+    } else {
+        forgetDeal(undoLastDeal);
+    }
+    passDirection = PassDirection::Left;
+    applyMissionPassDirection();
+}
 
+void Game::forgetDeal(bool undoLastDeal) {
     if (dealRecorded) {
         // The deal was already booked by gameEnded and its points were just taken off once: drop
         // its record so it is not taken off again, and keep its hands so a replay deals them.
@@ -423,17 +442,6 @@ void Game::restartGame(bool undoLastDeal, bool restartMatch) {
         if (!previousDealtHands.empty()) {
             dealtHands = previousDealtHands;
         }
-    }
-
-    if (restartMatch) {
-        handsDealt = 1;
-        for (Player* player : players) {
-            player->points = 0;
-        }
-        handHistory.clear();
-        moonShooters.clear();
-        dealtHands.clear();
-        previousDealtHands.clear();
     }
 }
 
@@ -505,67 +513,16 @@ std::vector<int> Game::findCardsIndexesToPass(int seat, bool random) {
         return firstPositions();
     }
 
-    const int n = player->handSize();
-    std::vector<int> positions;
-    // True once three positions are collected.
-    const auto take = [&](Suit suit, CardValue value) {
-        const int at = player->FindCardIndex(suit, value, 0, n);
-        if (at >= 0 && positions.size() < 3) {
-            positions.push_back(at);
-        }
-        return positions.size() == 3;
-    };
-    const auto takeSuitDownFrom = [&](Suit suit, CardValue highest) {
-        for (int v = static_cast<int>(highest); v >= 0; --v) {
-            if (take(suit, static_cast<CardValue>(v))) {
-                return true;
-            }
-        }
-        return false;
-    };
-    const auto takeEach = [&](Suit suit, std::initializer_list<CardValue> values) {
-        for (CardValue value : values) {
-            if (take(suit, value)) {
-                return true;
-            }
-        }
-        return false;
-    };
-
-    const int spades = player->getNumberOfCardsInSuit(Suit::Spades, 0, n);
-    const std::initializer_list<CardValue> highOnes = {CardValue::Ace, CardValue::King, CardValue::Queen};
-    if (spades >= 1 && spades <= 4 && takeEach(Suit::Spades, highOnes)) {
-        return positions;
-    }
-    if (takeEach(Suit::Hearts, highOnes)) {
-        return positions;
-    }
-    int clubs = player->getNumberOfCardsInSuit(Suit::Clubs, 0, n);
-    const int diamonds = player->getNumberOfCardsInSuit(Suit::Diamonds, 0, n);
-    if (clubs == 0) {
-        clubs = 100;
-    }
-    const bool diamondsFirst = diamonds != 0 && diamonds < clubs;
-    const Suit firstMinor = diamondsFirst ? Suit::Diamonds : Suit::Clubs;
-    const Suit secondMinor = diamondsFirst ? Suit::Clubs : Suit::Diamonds;
-    if (takeSuitDownFrom(firstMinor, CardValue::Ace) || takeSuitDownFrom(secondMinor, CardValue::Ace) ||
-        takeSuitDownFrom(Suit::Hearts, CardValue::Jack) || takeSuitDownFrom(Suit::Spades, CardValue::Jack)) {
-        return positions;
-    }
-    return firstPositions();
+    std::vector<int> positions = PassHeuristic::positions(player->hand);
+    return positions.size() == 3 ? positions : firstPositions();
 }
 
 // ---- Turn loop ---------------------------------------------------------------------------------
 
 void Game::playNewGame() {
-    debug = false;
-    firstPlayer = 0;
-    clearDealFlags();
+    resetDeal();
     initNewGame(false, false);
     delegate->humanPlayer = players[3];
-    throwCount = 0;
-    trickNumber = 0;
-    cardsInTrick = -1;
 }
 
 bool Game::overridesApply(const Player* player) {
@@ -605,7 +562,7 @@ void Game::continueRound() {
         checkHeartsOnly(seat);
     }
     State state(deck, trick, handPoints, heartsBroken, seat);
-    state.firstRoundHearts = settings->firstRoundHearts;
+    state.takeRules(rules);
 
     if (seat == 3) {
         delegate->MakeCardsMoveAvailable(false);
@@ -642,7 +599,7 @@ Card* Game::takeComputerCard(int seat, const State& state) {
             } else if (strategy == GameStrategy::Defend) {
                 card = replaceChoice(seat, card, &Game::defend);
             }
-            if (settings->jackOfDiamonds && !isTwoOfClubs(card)) {
+            if (rules.jackOfDiamonds && !isTwoOfClubs(card)) {
                 card = replaceChoice(seat, card, &Game::takeJackOfDiamonds);
             }
         }

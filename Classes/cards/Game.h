@@ -13,6 +13,7 @@
 #include "cards/Deck.h"
 #include "cards/Player.h"
 #include "cards/Round.h"
+#include "cards/RuleOptions.h"
 #include "cards/EmbeddedModels.h"
 #include "fdeep/model.h"
 
@@ -98,36 +99,45 @@ public:
 
     void restartGame(bool undoLastDeal, bool restartMatch);
 
+    // The state every deal starts from: no trick and no records of one, no points, the overrides'
+    // strategy back to normal, the turn counters before the first trick and the deal flags clear
+    // (with the table's pending effects). The hands and the deck are initNewGame's.
+    void resetDeal();
+    // resetDeal, and a match with no deal yet: no deal records or hands, the network flags as a
+    // match starts with them and the pass direction before its first step.
+    void resetMatch();
+
     // Seat arithmetic that stays in 0..3 for negative offsets too.
     static int seatAt(int seat) { return ((seat % kSeats) + kSeats) % kSeats; }
 
-    int strategy = GameStrategy::Normal;
+    // The fields below up to handsDealt, and the network flags, get their values from resetMatch.
+    int strategy;
     std::vector<bool> tookPoints;
-    int suspectedShooter = 0;
-    int defendingSeat1 = 0;
-    int defendingSeat2 = 0;
+    int suspectedShooter;
+    int defendingSeat1;
+    int defendingSeat2;
     std::vector<std::unique_ptr<Round>> rounds;
-    bool debug = false;
+    bool debug;
     std::vector<Player*> players;
-    int firstPlayer = 0;
+    int firstPlayer;
     Deck* deck = nullptr;
     std::vector<Card*> trick;
-    bool twoOfClubsPlayed = false;
-    bool heartsBroken = false;
-    bool jackOfDiamondsPlayed = false;
+    bool twoOfClubsPlayed;
+    bool heartsBroken;
+    bool jackOfDiamondsPlayed;
     std::vector<int> handPoints;
     std::vector<std::vector<int>> handHistory;
     std::vector<int> moonShooters;
-    int trickNumber = 0;
-    int cardsInTrick = -1;
-    int throwCount = 0;
-    int handsDealt = 0;
-    int passDirection = -1;
-    bool aiStatsRound = false;
-    bool aiStatsGame = true;
-    bool useNewNetwork = true;
-    bool useDefensiveNetwork = true;
-    int allowedPlays = Player::enumAllowedPlays::Plain;
+    int trickNumber;
+    int cardsInTrick;
+    int throwCount;
+    int handsDealt;
+    int passDirection;
+    bool aiStatsRound;
+    bool aiStatsGame;
+    bool useNewNetwork;
+    bool useDefensiveNetwork;
+    int allowedPlays;
     std::vector<std::vector<Card*>> dealtHands;
     std::vector<std::vector<Card*>> previousDealtHands;
     int runMode = 0;
@@ -141,8 +151,10 @@ public:
     std::vector<bool> modelUnusable = std::vector<bool>(EmbeddedModels::Count, false);
     // Queen, King, Ace of Hearts, then of Spades: probes for the overrides, not cards in play.
     std::vector<Card*> highCards;
+    // The rule options of the deal in play, taken from the settings when it was dealt or restored.
+    RuleOptions rules = RuleOptions::fromSettings();
     // gameEnded has recorded the current deal in handHistory; a restart must not take it off twice.
-    bool dealRecorded = false;
+    bool dealRecorded;
 
 private:
     void restoreFrom(const rapidjson::Value& saved);
@@ -150,6 +162,14 @@ private:
     int unmatchedRestoredCards_ = 0;
 
     void clearDealFlags();
+    // The open trick, the deal's tricks, points, point takers and strategy.
+    void clearDealRecords();
+    void resetNetworkFlags();
+    // The deal records of the match: its deals' points, moon shooters and hands, the deal count.
+    void clearMatchRecords();
+    // After a restart of the deal: the record of a deal already booked goes, or with undoLastDeal
+    // the previous deal comes off the totals and its hands are dealt again.
+    void forgetDeal(bool undoLastDeal);
     void applyMissionPassDirection();
     void dealBeginnerHands();
     int holderOfTwoOfClubs() const;

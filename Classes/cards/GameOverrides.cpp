@@ -5,30 +5,14 @@
 
 #include <algorithm>
 
-#include "app/Settings.h"
+#include "cards/CardQueries.h"
 #include "cards/Game.h"
 
 namespace {
 
-bool is(const Card* c, Suit s, CardValue v) { return c->getSuit() == s && c->getValue() == v; }
-bool isHeart(const Card* c) { return c->getSuit() == Suit::Hearts; }
-bool isQueenOfSpades(const Card* c) { return is(c, Suit::Spades, CardValue::Queen); }
-bool isPointCard(const Card* c) { return isHeart(c) || isQueenOfSpades(c); }
-bool isJackOfDiamonds(const Card* c) { return is(c, Suit::Diamonds, CardValue::Jack); }
-bool isHighDiamond(const Card* c) {
-    return c->getSuit() == Suit::Diamonds && c->getValue() >= CardValue::Queen;
-}
+using namespace CardQueries;
 
-bool contains(const std::vector<Card*>& list, Suit s, CardValue v) {
-    return std::any_of(list.begin(), list.end(), [&](const Card* c) { return is(c, s, v); });
-}
-
-std::vector<Card*> ofSuit(const std::vector<Card*>& list, Suit suit) {
-    std::vector<Card*> out;
-    for (Card* c : list)
-        if (c->getSuit() == suit) out.push_back(c);
-    return out;
-}
+bool isHighDiamond(const Card* c) { return c->suit == Suit::Diamonds && c->value >= CardValue::Queen; }
 
 // The card winning the trick so far: the lead, replaced by each strictly higher card of its suit.
 const Card* winningCard(const std::vector<Card*>& trick) {

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "Common/SavedJson.h"
+#include "cards/CardQueries.h"
 #include "cards/Game.h"
 
 namespace {
@@ -29,8 +30,6 @@ bool validCard(const Card* c) {
     const int v = c->getValueInt();
     return s >= 0 && s <= 3 && v >= 0 && v <= 12;
 }
-
-int keyOf(const Card* c) { return c->getSuitInt() * 13 + c->getValueInt(); }
 
 bool inRange(int value, int low, int high) { return value >= low && value <= high; }
 
@@ -129,13 +128,9 @@ void Game::save(rapidjson::Value& object, rapidjson::Document::AllocatorType& al
 
 void Game::restoreFrom(const rapidjson::Value& saved) {
     using J = SavedJson;
-    trick.clear();
-    rounds.clear();
-    handPoints.clear();
-    handHistory.clear();
-    moonShooters.clear();
-    strategy = GameStrategy::Normal;
-    passDirection = -1;
+    // The constructor has reset the match; what the save holds goes on top (older saves have no
+    // point takers: nobody has taken points).
+    rules = RuleOptions::fromSettings();
     tookPoints.assign(kSeats, false);
 
     firstPlayer = J::intOf(saved, "fp");
@@ -229,7 +224,7 @@ std::string Game::restoreProblem() const {
     for (const auto* list : {&deck->cards, &deck->dealtCards}) {
         for (const Card* c : *list) {
             if (!validCard(c) || !inRange(c->playerIndex, 0, 3)) return "a card out of range";
-            if (!seen.insert(keyOf(c)).second) return "a card is held twice";
+            if (!seen.insert(CardQueries::keyOf(c)).second) return "a card is held twice";
         }
     }
     if (seen.size() != 52) return "the deck does not hold 52 cards";

@@ -23,7 +23,7 @@ void Game::playNewGameOldFashion() {
                 const int seat = seatAt(firstPlayer + k);
                 if (k == 0) checkHeartsOnly(seat);
                 State state(deck, trick, handPoints, heartsBroken, seat);
-                state.firstRoundHearts = settings->firstRoundHearts;
+                state.takeRules(rules);
                 NetworkModels::model(*this, EmbeddedModels::DefaultPlay);
                 Card* card = takeComputerCard(seat, state);
                 if (card == nullptr) {

@@ -112,7 +112,7 @@ void Hearts::playTheGame(BotDelegate* delegate) {
     game->useNewNetwork = Operations::getRandomNumber(0, 1) == 1;
     game->useDefensiveNetwork = Operations::getRandomNumber(0, 1) == 1;
     game->playNewGame();
-    if (settings->jackOfDiamonds) {
+    if (game->rules.jackOfDiamonds) {
         game->aiStatsRound = false;
         game->aiStatsGame = false;
     }

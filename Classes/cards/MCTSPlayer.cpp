@@ -7,42 +7,14 @@
 
 #include "Common/Operations.h"
 #include "app/Settings.h"
+#include "cards/CardQueries.h"
+#include "cards/Legality.h"
+#include "cards/PassHeuristic.h"
 #include "cards/PlayoutRandom.h"
 
 namespace {
 
-bool isHeart(const Card* c) { return c->getSuit() == Suit::Hearts; }
-bool is(const Card* c, Suit s, CardValue v) { return c->getSuit() == s && c->getValue() == v; }
-bool isQueenOfSpades(const Card* c) { return is(c, Suit::Spades, CardValue::Queen); }
-bool isHighSpade(const Card* c) { return is(c, Suit::Spades, CardValue::King) || is(c, Suit::Spades, CardValue::Ace); }
-
-Suit ledSuit(const std::vector<Card*>& trick) { return trick.empty() ? Suit::None : trick.front()->getSuit(); }
-
-int countSuit(const std::vector<Card*>& list, Suit suit) {
-    return static_cast<int>(std::count_if(list.begin(), list.end(), [suit](const Card* c) { return c->getSuit() == suit; }));
-}
-
-int find(const std::vector<Card*>& list, Suit s, CardValue v) {
-    for (int i = 0; i < static_cast<int>(list.size()); ++i)
-        if (is(list[i], s, v)) return i;
-    return -1;
-}
-
-// Half-open block [first, last) of a suit in a sorted list; first == last when absent.
-std::pair<int, int> suitBlock(const std::vector<Card*>& list, Suit suit) {
-    int first = -1;
-    int last = -1;
-    for (int i = 0; i < static_cast<int>(list.size()); ++i) {
-        if (list[i]->getSuit() == suit) {
-            if (first < 0) first = i;
-            last = i + 1;
-        } else if (first >= 0) {
-            break;
-        }
-    }
-    if (first < 0) return {0, 0};
-    return {first, last};
-}
+using namespace CardQueries;
 
 void sortBySuitThenValue(std::vector<Card*>& list) {
     std::sort(list.begin(), list.end(), [](const Card* a, const Card* b) {
@@ -74,14 +46,17 @@ MCTSPlayer::Node::Node(MCTSPlayer* owner_, State state_, const std::vector<Card*
 MCTSPlayer::MCTSPlayer(std::string name) : Player(std::move(name)) {
     usesNetwork = false;
     isMixPlayer = false;
-    strength = Operations::getRandomNumber(2, 3);
-    switch (settings ? settings->mixPlayerType : -1) {
-        case 0: strength = 2; break;
-        case 1: strength = Operations::getRandomNumber(2, 3); break;
-        case 2: strength = Operations::getRandomNumber(3, 4); break;
-        case 3: strength = Operations::getRandomNumber(4, 5); break;
-        case 4: strength = 5; break;
-        default: break;
+    strength = strengthForLevel(settings ? settings->mixPlayerType : -1, Operations::getRandomNumber(2, 3));
+}
+
+int MCTSPlayer::strengthForLevel(int level, int otherwise) {
+    switch (level) {
+        case 0: return 2;
+        case 1: return Operations::getRandomNumber(2, 3);
+        case 2: return Operations::getRandomNumber(3, 4);
+        case 3: return Operations::getRandomNumber(4, 5);
+        case 4: return 5;
+        default: return otherwise;
     }
 }
 
@@ -112,9 +87,7 @@ Card* MCTSPlayer::humanPlayedCard(int) { return nullptr; }
 
 void MCTSPlayer::checkPlayType(const fdeep::model&, bool, const State&) {}
 
-bool MCTSPlayer::hasAllHearts(const std::vector<Card*>& list) const {
-    return std::all_of(list.begin(), list.end(), isHeart);
-}
+bool MCTSPlayer::hasAllHearts(const std::vector<Card*>& list) const { return onlyHearts(list); }
 
 int MCTSPlayer::runMCTS(State state) {
     root = std::make_unique<Node>(this, std::move(state), workHand, nullptr);
@@ -215,31 +188,25 @@ void MCTSPlayer::backProp(Node* leaf, double reward) {
 }
 
 bool MCTSPlayer::checkRound(const Card* card) const {
-    const bool allHearts = Player::hasAllHearts();
-    const int size = handSize();
-    const int hearts = countSuit(hand, Suit::Hearts);
-    if (!trickView.empty()) {
-        const Suit led = trickView.front()->getSuit();
-        if (checkSuit(led) && card->getSuit() != led) return false;
-        if (!is(trickView.front(), Suit::Clubs, CardValue::Two) || settings->firstRoundHearts) return true;
-    }
-    if (isHeart(card) && !heartsBroken && !allHearts)
-        return hearts == size - 1 && find(hand, Suit::Spades, CardValue::Queen) >= 0;
-    if (isQueenOfSpades(card) && !heartsBroken) return hearts == size - 1;
-    return true;
+    Legality::Position position;
+    position.lead = trickView.empty() ? nullptr : trickView.front();
+    position.heartsBroken = heartsBroken;
+    position.firstRoundHearts = rules.firstRoundHearts;
+    return Legality::allows(card, Legality::handOf(hand, position.lead, true), position, Legality::Rules::Match);
 }
 
 int MCTSPlayer::bestRewardChild(Node* rootNode) {
     const State& rootState = rootNode->state;
+    rules = rootState.rules;
     const std::vector<Card*>& played = rootState.deck->cards;
-    const bool queenGone = find(played, Suit::Spades, CardValue::Queen) >= 0;
+    const bool queenGone = contains(played, Suit::Spades, CardValue::Queen);
     const int size = handSize();
     auto& children = rootNode->children;
     int idx = 0;
     bool queenLeadVetoed = false;
     bool aceOfHeartsLeadVetoed = false;
 
-    auto holds = [this](Suit s, CardValue v) { return find(hand, s, v); };
+    auto holds = [this](Suit s, CardValue v) { return positionOf(hand, s, v); };
 
     // Every veto clears a child or a once-only flag, so the loop ends after at most size + 2 rounds.
     for (;;) {
@@ -385,29 +352,7 @@ int MCTSPlayer::bestRewardChild(Node* rootNode) {
 }
 
 std::vector<int> MCTSPlayer::findCardsIndexesToPass(const fdeep::model&) {
-    std::vector<int> picked;
-    auto take = [&](Suit s, CardValue v) {
-        const int p = find(hand, s, v);
-        if (p >= 0 && picked.size() < 3 && std::find(picked.begin(), picked.end(), p) == picked.end())
-            picked.push_back(p);
-    };
-    auto takeSuitDownFrom = [&](Suit s, CardValue top) {
-        for (int v = static_cast<int>(top); v >= static_cast<int>(CardValue::Two); --v)
-            take(s, static_cast<CardValue>(v));
-    };
-
-    const int spades = countSuit(hand, Suit::Spades);
-    if (spades >= 1 && spades <= 4)
-        for (CardValue v : {CardValue::Ace, CardValue::King, CardValue::Queen}) take(Suit::Spades, v);
-    for (CardValue v : {CardValue::Ace, CardValue::King, CardValue::Queen}) take(Suit::Hearts, v);
-    const int clubs = countSuit(hand, Suit::Clubs) == 0 ? 100 : countSuit(hand, Suit::Clubs);
-    const int diamonds = countSuit(hand, Suit::Diamonds);
-    const Suit firstMinor = diamonds != 0 && diamonds < clubs ? Suit::Diamonds : Suit::Clubs;
-    const Suit secondMinor = firstMinor == Suit::Diamonds ? Suit::Clubs : Suit::Diamonds;
-    takeSuitDownFrom(firstMinor, CardValue::Ace);
-    takeSuitDownFrom(secondMinor, CardValue::Ace);
-    takeSuitDownFrom(Suit::Hearts, CardValue::Jack);
-    takeSuitDownFrom(Suit::Spades, CardValue::Jack);
+    std::vector<int> picked = PassHeuristic::positions(hand);
     if (picked.size() < 3) {
         shuffleHand();
         return {0, 1, 2};

@@ -50,9 +50,15 @@ public:
     // Whether the card, still in the hand, may be played in the real position of the deal.
     bool checkRound(const Card* card) const;
 
+    // A computer seat's strength for the computer level (Settings::mixPlayerType); `otherwise`
+    // for a level outside 0..4. Levels 1 to 3 draw one of two neighbouring strengths.
+    static int strengthForLevel(int level, int otherwise);
+
     using Player::hasAllHearts;
 
     std::vector<Card*> workHand;
+    // The rule options of the position last searched (its state's).
+    RuleOptions rules = RuleOptions::fromSettings();
     int iterations = 13;
     int maxDepth = 13;
     std::unique_ptr<Node> root;

@@ -10,14 +10,7 @@ MixPlayer::MixPlayer(std::string name, int plays) : AIPlayer(name, plays) {
     isMixPlayer = true;
     searchPlayer = std::make_unique<MCTSPlayer>(name);
     level = settings->mixPlayerType;
-    switch (level) {
-    case 0: strength = 2; break;
-    case 1: strength = Operations::getRandomNumber(2, 3); break;
-    case 2: strength = Operations::getRandomNumber(3, 4); break;
-    case 3: strength = Operations::getRandomNumber(4, 5); break;
-    case 4: strength = 5; break;
-    default: break;
-    }
+    strength = MCTSPlayer::strengthForLevel(level, strength);
 }
 
 MixPlayer::~MixPlayer() = default;

@@ -55,7 +55,7 @@ std::vector<int> NetworkModels::passPositions(Game& game, int seat) {
     int passIndex = EmbeddedModels::Pass;
     if (game.allowedPlays != Player::enumAllowedPlays::Plain) {
         State state(game.deck, game.trick, game.handPoints, game.heartsBroken, seat);
-        state.firstRoundHearts = settings->firstRoundHearts;
+        state.takeRules(game.rules);
         player->checkPlayType(model(game, game.useNewNetwork ? EmbeddedModels::MoonShotCheckNew : EmbeddedModels::MoonShotCheck),
                               false, state);
         if (player->playType == PlayType::ShootMoon) {

@@ -47,33 +47,7 @@ void SelfPlayStatistics::bookDeal(bool over, bool won, bool humanWon) {
     settings->setTournamentWonLost(streak);
 }
 
-void SelfPlayStatistics::resetMatch(Game& game) {
-    game.rounds.clear();
-    game.trick.clear();
-    game.handPoints.clear();
-    game.handHistory.clear();
-    game.moonShooters.clear();
-    game.dealtHands.clear();
-    game.previousDealtHands.clear();
-    game.strategy = GameStrategy::Normal;
-    game.tookPoints.assign(Game::kSeats, false);
-    game.suspectedShooter = 0;
-    game.defendingSeat1 = 0;
-    game.defendingSeat2 = 0;
-    game.firstPlayer = 0;
-    game.trickNumber = 0;
-    game.cardsInTrick = 0;
-    game.throwCount = 0;
-    game.handsDealt = 0;
-    game.twoOfClubsPlayed = false;
-    game.heartsBroken = false;
-    game.jackOfDiamondsPlayed = false;
-    game.aiStatsRound = false;
-    game.aiStatsGame = true;
-    game.useNewNetwork = true;
-    game.useDefensiveNetwork = true;
-    game.allowedPlays = Player::enumAllowedPlays::Plain;
-}
+void SelfPlayStatistics::resetMatch(Game& game) { game.resetMatch(); }
 
 std::array<int, 4> SelfPlayStatistics::run(Game& game, int matches, std::ostream& out) {
     eng::KeyValueStore::openInMemory();

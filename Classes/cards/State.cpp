@@ -3,38 +3,12 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "app/Settings.h"
+#include "cards/CardQueries.h"
+#include "cards/Legality.h"
 #include "cards/PlayoutRandom.h"
 
-namespace {
+using namespace CardQueries;
 
-bool isHeart(const Card* c) { return c->getSuit() == Suit::Hearts; }
-bool isQueenOfSpades(const Card* c) { return c->getSuit() == Suit::Spades && c->getValue() == CardValue::Queen; }
-bool isTwoOfClubs(const Card* c) { return c->getSuit() == Suit::Clubs && c->getValue() == CardValue::Two; }
-
-int countHearts(const std::vector<Card*>& hand) {
-    return static_cast<int>(std::count_if(hand.begin(), hand.end(), isHeart));
-}
-
-bool holdsSuit(const std::vector<Card*>& hand, Suit suit) {
-    return std::any_of(hand.begin(), hand.end(), [suit](const Card* c) { return c->getSuit() == suit; });
-}
-
-bool holdsQueenOfSpades(const std::vector<Card*>& hand) {
-    return std::any_of(hand.begin(), hand.end(), isQueenOfSpades);
-}
-
-// Equality by suit and value as one number; the play-outs compare cards millions of times, so
-// they read the two fields directly instead of going through the virtual accessors.
-int keyOf(const Card* c) { return static_cast<int>(c->suit) * 13 + static_cast<int>(c->value); }
-
-std::uint64_t maskOf(const std::vector<Card*>& list) {
-    std::uint64_t mask = 0;
-    for (const Card* c : list) mask |= std::uint64_t{1} << keyOf(c);
-    return mask;
-}
-
-}  // namespace
 
 State::State(const Deck* source, const std::vector<Card*>& trick_, const std::vector<int>& handPoints_,
              bool heartsBroken_, int seat_)
@@ -51,6 +25,7 @@ State::State(const State* other)
       heartsBroken(other->heartsBroken),
       seat(other->seat),
       firstRoundHearts(other->firstRoundHearts),
+      rules(other->rules),
       stalled_(other->stalled_) {}
 
 int State::getRoundNumber() const { return deck->size() / 4 + 1; }
@@ -81,43 +56,23 @@ void State::playCard(const Card* card) {
 }
 
 bool State::hasAllHearts(const std::vector<Card*>& list) const {
-    return std::all_of(list.begin(), list.end(), isHeart);
+    return onlyHearts(list);
 }
 
 bool State::checkRound(const Card* card, const std::vector<Card*>& hand, bool checkOnly, bool relaxed) {
-    if (firstMove() && !isTwoOfClubs(card)) return false;
-
-    const int size = static_cast<int>(hand.size());
-    const int hearts = countHearts(hand);
-    // The Queen of Spades may open while hearts are unbroken only from a hand that is otherwise
-    // all hearts; with checkOnly the queen itself is still counted in the hand.
-    const bool queenCountRule = hearts == (checkOnly ? size - 1 : size);
-
-    if (firstInRound()) {
-        if (relaxed) {
-            if (isHeart(card) && !heartsBroken && !hasAllHearts(hand)) return false;
-            return true;
-        }
-        if (isHeart(card) && !heartsBroken && !hasAllHearts(hand)) return false;
-        if (isQueenOfSpades(card) && !heartsBroken && !queenCountRule) return false;
-        return true;
+    Legality::Position position;
+    position.lead = trick.empty() ? nullptr : trick.front();
+    position.firstCardOfDeal = firstMove();
+    position.heartsBroken = heartsBroken;
+    position.firstRoundHearts = rules.firstRoundHearts;
+    if (!Legality::allows(card, Legality::handOf(hand, position.lead, checkOnly), position,
+                          relaxed ? Legality::Rules::Relaxed : Legality::Rules::Full)) {
+        return false;
     }
-
-    const Suit led = trick.front()->getSuit();
-    if (card->getSuit() != led && holdsSuit(hand, led)) return false;
-
-    if (!relaxed) {
-        const bool restrictedFirstTrick = isTwoOfClubs(trick.front()) && !settings->firstRoundHearts;
-        if (restrictedFirstTrick && !heartsBroken) {
-            if (isHeart(card) && !hasAllHearts(hand) && !(hearts == size - 1 && holdsQueenOfSpades(hand)))
-                return false;
-            if (isQueenOfSpades(card) && !queenCountRule) return false;
-        }
-        if (!heartsBroken && !checkOnly && (isHeart(card) || (isQueenOfSpades(card) && settings->queenOfSpades)))
-            heartsBroken = true;
-    }
-
-    if (isHeart(card) && !checkOnly) heartsBroken = true;
+    // A lead never breaks hearts; a heart played to a trick always does, and so does the Queen of
+    // Spades with its option, except in the play-outs.
+    if (position.lead == nullptr || checkOnly) return true;
+    if (isHeart(card) || (!relaxed && rules.queenOfSpades && isQueenOfSpades(card))) heartsBroken = true;
     return true;
 }
 

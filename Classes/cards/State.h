@@ -6,6 +6,7 @@
 
 #include "cards/Card.h"
 #include "cards/Deck.h"
+#include "cards/RuleOptions.h"
 
 // A snapshot of one deal taken for the seat about to play, which the search plays forward on its
 // own copies: the cards played and still held (its own deck lists), the open trick, the deal's
@@ -49,6 +50,11 @@ public:
     void InitializeInstanceFields();
 
     bool hasDeck() const { return deck != nullptr; }
+    // The deal's rule options, with firstRoundHearts for the search's rule layer.
+    void takeRules(const RuleOptions& deal) {
+        rules = deal;
+        firstRoundHearts = deal.firstRoundHearts;
+    }
 
     std::shared_ptr<Deck> deck;
     std::vector<Card*> trick;
@@ -56,6 +62,9 @@ public:
     bool heartsBroken = false;
     int seat = 0;
     bool firstRoundHearts = false;
+    // The options checkRound plays by: the settings' when the state is built, the deal's once the
+    // match model has handed them over (takeRules).
+    RuleOptions rules = RuleOptions::fromSettings();
 
 private:
     // Plays a card drawn uniformly from those held by the other seats (myHand: the searching

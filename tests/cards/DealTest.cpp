@@ -259,6 +259,7 @@ TEST_F(RestartTest, RestartMatchStartsOver) {
     EXPECT_TRUE(game.handHistory.empty());
     EXPECT_TRUE(game.moonShooters.empty());
     EXPECT_EQ(game.handsDealt, 1);
+    EXPECT_EQ(game.handPoints, std::vector<int>(4, 0));
     EXPECT_EQ(game.passDirection, PassDirection::Left);
     EXPECT_EQ(game.trickNumber, 0);
     EXPECT_EQ(game.cardsInTrick, -1);

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "app/Settings.h"
+#include "cards/MCTSPlayer.h"
+#include "fdeep/model.h"
 #include "support/HeadlessTable.h"
 #include "support/InMemoryProfile.h"
 #include "support/TestCards.h"
@@ -148,18 +150,24 @@ TEST_F(PassTest, ComputerChoices) {
         {"shorter diamonds go first", "2C 3C 4C 5C 6D 9D 2S 3S 4S 5S JS 2H 3H", "9D 6D 5C"},
         {"spades from the jack when nothing else is left", "7S 8S 9S TS JS QS KS AS", "JS TS 9S"},
     };
+    const auto texts = [](const std::vector<Card*>& hand, const std::vector<int>& positions) {
+        std::string joined;
+        for (int position : positions) {
+            joined += (joined.empty() ? "" : " ") + TestCards::text(hand[static_cast<std::size_t>(position)]);
+        }
+        return joined;
+    };
+    // The match's choice for its seats and the search player's own choice follow the same rule.
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         give(1, c.hand);
-        std::vector<std::string> chosen;
-        for (const Card* card : chosenBy(1)) {
-            chosen.push_back(TestCards::text(card));
+        EXPECT_EQ(texts(game.players[1]->hand, game.findCardsIndexesToPass(1, false)), c.passes) << "match";
+        MCTSPlayer search("Search");
+        for (Card* card : cards.cards(c.hand)) {
+            search.addToHand(card);
         }
-        std::string joined;
-        for (const auto& text : chosen) {
-            joined += (joined.empty() ? "" : " ") + text;
-        }
-        EXPECT_EQ(joined, c.passes);
+        search.sortHand();
+        EXPECT_EQ(texts(search.hand, search.findCardsIndexesToPass(fdeep::model())), c.passes) << "search player";
     }
 }
 

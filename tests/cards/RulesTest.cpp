@@ -1,14 +1,21 @@
 #include <gtest/gtest.h>
 
 #include "app/Settings.h"
+#include "cards/MCTSPlayer.h"
+#include "cards/State.h"
 #include "support/HeadlessTable.h"
 #include "support/InMemoryProfile.h"
 #include "support/TestCards.h"
 
 namespace {
 
+struct LegalityCase;
+
 class RulesTest : public ::testing::Test {
 protected:
+    // Seat 1 to play the case's card, still in its hand, into the case's position.
+    Card* prepare(const LegalityCase& c);
+
     void SetUp() override {
         for (Player* player : game.players) {
             player->clearHand();
@@ -56,6 +63,8 @@ struct LegalityCase {
     bool firstRoundHearts;
     bool queenOfSpades;
     bool legal;
+    // Legal for the match, refused by the search state's full rules (their one difference).
+    bool matchOnly = false;
 };
 
 const LegalityCase kLegality[] = {
@@ -63,7 +72,7 @@ const LegalityCase kLegality[] = {
     {"the two of clubs opens", "2C 3C 5H", "", "2C", false, false, false, false, true},
     {"no following before the two of clubs", "3C 5H", "4C", "3C", false, false, false, false, false},
     {"heart lead before broken", "4D 5H 6H", "", "5H", true, false, false, false, false},
-    {"heart lead from hearts and the queen", "QS 5H 6H", "", "5H", true, false, false, false, true},
+    {"heart lead from hearts and the queen", "QS 5H 6H", "", "5H", true, false, false, false, true, true},
     {"heart lead from hearts only", "5H 6H", "", "5H", true, false, false, false, true},
     {"heart lead once broken", "4D 5H", "", "5H", true, true, false, false, true},
     {"queen lead with a club besides", "4C QS 5H", "", "QS", true, false, false, false, false},
@@ -84,16 +93,20 @@ const LegalityCase kLegality[] = {
     {"first trick: must follow clubs", "4C 9H", "2C", "9H", true, false, true, false, false},
 };
 
+Card* RulesTest::prepare(const LegalityCase& c) {
+    game.rules.firstRoundHearts = c.firstRoundHearts;
+    game.rules.queenOfSpades = c.queenOfSpades;
+    give(1, c.hand);
+    lay(2, c.trick);
+    game.twoOfClubsPlayed = c.twoOfClubsPlayed;
+    game.heartsBroken = c.heartsBroken;
+    return held(1, c.card);
+}
+
 TEST_F(RulesTest, LegalityInBothModes) {
     for (const LegalityCase& c : kLegality) {
         SCOPED_TRACE(c.name);
-        settings->firstRoundHearts = c.firstRoundHearts;
-        settings->queenOfSpades = c.queenOfSpades;
-        give(1, c.hand);
-        lay(2, c.trick);
-        game.twoOfClubsPlayed = c.twoOfClubsPlayed;
-        game.heartsBroken = c.heartsBroken;
-        Card* card = held(1, c.card);
+        Card* card = prepare(c);
         ASSERT_NE(card, nullptr);
         EXPECT_EQ(game.checkRound(card, 1, true), c.legal) << "check only";
         game.players[1]->removeFromHand(card);
@@ -101,8 +114,39 @@ TEST_F(RulesTest, LegalityInBothModes) {
     }
 }
 
+// The search player's test of the real position and the search state's full rules answer as the
+// match does, on the same positions.
+TEST_F(RulesTest, SearchCheckersAgreeWithTheMatch) {
+    for (const LegalityCase& c : kLegality) {
+        SCOPED_TRACE(c.name);
+        Card* card = prepare(c);
+        ASSERT_NE(card, nullptr);
+
+        // The search player never sees the first card of a deal.
+        if (c.twoOfClubsPlayed) {
+            MCTSPlayer search("Search");
+            search.hand = game.players[1]->hand;
+            search.trickView = game.trick;
+            search.heartsBroken = c.heartsBroken;
+            search.rules = game.rules;
+            EXPECT_EQ(search.checkRound(card), c.legal) << "search player";
+        }
+
+        Deck deck;
+        deck.dealtCards.clear();
+        // No card played means the first card of the deal.
+        deck.cards = c.twoOfClubsPlayed ? cards.cards(std::string("2C ") + c.trick) : std::vector<Card*>{};
+        State state(&deck, game.trick, {0, 0, 0, 0}, c.heartsBroken, 1);
+        state.takeRules(game.rules);
+        const bool fullRules = c.legal && !c.matchOnly;
+        EXPECT_EQ(state.checkRound(card, game.players[1]->hand, true, false), fullRules) << "search state, check only";
+        game.players[1]->removeFromHand(card);
+        EXPECT_EQ(state.checkRound(card, game.players[1]->hand, false, false), fullRules) << "search state, played";
+    }
+}
+
 TEST_F(RulesTest, RefusedCardsRecordNothing) {
-    settings->jackOfDiamonds = true;
+    game.rules.jackOfDiamonds = true;
     give(1, "4C JD");
     lay(2, "5C");
     game.twoOfClubsPlayed = true;
@@ -134,8 +178,8 @@ TEST_F(RulesTest, EffectsOfPlayedCards) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        settings->queenOfSpades = c.queenOfSpades;
-        settings->jackOfDiamonds = c.jackOfDiamonds;
+        game.rules.queenOfSpades = c.queenOfSpades;
+        game.rules.jackOfDiamonds = c.jackOfDiamonds;
         give(1, std::string(c.trick).empty() ? std::string("TH JH ") + c.card : std::string(c.card));
         lay(0, c.trick);
         game.twoOfClubsPlayed = true;
@@ -190,7 +234,7 @@ TEST_F(RulesTest, TrickPoints) {
                           {"JD QS 2C 3C", true, 3},  {"JD 2C 3C 4C", false, 0},  {"2C 3C 4C 5C", true, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.trick);
-        settings->jackOfDiamonds = c.jackRule;
+        game.rules.jackOfDiamonds = c.jackRule;
         lay(0, c.trick);
         EXPECT_EQ(game.calculatePoints(), c.points);
     }
@@ -232,8 +276,8 @@ TEST_F(RulesTest, MoonShots) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        settings->jackOfDiamonds = c.jackRule;
-        settings->moonShotAddsToOpponents = c.addsToOpponents;
+        game.rules.jackOfDiamonds = c.jackRule;
+        game.rules.moonShotAddsToOpponents = c.addsToOpponents;
         game.rounds.clear();
         game.moonShooters.clear();
         auto round = std::make_unique<Round>();

@@ -154,7 +154,7 @@ TEST_F(TurnLoopTest, ASeatWithoutACardStopsTheLoop) {
 }
 
 TEST_F(TurnLoopTest, JackOfDiamondsTrickLowersTheTakersPoints) {
-    settings->jackOfDiamonds = true;
+    game.rules.jackOfDiamonds = true;
     TestCards cards;
     table.startPlay();
     game.trick = cards.cards("5D JD 2D 3D");
@@ -231,7 +231,7 @@ namespace {
 class OverrideTest : public TurnLoopTest {
 protected:
     void followDiamondLead(const std::string& answers) {
-        settings->jackOfDiamonds = true;
+        game.rules.jackOfDiamonds = true;
         game.twoOfClubsPlayed = true;
         game.trickNumber = 3;
         game.firstPlayer = 0;
@@ -281,8 +281,8 @@ TEST_F(OverrideTest, OverridesApplyToTheFirstAnswerOfComputerSeatsOnly) {
 }
 
 TEST_F(OverrideTest, TheTwoOfClubsIsNeverReplacedForTheJackOfDiamonds) {
-    settings->jackOfDiamonds = true;
     dealUntilComputerLeads();
+    game.rules.jackOfDiamonds = true;
     TestSeat& leader = seat(game.firstPlayer);
     // The seat holds every high diamond and the Jack: the override would lead the Jack.
     const std::string wanted = "2C JD QD KD AD";
