@@ -124,13 +124,15 @@ void SelfPlayWorker::playMatch(SelfPlayStats& stats, std::uint64_t matchSeed) {
     settings->setNumberOfGamesPlayed(1);
     settings->setNumberOfGamesUpperLimit(0);
 
-    // Seats are replaced when the match is saved and restored; the old ones live until then.
+    // Seats and deck are replaced when the match is saved and restored; the old ones live until
+    // then. Both are declared before the table so that they outlive the match it holds.
     auto newSeats = [&stats] {
         std::vector<std::unique_ptr<TimedSearchPlayer>> seats;
         for (const char* name : {"West", "North", "East"}) seats.push_back(std::make_unique<TimedSearchPlayer>(name, stats));
         return seats;
     };
     std::vector<std::unique_ptr<TimedSearchPlayer>> seats = newSeats();
+    std::unique_ptr<Deck> restoredDeck;
     HeadlessTable table({seats[0].get(), seats[1].get(), seats[2].get()});
 
     MCTSPlayer advisor("Advisor");
@@ -219,7 +221,6 @@ void SelfPlayWorker::playMatch(SelfPlayStats& stats, std::uint64_t matchSeed) {
         // At random boundaries of the table's work (a card in flight, a trick being collected,
         // the human to play) the match goes to the saved file and comes back from it, onto a new
         // deck and new seats as after a restart of the program.
-        std::unique_ptr<Deck> deck;
         table.betweenTasks = [&](HeadlessTable& t) {
             if (t.game->trickNumber >= 14 || std::uniform_int_distribution<int>(0, 29)(random) != 0) return;
             rapidjson::Document saved;
@@ -239,7 +240,7 @@ void SelfPlayWorker::playMatch(SelfPlayStats& stats, std::uint64_t matchSeed) {
             }
             t.game = std::move(restored);
             seats = std::move(freshSeats);
-            deck = std::move(freshDeck);
+            restoredDeck = std::move(freshDeck);
             ++stats.restores;
             t.resumeRestored();
         };
