@@ -18,6 +18,7 @@
 #include "app/FileOperation.h"
 #include "app/Settings.h"
 #include "cards/EmbeddedModels.h"
+#include "cards/InstantTable.h"
 #include "cards/MCTSPlayer.h"
 #include "cards/MixPlayer.h"
 #include "cards/NetworkModels.h"
@@ -26,7 +27,6 @@
 #include "engine/storage/FileUtils.h"
 #include "fdeep/model.h"
 #include "support/DealInvariants.h"
-#include "support/HeadlessTable.h"
 #include "support/InMemoryProfile.h"
 
 namespace {
@@ -56,7 +56,7 @@ int positionOf(const std::vector<Card*>& hand, const Card* card) {
     return 0;
 }
 
-std::vector<int> playablePositions(const HeadlessTable& table) {
+std::vector<int> playablePositions(const InstantTable& table) {
     std::vector<int> positions;
     for (int i = 0; i < table.human.handSize(); ++i)
         if (table.human.hand[static_cast<std::size_t>(i)]->playable) positions.push_back(i);
@@ -133,13 +133,13 @@ void SelfPlayWorker::playMatch(SelfPlayStats& stats, std::uint64_t matchSeed) {
     };
     std::vector<std::unique_ptr<TimedSearchPlayer>> seats = newSeats();
     std::unique_ptr<Deck> restoredDeck;
-    HeadlessTable table({seats[0].get(), seats[1].get(), seats[2].get()});
+    InstantTable table({seats[0].get(), seats[1].get(), seats[2].get()});
 
     MCTSPlayer advisor("Advisor");
     advisor.iterations = options_.seat3Iterations;
     advisor.setPlayerIndex(3);
     const fdeep::model noModel;
-    auto adviseCard = [&](HeadlessTable& t) {
+    auto adviseCard = [&](InstantTable& t) {
         const Game& game = *t.game;
         advisor.hand = t.human.hand;
         advisor.trickView = game.trick;
@@ -158,7 +158,7 @@ void SelfPlayWorker::playMatch(SelfPlayStats& stats, std::uint64_t matchSeed) {
         network = std::move(mixed);
     }
     if (network) network->setPlayerIndex(3);
-    auto networkCard = [&](HeadlessTable& t) {
+    auto networkCard = [&](InstantTable& t) {
         Game& game = *t.game;
         network->hand = t.human.hand;
         network->trickView = game.trick;
@@ -169,7 +169,7 @@ void SelfPlayWorker::playMatch(SelfPlayStats& stats, std::uint64_t matchSeed) {
                           network->performAction(state, NetworkModels::model(game, EmbeddedModels::DefaultPlay)));
     };
 
-    table.humanChooser = [&](HeadlessTable& t) {
+    table.humanChooser = [&](InstantTable& t) {
         const std::vector<int> playable = playablePositions(t);
         if (playable.empty()) return 0;
         switch (options_.seat3) {
@@ -189,7 +189,7 @@ void SelfPlayWorker::playMatch(SelfPlayStats& stats, std::uint64_t matchSeed) {
                 return adviseCard(t);
         }
     };
-    table.humanPass = [&](HeadlessTable& t) -> std::vector<int> {
+    table.humanPass = [&](InstantTable& t) -> std::vector<int> {
         if (!options_.passing) return {};
         if (options_.seat3 == SelfPlayOptions::Policy::Mcts) {
             advisor.hand = t.human.hand;
@@ -207,7 +207,7 @@ void SelfPlayWorker::playMatch(SelfPlayStats& stats, std::uint64_t matchSeed) {
     };
 
     DealInvariants invariants(settings->firstRoundHearts, settings->queenOfSpades);
-    table.afterCard = [&](HeadlessTable& t) {
+    table.afterCard = [&](InstantTable& t) {
         const Game& game = *t.game;
         if (game.trickNumber == 1 && game.trick.size() == 1)
             invariants = DealInvariants(settings->firstRoundHearts, settings->queenOfSpades);
@@ -221,7 +221,7 @@ void SelfPlayWorker::playMatch(SelfPlayStats& stats, std::uint64_t matchSeed) {
         // At random boundaries of the table's work (a card in flight, a trick being collected,
         // the human to play) the match goes to the saved file and comes back from it, onto a new
         // deck and new seats as after a restart of the program.
-        table.betweenTasks = [&](HeadlessTable& t) {
+        table.betweenTasks = [&](InstantTable& t) {
             if (t.game->trickNumber >= 14 || std::uniform_int_distribution<int>(0, 29)(random) != 0) return;
             rapidjson::Document saved;
             if (!writeAndReadBack(*t.game, saved)) {

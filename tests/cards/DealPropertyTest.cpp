@@ -60,7 +60,7 @@ TEST_F(DealPropertyTest, SeededDealsKeepEveryInvariant) {
 
         // The human tries any card first, then a playable one, so the table's refusal path runs too.
         bool triedAny = false;
-        table.humanChooser = [&](HeadlessTable& t) {
+        table.humanChooser = [&](InstantTable& t) {
             std::vector<int> choices;
             for (int i = 0; i < t.human.handSize(); ++i) {
                 if (triedAny ? t.human.hand[static_cast<std::size_t>(i)]->playable : true) choices.push_back(i);
@@ -71,7 +71,7 @@ TEST_F(DealPropertyTest, SeededDealsKeepEveryInvariant) {
         };
 
         bool overridden = false;
-        table.afterCard = [&](HeadlessTable&) {
+        table.afterCard = [&](InstantTable&) {
             overridden = overridden || game.strategy != GameStrategy::Normal;
             for (const std::string& wrong : invariants.afterCard(game)) ADD_FAILURE() << wrong;
         };

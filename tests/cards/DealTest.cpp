@@ -53,7 +53,7 @@ protected:
 
     // Plays the dealt deal to its end so the next one can be dealt from a whole deck.
     void playOut() {
-        table.humanChooser = [](HeadlessTable& t) {
+        table.humanChooser = [](InstantTable& t) {
             for (int i = 0; i < t.human.handSize(); ++i) {
                 if (t.human.hand[static_cast<std::size_t>(i)]->playable) return i;
             }

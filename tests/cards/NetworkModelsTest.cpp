@@ -195,7 +195,7 @@ TEST(NetworkSeatsAtTheTable, DealsPlayToTheEndInEveryVariant) {
         table.game->allowedPlays = c.plays;
         if (c.brokenTexts)
             for (std::string& text : table.game->modelJson) text = "not a model";
-        table.humanChooser = [](HeadlessTable& t) {
+        table.humanChooser = [](InstantTable& t) {
             for (int p = 0; p < t.human.handSize(); ++p)
                 if (t.game->checkRound(t.human.hand[static_cast<std::size_t>(p)], 3, true)) return p;
             return 0;

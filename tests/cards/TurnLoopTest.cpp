@@ -10,7 +10,7 @@
 
 namespace {
 
-int firstPlayable(HeadlessTable& table) {
+int firstPlayable(InstantTable& table) {
     for (int i = 0; i < table.human.handSize(); ++i) {
         if (table.human.hand[static_cast<std::size_t>(i)]->playable) {
             return i;

@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!restored->restoreProblem().empty()) return 0;
     table.game = std::move(restored);
     for (TestSeat* seat : {&table.seat0, &table.seat1, &table.seat2}) seat->attach(table.game.get());
-    table.humanChooser = [](HeadlessTable& t) {
+    table.humanChooser = [](InstantTable& t) {
         for (int i = 0; i < t.human.handSize(); ++i)
             if (t.human.hand[static_cast<std::size_t>(i)]->playable) return i;
         return 0;

@@ -39,12 +39,12 @@ protected:
         settings->setNumberOfGamesPlayed(1);
         game.playNewGame();
         game.passCards({0, 1, 2});
-        table.humanChooser = [](HeadlessTable& t) {
+        table.humanChooser = [](InstantTable& t) {
             for (int i = 0; i < t.human.handSize(); ++i)
                 if (t.human.hand[static_cast<std::size_t>(i)]->playable) return i;
             return 0;
         };
-        table.afterCard = [this](HeadlessTable& t) {
+        table.afterCard = [this](InstantTable& t) {
             if (t.game->trickNumber == 6 && t.game->trick.size() == 2 && !savedText.empty()) return;
             if (t.game->trickNumber == 6 && t.game->trick.size() == 2) {
                 rapidjson::Document doc(rapidjson::kObjectType);

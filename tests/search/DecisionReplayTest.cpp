@@ -73,7 +73,7 @@ std::string playDeal(int deal, std::map<int, int>& bySize) {
     advisor.setPlayerIndex(3);
     HeadlessTable table({&west, &north, &east});
     const fdeep::model noModel;
-    table.humanChooser = [&](HeadlessTable& t) {
+    table.humanChooser = [&](InstantTable& t) {
         const Game& game = *t.game;
         advisor.hand = t.human.hand;
         advisor.trickView = game.trick;
