@@ -41,16 +41,7 @@ eng::Label* buttonLabel(const std::string& key, float size, float x, float y, en
 
 }  // namespace
 
-RateView* RateView::create() {
-    auto* view = new (std::nothrow) RateView();
-    if (!view) return nullptr;
-    if (!view->init()) {
-        delete view;
-        return nullptr;
-    }
-    view->autorelease();
-    return view;
-}
+RateView* RateView::create() { return eng::NodeFactory::create<RateView>(); }
 
 bool RateView::init() {
     if (!VELBaseLayer::init()) return false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/VELBaseLayer.h"
+#include "engine/scene/NodeFactory.h"
 
 namespace eng {
 class Ref;
@@ -16,6 +17,7 @@ public:
     void ClickOk(eng::Ref* sender);
 
 protected:
+    friend class eng::NodeFactory;
     RateView() = default;
     ~RateView() override = default;
 };

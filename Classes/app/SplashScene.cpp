@@ -43,16 +43,7 @@ eng::Scene* SplashScene::createScene(int) {
     return scene;
 }
 
-SplashScene* SplashScene::create() {
-    auto* splash = new (std::nothrow) SplashScene();
-    if (!splash) return nullptr;
-    if (!splash->init()) {
-        delete splash;
-        return nullptr;
-    }
-    splash->autorelease();
-    return splash;
-}
+SplashScene* SplashScene::create() { return eng::NodeFactory::create<SplashScene>(); }
 
 bool SplashScene::init() {
     setName("SplashScene");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Types.h"
+#include "engine/scene/NodeFactory.h"
 #include "engine/scene/Scene.h"
 
 namespace eng {
@@ -28,5 +29,6 @@ public:
     eng::Sprite* logo = nullptr;
 
 protected:
+    friend class eng::NodeFactory;
     SplashScene() = default;
 };

@@ -4,7 +4,7 @@
 
 eng::Scene* BetScene::createScene() { return ScreenScene::withLayer(create()); }
 
-BetScene* BetScene::create() { return ScreenScene::make<BetScene>(); }
+BetScene* BetScene::create() { return eng::NodeFactory::create<BetScene>(); }
 
 bool BetScene::init() {
     setName("BetScene");

@@ -4,7 +4,7 @@
 
 eng::Scene* GameRoomsScene::createScene() { return ScreenScene::withLayer(create()); }
 
-GameRoomsScene* GameRoomsScene::create() { return ScreenScene::make<GameRoomsScene>(); }
+GameRoomsScene* GameRoomsScene::create() { return eng::NodeFactory::create<GameRoomsScene>(); }
 
 bool GameRoomsScene::init() {
     setName("GameRoomsScene");

@@ -3,6 +3,7 @@
 #include "app/AdListenerScene.h"
 #include "app/Screen.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/NodeFactory.h"
 
 namespace eng {
 class Scene;
@@ -20,7 +21,7 @@ public:
     void screenSizeChanged() override { applicationHasNewRotation(); }
 
 private:
-    friend class ScreenScene;
+    friend class eng::NodeFactory;
     GameRoomsScene() = default;
     bool init();
 };

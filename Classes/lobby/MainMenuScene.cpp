@@ -9,7 +9,7 @@
 
 eng::Scene* MainMenuScene::createScene() { return ScreenScene::withLayer(create()); }
 
-MainMenuScene* MainMenuScene::create() { return ScreenScene::make<MainMenuScene>(); }
+MainMenuScene* MainMenuScene::create() { return eng::NodeFactory::create<MainMenuScene>(); }
 
 bool MainMenuScene::init() {
     setName("MainMenuScene");

@@ -4,7 +4,7 @@
 
 eng::Scene* MarketScene::createScene() { return ScreenScene::withLayer(create()); }
 
-MarketScene* MarketScene::create() { return ScreenScene::make<MarketScene>(); }
+MarketScene* MarketScene::create() { return eng::NodeFactory::create<MarketScene>(); }
 
 bool MarketScene::init() {
     setName("MarketScene");

@@ -8,7 +8,7 @@
 
 eng::Scene* WheelScene::createScene() { return ScreenScene::withLayer(create()); }
 
-WheelScene* WheelScene::create() { return ScreenScene::make<WheelScene>(); }
+WheelScene* WheelScene::create() { return eng::NodeFactory::create<WheelScene>(); }
 
 bool WheelScene::init() {
     setName("WheelScene");

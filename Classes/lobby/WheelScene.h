@@ -3,6 +3,7 @@
 #include "app/AdListenerScene.h"
 #include "app/Screen.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/NodeFactory.h"
 
 namespace eng {
 class Scene;
@@ -25,7 +26,7 @@ public:
     float spinTimeLeft = 0.f;
 
 private:
-    friend class ScreenScene;
+    friend class eng::NodeFactory;
     WheelScene() = default;
     bool init();
 };

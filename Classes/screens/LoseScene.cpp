@@ -4,7 +4,7 @@
 
 eng::Scene* LoseScene::createScene() { return ScreenScene::withLayer(create()); }
 
-LoseScene* LoseScene::create() { return ScreenScene::make<LoseScene>(); }
+LoseScene* LoseScene::create() { return eng::NodeFactory::create<LoseScene>(); }
 
 bool LoseScene::init() {
     setName("LoseScene");

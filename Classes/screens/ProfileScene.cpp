@@ -4,7 +4,7 @@
 
 eng::Scene* ProfileScene::createScene() { return ScreenScene::withLayer(create()); }
 
-ProfileScene* ProfileScene::create() { return ScreenScene::make<ProfileScene>(); }
+ProfileScene* ProfileScene::create() { return eng::NodeFactory::create<ProfileScene>(); }
 
 bool ProfileScene::init() {
     setName("ProfileScene");

@@ -4,7 +4,7 @@
 
 eng::Scene* RulesScene::createScene() { return ScreenScene::withLayer(create()); }
 
-RulesScene* RulesScene::create() { return ScreenScene::make<RulesScene>(); }
+RulesScene* RulesScene::create() { return eng::NodeFactory::create<RulesScene>(); }
 
 bool RulesScene::init() {
     setName("RulesScene");

@@ -4,7 +4,7 @@
 
 eng::Scene* SettingsScene::createScene() { return ScreenScene::withLayer(create()); }
 
-SettingsScene* SettingsScene::create() { return ScreenScene::make<SettingsScene>(); }
+SettingsScene* SettingsScene::create() { return eng::NodeFactory::create<SettingsScene>(); }
 
 bool SettingsScene::init() {
     setName("SettingsScene");

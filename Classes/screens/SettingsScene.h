@@ -2,6 +2,7 @@
 
 #include "app/Screen.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/NodeFactory.h"
 
 namespace eng {
 class Scene;
@@ -19,7 +20,7 @@ public:
     void screenSizeChanged() override { applicationHasNewRotation(); }
 
 private:
-    friend class ScreenScene;
+    friend class eng::NodeFactory;
     SettingsScene() = default;
     bool init();
 };

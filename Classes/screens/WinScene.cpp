@@ -4,7 +4,7 @@
 
 eng::Scene* WinScene::createScene() { return ScreenScene::withLayer(create()); }
 
-WinScene* WinScene::create() { return ScreenScene::make<WinScene>(); }
+WinScene* WinScene::create() { return eng::NodeFactory::create<WinScene>(); }
 
 bool WinScene::init() {
     setName("WinScene");

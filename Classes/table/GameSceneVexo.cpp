@@ -12,7 +12,7 @@ eng::Scene* GameSceneVexo::createForSavedGame() {
     return ScreenScene::withLayer(table);
 }
 
-GameSceneVexo* GameSceneVexo::create() { return ScreenScene::make<GameSceneVexo>(); }
+GameSceneVexo* GameSceneVexo::create() { return eng::NodeFactory::create<GameSceneVexo>(); }
 
 bool GameSceneVexo::init() {
     setName("GameSceneVexo");

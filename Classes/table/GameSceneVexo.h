@@ -5,6 +5,7 @@
 #include "cards/BotDelegate.h"
 #include "cards/Hearts.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/NodeFactory.h"
 
 namespace eng {
 class Scene;
@@ -47,7 +48,7 @@ public:
     bool resumeSavedGame = false;
 
 private:
-    friend class ScreenScene;
+    friend class eng::NodeFactory;
     GameSceneVexo() = default;
     bool init();
 

@@ -20,11 +20,7 @@ eng::Label* makeLabel(const std::string& text, float size, float wrapWidth) {
 
 }  // namespace
 
-MissionButtons* MissionButtons::create() {
-    auto* panel = new MissionButtons();
-    panel->autorelease();
-    return panel;
-}
+MissionButtons* MissionButtons::create() { return eng::NodeFactory::create<MissionButtons>(); }
 
 MissionButtons::~MissionButtons() = default;
 

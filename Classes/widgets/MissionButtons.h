@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/NodeFactory.h"
 #include "widgets/ModalPanel.h"
 
 namespace eng {
@@ -38,5 +39,6 @@ public:
     bool missionFailed = false;
 
 private:
+    friend class eng::NodeFactory;
     MissionButtons() = default;
 };

@@ -52,11 +52,7 @@ eng::Label* addLabel(eng::Node* parent, const std::string& text, float size, con
 
 }  // namespace
 
-MissionInfo* MissionInfo::create() {
-    auto* panel = new MissionInfo();
-    panel->autorelease();
-    return panel;
-}
+MissionInfo* MissionInfo::create() { return eng::NodeFactory::create<MissionInfo>(); }
 
 MissionInfo::~MissionInfo() = default;
 

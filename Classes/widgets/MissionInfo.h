@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/Mission.h"
+#include "engine/scene/NodeFactory.h"
 #include "widgets/ModalPanel.h"
 
 namespace eng {
@@ -50,5 +51,6 @@ public:
     std::function<void(int)> onButton;
 
 private:
+    friend class eng::NodeFactory;
     MissionInfo() = default;
 };

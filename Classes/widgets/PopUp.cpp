@@ -32,11 +32,7 @@ bool isLink(const std::string& title) { return !title.empty() && title.front() =
 
 }  // namespace
 
-PopUp* PopUp::create() {
-    auto* popUp = new PopUp();
-    popUp->autorelease();
-    return popUp;
-}
+PopUp* PopUp::create() { return eng::NodeFactory::create<PopUp>(); }
 
 PopUp::~PopUp() = default;
 

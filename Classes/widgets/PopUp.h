@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/NodeFactory.h"
 #include "widgets/ModalPanel.h"
 
 namespace eng {
@@ -30,5 +31,6 @@ public:
     std::function<void(int)> onButton;
 
 private:
+    friend class eng::NodeFactory;
     PopUp() = default;
 };

@@ -64,16 +64,7 @@ void addEmitter(eng::Node* parent, const std::string& image, const std::string& 
 
 }  // namespace
 
-RewardCoinView* RewardCoinView::create() {
-    auto* view = new (std::nothrow) RewardCoinView();
-    if (!view) return nullptr;
-    if (!view->init()) {
-        delete view;
-        return nullptr;
-    }
-    view->autorelease();
-    return view;
-}
+RewardCoinView* RewardCoinView::create() { return eng::NodeFactory::create<RewardCoinView>(); }
 
 float RewardCoinView::levelFontSize(int level) { return level < 10 ? 70.f : level < 100 ? 60.f : 50.f; }
 

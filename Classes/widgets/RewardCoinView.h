@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/VELBaseLayer.h"
+#include "engine/scene/NodeFactory.h"
 
 namespace eng {
 class Event;
@@ -28,5 +29,6 @@ public:
     static std::string messageKey(bool alreadyCredited, bool videoReward);
 
 private:
+    friend class eng::NodeFactory;
     RewardCoinView() = default;
 };

@@ -42,16 +42,7 @@ eng::MenuItemSprite* button(const std::string& frame, const std::string& name, c
 
 }  // namespace
 
-ShowMessageView* ShowMessageView::create() {
-    auto* view = new (std::nothrow) ShowMessageView();
-    if (!view) return nullptr;
-    if (!view->init()) {
-        delete view;
-        return nullptr;
-    }
-    view->autorelease();
-    return view;
-}
+ShowMessageView* ShowMessageView::create() { return eng::NodeFactory::create<ShowMessageView>(); }
 
 eng::Size ShowMessageView::boxSize(bool landscape, eng::Size visible) {
     return landscape ? eng::Size(0.9f * visible.height, 0.6f * visible.height)

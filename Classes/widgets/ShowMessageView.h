@@ -4,6 +4,7 @@
 // pressed, answers once and removes itself.
 
 #include "app/VELBaseLayer.h"
+#include "engine/scene/NodeFactory.h"
 
 namespace eng {
 class Event;
@@ -32,6 +33,7 @@ public:
     eng::MenuItemSprite* cancelButton = nullptr;
 
 private:
+    friend class eng::NodeFactory;
     ShowMessageView() = default;
     void answer(bool ok);
 };

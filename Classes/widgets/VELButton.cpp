@@ -18,11 +18,7 @@ constexpr int kPressTag = 1000;
 constexpr int kReleaseTag = 1001;
 }  // namespace
 
-VELButton* VELButton::create() {
-    auto* button = new VELButton();
-    button->autorelease();
-    return button;
-}
+VELButton* VELButton::create() { return eng::NodeFactory::create<VELButton>(); }
 
 void VELButton::setBounds(const std::string& image, eng::Vec2 position, eng::Size size, bool fromSpriteFrame) {
     if (fromSpriteFrame)

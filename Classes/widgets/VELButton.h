@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/scene/NodeFactory.h"
 #include "engine/scene/Sprite.h"
 
 namespace eng {
@@ -34,6 +35,7 @@ public:
     eng::Label* titleLabel = nullptr;
 
 private:
+    friend class eng::NodeFactory;
     VELButton() = default;
     void createTitle(const std::string& title);
     /// The button's rectangle in world coordinates.

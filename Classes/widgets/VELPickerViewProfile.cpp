@@ -17,14 +17,7 @@
 
 template <class Item>
 VELPickerViewProfile<Item>* VELPickerViewProfile<Item>::create() {
-    auto* picker = new (std::nothrow) VELPickerViewProfile<Item>();
-    if (!picker) return nullptr;
-    if (!picker->init()) {
-        delete picker;
-        return nullptr;
-    }
-    picker->autorelease();
-    return picker;
+    return eng::NodeFactory::create<VELPickerViewProfile<Item>>();
 }
 
 template <class Item>

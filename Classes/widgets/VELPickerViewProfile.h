@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/scene/LayerColor.h"
+#include "engine/scene/NodeFactory.h"
 
 namespace eng {
 class Sprite;
@@ -36,6 +37,7 @@ public:
     VELPickerViewProfileDelegate* delegate = nullptr;
 
 private:
+    friend class eng::NodeFactory;
     VELPickerViewProfile() = default;
     bool init();
     void applyFalloff(Item* item, float x);
