@@ -10,6 +10,7 @@
 #include "cards/Game.h"
 #include "cards/MCTSPlayer.h"
 #include "cards/PlayoutRandom.h"
+#include "cards/QuietTable.h"
 #include "cards/Shuffler.h"
 #include "engine/storage/KeyValueStore.h"
 #include "fdeep/model.h"
@@ -66,15 +67,7 @@ struct Position {
         return s;
     }
 
-    struct NoTable : BotDelegate {
-        void botPlayedCard(int, Player*, Card*, int, bool) override {}
-        void printDeck(bool, bool) override {}
-        void roundEnded() override {}
-        void MakeCardsMoveAvailable(bool) override {}
-        void PlaceCardsWhenNewOrientation(float) override {}
-        void getReadyForPlayer(bool) override {}
-        void setPlayerShadow(int, bool) override {}
-    } table;
+    QuietTable table;
     std::mt19937 random{20261229};
     Deck deck;
     std::array<std::unique_ptr<MCTSPlayer>, 4> seats;

@@ -7,12 +7,12 @@
 #include "app/Settings.h"
 #include "app/ThirdPartyManager.h"
 #include "cards/AIPlayer.h"
-#include "cards/BotDelegate.h"
 #include "cards/Deck.h"
 #include "cards/EmbeddedModels.h"
 #include "cards/Game.h"
 #include "cards/HumanPlayer.h"
 #include "cards/NetworkModels.h"
+#include "cards/QuietTable.h"
 #include "cards/State.h"
 #include "cards/MixPlayer.h"
 #include "support/HeadlessTable.h"
@@ -20,17 +20,6 @@
 #include "support/ModelTexts.h"
 
 namespace {
-
-class QuietTable : public BotDelegate {
-public:
-    void botPlayedCard(int, Player*, Card*, int, bool) override {}
-    void printDeck(bool, bool) override {}
-    void roundEnded() override {}
-    void MakeCardsMoveAvailable(bool) override {}
-    void PlaceCardsWhenNewOrientation(float) override {}
-    void getReadyForPlayer(bool) override {}
-    void setPlayerShadow(int, bool) override {}
-};
 
 // Three network seats and the human, dealt; analytics events are collected.
 class NetworkMatch : public ::testing::Test {

@@ -18,6 +18,7 @@
 #include "host/DesktopHost.h"
 #include "host/HostBridge.h"
 #include "host/NotificationStore.h"
+#include "support/QuietApplication.h"
 
 namespace {
 
@@ -161,11 +162,7 @@ TEST_F(HostTest, SimulatedAdsCanBeOffOrFailing) {
 }
 
 TEST_F(HostTest, AddressesTheGameOpensAreRecordedShownAndOpenedWithoutAShell) {
-    class App : public eng::Application {
-        bool applicationDidFinishLaunching() override { return true; }
-        void applicationDidEnterBackground() override {}
-        void applicationWillEnterForeground() override {}
-    } app;
+    QuietApplication app;
     std::vector<std::vector<std::string>> started;
     app.setSpawner([&started](const std::vector<std::string>& argv) {
         started.push_back(argv);

@@ -18,15 +18,9 @@
 #include "engine/testing/SceneQuery.h"
 #include "engine/testing/SyntheticInput.h"
 #include "engine/text/Label.h"
+#include "support/QuietApplication.h"
 
 namespace {
-
-class TestApp : public eng::Application {
-public:
-    bool applicationDidFinishLaunching() override { return true; }
-    void applicationDidEnterBackground() override {}
-    void applicationWillEnterForeground() override {}
-};
 
 class RatingPrompt : public HostTest {
 protected:
@@ -72,7 +66,7 @@ protected:
         step(1);
     }
 
-    TestApp app;
+    QuietApplication app;
     eng::Scene* scene = nullptr;
     std::vector<std::string> opened;
     std::vector<std::string> reviewEvents;

@@ -1,17 +1,11 @@
 #include "engine/core/Application.h"
+#include "support/QuietApplication.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
 namespace {
-
-class TestApp : public eng::Application {
-public:
-    bool applicationDidFinishLaunching() override { return true; }
-    void applicationDidEnterBackground() override {}
-    void applicationWillEnterForeground() override {}
-};
 
 TEST(Application, LanguageComesFromTheLocaleOrTheOverride) {
     struct Case {
@@ -24,7 +18,7 @@ TEST(Application, LanguageComesFromTheLocaleOrTheOverride) {
         EXPECT_EQ(eng::Application::languageFromLocale(c.locale), c.language) << c.locale;
     }
 
-    TestApp app;
+    QuietApplication app;
     EXPECT_EQ(eng::Application::getInstance(), &app);
     ::setenv("LC_ALL", "tr_TR.UTF-8", 1);
     ::setenv("LANG", "de_DE.UTF-8", 1);
@@ -42,7 +36,7 @@ TEST(Application, LanguageComesFromTheLocaleOrTheOverride) {
 }
 
 TEST(Application, OnlyWebAddressesReachTheSpawnerAsOneArgument) {
-    TestApp app;
+    QuietApplication app;
     std::vector<std::vector<std::string>> started;
     app.setSpawner([&](const std::vector<std::string>& argv) {
         started.push_back(argv);
@@ -64,7 +58,7 @@ TEST(Application, OnlyWebAddressesReachTheSpawnerAsOneArgument) {
 }
 
 TEST(Application, EndReachesTheRunner) {
-    TestApp app;
+    QuietApplication app;
     int ended = 0;
     app.setEndHandler([&] { ++ended; });
     EXPECT_FALSE(app.isEndRequested());

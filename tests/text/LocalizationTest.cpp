@@ -5,6 +5,7 @@
 
 #include "app/Localization.h"
 #include "engine/core/Application.h"
+#include "support/QuietApplication.h"
 
 namespace {
 
@@ -30,18 +31,11 @@ bool isValidUtf8(const std::string& s) {
     return true;
 }
 
-class DeviceApp : public eng::Application {
-public:
-    bool applicationDidFinishLaunching() override { return true; }
-    void applicationDidEnterBackground() override {}
-    void applicationWillEnterForeground() override {}
-};
-
 class LocalizationTest : public ::testing::Test {
 protected:
     void SetUp() override { app.setLanguageOverride("en"); }
     void TearDown() override { Localization::getInstance()->fillValuesForLanguage(Localization::kEnglish); }
-    DeviceApp app;
+    QuietApplication app;
 };
 
 }  // namespace
@@ -203,7 +197,7 @@ TEST(LocalizationFirstUse, FillsTheDeviceLanguageOfThatMoment) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
-            DeviceApp app;
+            QuietApplication app;
             app.setLanguageOverride("de");
             const bool german = Localization::localize("HELP_YES_UPPER") == "JA";
             app.setLanguageOverride("tr");
