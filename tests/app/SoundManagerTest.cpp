@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
+#include <utility>
 
 #include "Common/Operations.h"
 #include "engine/audio/AudioEngine.h"
@@ -32,37 +34,40 @@ protected:
     eng::RecordingAudioBackend* recorder_ = nullptr;
 };
 
-TEST_F(SoundManagerTest, PreloadFillsTheTableOnceAndKeepsTheMusicSilent) {
+TEST_F(SoundManagerTest, EveryListedSoundIsABuiltResourceAndIsPreloadedOnce) {
     SoundManager::preloadSounds();
-    const std::vector<std::string> expected = {
-        "sounds/card_move_0.mp3",      "sounds/card_move_1.mp3",    "sounds/card_move_2.mp3",
-        "sounds/card_distribute.mp3",  "sounds/special_0.wav",      "sounds/special_1.wav",
-        "sounds/applause.mp3",         "sounds/click.mp3",          "sounds/card_draw_0.mp3",
-        "sounds/gift_accept.mp3",      "sounds/pass.mp3",           "sounds/dragging.mp3",
-        "sounds/special_2.wav",        "sounds/card_move_bot_0.mp3", "sounds/notification_0.mp3",
-        "sounds/bonus.mp3",            "sounds/gold.mp3",           "sounds/error.mp3",
-        "sounds/queenspades.mp3"};
-    EXPECT_EQ(SoundManager::soundTable(), expected);
+    const std::vector<std::string>& table = SoundManager::soundTable();
+    ASSERT_EQ(table.size(), static_cast<std::size_t>(SoundManager::kSoundCount));
+    EXPECT_EQ(std::set<std::string>(table.begin(), table.end()).size(), table.size()) << "a file listed twice";
+    for (const std::string& path : table) {
+        const std::filesystem::path built = std::filesystem::path(HEARTS_BINARY_DIR) / "res" / path;
+        EXPECT_TRUE(std::filesystem::is_regular_file(built) && std::filesystem::file_size(built) > 0)
+            << path << " is not among the built resources";
+    }
     std::vector<std::string> preloaded;
     for (const auto& call : recorder_->callsOf("preload")) preloaded.push_back(call.path);
-    EXPECT_EQ(preloaded, expected);
+    EXPECT_EQ(preloaded, table) << "a second preload neither refills nor reorders the table";
     EXPECT_FLOAT_EQ(eng::AudioEngine::getEffectsVolume(), 0.9f);
     EXPECT_EQ(eng::AudioEngine::getBackgroundMusicVolume(), 0.f);
     EXPECT_TRUE(recorder_->callsOf("playMusic").empty());
 }
 
-TEST_F(SoundManagerTest, EachIndexPlaysItsFileAndOutOfRangeIndexesAreIgnored) {
-    for (int i = 1; i < SoundManager::kSoundCount; ++i) SoundManager::playSound(static_cast<SoundNames>(i));
-    std::vector<std::string> expected(SoundManager::soundTable().begin() + 1, SoundManager::soundTable().end());
-    EXPECT_EQ(played(), expected);
-    for (const auto& call : recorder_->callsOf("play")) {
-        EXPECT_FALSE(call.loop);
-        EXPECT_EQ(call.volume, 1.f);
-        EXPECT_EQ(call.pitch, 1.f);
-        EXPECT_EQ(call.pan, 0.f);
+TEST_F(SoundManagerTest, TheEffectsCallersNameFindTheirFilesAndOthersAreIgnored) {
+    const std::pair<SoundNames, const char*> named[] = {{SoundNames::Click, "sounds/click.mp3"},
+                                                        {SoundNames::GiftAccept, "sounds/gift_accept.mp3"}};
+    for (const auto& [name, file] : named) {
+        recorder_->clear();
+        SoundManager::playSound(name);
+        EXPECT_EQ(played(), std::vector<std::string>{file});
     }
+    const auto& call = recorder_->callsOf("play").front();
+    EXPECT_FALSE(call.loop);
+    EXPECT_EQ(call.volume, 1.f);
+    EXPECT_EQ(call.pitch, 1.f);
+    EXPECT_EQ(call.pan, 0.f);
+
     recorder_->clear();
-    for (int bad : {-1, 19, 1000}) SoundManager::playSound(static_cast<SoundNames>(bad));
+    for (int bad : {-1, SoundManager::kSoundCount, 1000}) SoundManager::playSound(static_cast<SoundNames>(bad));
     EXPECT_TRUE(recorder_->calls().empty());
 }
 

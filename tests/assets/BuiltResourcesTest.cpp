@@ -9,11 +9,14 @@
 
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <regex>
 #include <set>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "Manifest.h"
 
@@ -282,17 +285,17 @@ TEST_F(BuiltResources, CardIndexFontDrawsATenForTheEqualsSign) {
 }
 
 TEST_F(BuiltResources, EverySoundDecodesWithTheMixer) {
-    const char* names[] = {"applause.mp3",     "bonus.mp3",    "card_distribute.mp3", "card_draw_0.mp3",
-                           "card_move_0.mp3",  "card_move_1.mp3", "card_move_2.mp3", "card_move_bot_0.mp3",
-                           "click.mp3",        "dragging.mp3", "error.mp3",           "gift_accept.mp3",
-                           "gold.mp3",         "notification_0.mp3", "pass.mp3",      "queenspades.mp3",
-                           "special_0.wav",    "special_1.wav", "special_2.wav"};
+    // Every file of the folder; that each sound the game lists is here is the sound manager's test.
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(kRes + "sounds"))
+        names.push_back(entry.path().filename().string());
+    ASSERT_FALSE(names.empty());
     // Decoding needs no sound card: without a chosen driver, use the silent one.
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_DEFAULT);
     ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0) << SDL_GetError();
     Mix_Init(MIX_INIT_MP3);
     ASSERT_EQ(Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024), 0) << Mix_GetError();
-    for (const char* n : names) {
+    for (const std::string& n : names) {
         Mix_Chunk* chunk = Mix_LoadWAV((kRes + "sounds/" + n).c_str());
         EXPECT_NE(chunk, nullptr) << n << ": " << Mix_GetError();
         if (chunk != nullptr) {

@@ -32,6 +32,46 @@ rapidjson::Document parse(const std::string& text) {
     return doc;
 }
 
+// The JSON kind of a value, whole numbers apart from reals (a saved real is always written with
+// its point).
+std::string kindOf(const rapidjson::Value& v) {
+    if (v.IsObject()) return "an object";
+    if (v.IsArray()) return "an array";
+    if (v.IsString()) return "a string";
+    if (v.IsBool()) return "a boolean";
+    if (v.IsInt64() || v.IsUint64()) return "a whole number";
+    if (v.IsNumber()) return "a real";
+    return "null";
+}
+
+// Where the layout of `written` leaves the recorded one, or empty when they agree: member names in
+// their order, the kind of every value, and the layout of every array element (an empty array
+// agrees with any). Values themselves are not compared, so another deal or another search draw
+// changes nothing here.
+std::string layoutDifference(const rapidjson::Value& written, const rapidjson::Value& recorded,
+                             const std::string& at) {
+    if (kindOf(written) != kindOf(recorded))
+        return at + " is " + kindOf(written) + ", was " + kindOf(recorded);
+    if (written.IsObject()) {
+        auto w = written.MemberBegin();
+        auto r = recorded.MemberBegin();
+        for (; w != written.MemberEnd() && r != recorded.MemberEnd(); ++w, ++r) {
+            const std::string name = w->name.GetString();
+            if (name != r->name.GetString()) return at + ": \"" + name + "\" where \"" + r->name.GetString() + "\" was";
+            if (std::string d = layoutDifference(w->value, r->value, at + "." + name); !d.empty()) return d;
+        }
+        if (w != written.MemberEnd()) return at + ": new member \"" + w->name.GetString() + "\"";
+        if (r != recorded.MemberEnd()) return at + ": no member \"" + r->name.GetString() + "\"";
+    }
+    if (written.IsArray() && !written.Empty() && !recorded.Empty()) {
+        for (const auto& element : written.GetArray())
+            if (std::string d = layoutDifference(element, recorded[0], at + "[]"); !d.empty()) return d;
+        for (const auto& element : recorded.GetArray())
+            if (std::string d = layoutDifference(written[0], element, at + "[]"); !d.empty()) return d;
+    }
+    return "";
+}
+
 // A match played by the test seats from a seeded deal up to the middle of its sixth trick.
 class SavedMatchTest : public ::testing::Test {
 protected:
@@ -100,13 +140,33 @@ TEST_F(SavedMatchTest, RoundTripKeepsEveryMember) {
     }
 }
 
-TEST_F(SavedMatchTest, GoldenLayout) {
-    const std::string path = std::string(HEARTS_SOURCE_DIR) + "/tests/save/data/known_position.json";
-    if (std::getenv("HEARTS_UPDATE_GOLDEN")) std::ofstream(path) << savedText;
-    std::ifstream in(path);
-    std::stringstream golden;
-    golden << in.rdbuf();
-    EXPECT_TRUE(savedText == golden.str()) << "regenerate with HEARTS_UPDATE_GOLDEN=1 after a deliberate change";
+// A match saved by an earlier build, kept as players' files are: every later build must write the
+// same layout and read this one.
+rapidjson::Document recordedMatch(std::string& text) {
+    std::ifstream in(std::string(HEARTS_SOURCE_DIR) + "/tests/save/data/known_position.json");
+    std::stringstream content;
+    content << in.rdbuf();
+    text = content.str();
+    return parse(text);
+}
+
+TEST_F(SavedMatchTest, TheLayoutIsTheOneSavedMatchesHave) {
+    std::string text;
+    const rapidjson::Document recorded = recordedMatch(text);
+    ASSERT_TRUE(recorded.IsObject());
+    EXPECT_EQ(layoutDifference(parse(savedText), recorded, "match"), "");
+}
+
+TEST_F(SavedMatchTest, AMatchSavedByAnEarlierBuildRestoresAndIsWrittenBackAsItWas) {
+    std::string text;
+    const rapidjson::Document recorded = recordedMatch(text);
+    HeadlessTable other;
+    Hearts hearts;
+    hearts.playTheGame(&other, recorded);
+    ASSERT_FALSE(other.handNoneError) << hearts.game->restoreProblem();
+    rapidjson::Document again(rapidjson::kObjectType);
+    hearts.game->save(again, again.GetAllocator());
+    EXPECT_TRUE(pretty(again) == text) << "a value is read or written differently from the recorded match";
 }
 
 TEST_F(SavedMatchTest, HostileBodiesAreRefusedCleanly) {
