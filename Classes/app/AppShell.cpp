@@ -1,13 +1,9 @@
 #include "app/AppShell.h"
 
-#include <cmath>
-
-#include "Common/timerOperations.h"
 #include "app/FileOperation.h"
 #include "app/Mission.h"
-#include "app/Screen.h"
 #include "app/NativeCallbacks.h"
-#include "app/Settings.h"
+#include "app/Screen.h"
 #include "app/SplashScene.h"
 #include "app/ThirdPartyManager.h"
 #include "engine/audio/AudioEngine.h"

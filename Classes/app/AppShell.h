@@ -8,8 +8,8 @@
 #include "engine/core/Application.h"
 
 // The game's application delegate: sets the display up for the device at launch, shows the
-// splash, keeps the saved game and the lobby countdowns when the game goes to the background,
-// and lays the running screen out again when the screen turns.
+// splash, keeps the saved game when the game goes to the background, and passes the lifecycle on
+// to the running screen through app/Screen.h, without knowing any screen's type.
 class AppShell : public eng::Application {
 public:
     // What launch chose for a frame size.

@@ -43,7 +43,9 @@ eng::Scene* ScreenCatalogue::create(const std::string& name) {
         eng::Log::error("screens: no screen named '" + name + "'");
         return nullptr;
     }
-    return entry->factory();
+    eng::Scene* scene = entry->factory();
+    if (!scene) eng::Log::error("screens: the '" + name + "' screen could not be set up");
+    return scene;
 }
 
 bool ScreenCatalogue::open(const std::string& name) {

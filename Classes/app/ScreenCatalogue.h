@@ -19,7 +19,8 @@ public:
     // order names() lists.
     static void add(const std::string& name, Factory factory);
     static bool has(const std::string& name);
-    // A new scene for `name`; null for an unknown name or a screen whose set-up failed.
+    // A new scene for `name`; null, with a log line, for an unknown name or a screen whose set-up
+    // failed.
     static eng::Scene* create(const std::string& name);
     // Replaces the running scene with a new `name` screen; false when none could be made.
     static bool open(const std::string& name);

@@ -5,10 +5,14 @@
 
 #include "app/AppShell.h"
 #include "app/FileOperation.h"
+#include "app/Screen.h"
+#include "app/ScreenCatalogue.h"
+#include "app/ScreenScene.h"
 #include "app/Settings.h"
 #include "app/SplashScene.h"
 #include "app/ThirdPartyManager.h"
 #include "engine/core/Director.h"
+#include "engine/scene/NodeFactory.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/KeyValueStore.h"
 #include "host/HostBridge.h"
@@ -30,6 +34,18 @@ std::string savedObject(std::size_t length, bool marked = true) {
     std::string head = marked ? R"({"endendend202":1,"pad":")" : R"({"endendendXXX":1,"pad":")";
     return head + std::string(length - head.size() - 2, 'x') + "\"}";
 }
+
+// A screen the shell knows only through the interface, under one of the names it looks for.
+class FakeScreen : public eng::Node, public Screen {
+public:
+    void screenSizeChanged() override { calls.push_back("size"); }
+    bool keepsSavedGame() const override { return keepsSave; }
+    void enteredBackground() override { calls.push_back("background"); }
+    void willEnterForeground() override { calls.push_back("foreground"); }
+
+    bool keepsSave = false;
+    std::vector<std::string> calls;
+};
 
 class Startup : public EngineTest {
 protected:
@@ -229,4 +245,47 @@ TEST_F(Startup, AScreenSizeChangeLaysTheScreenOutForTheNewOrientation) {
     table->busy = true;  // an ad on screen
     app->applicationScreenSizeChanged(540, 960);
     EXPECT_TRUE(table->isScheduled("applicationHasNewRotation"));
+}
+
+TEST_F(Startup, TheShellForwardsTheLifecycleToTheRunningScreenWhateverItIs) {
+    FakeScreen* fake = nullptr;
+    std::string layerName = "MainMenuScene";
+    ScreenCatalogue::add("menu", [&] {
+        fake = eng::NodeFactory::create<FakeScreen>();
+        fake->setName(layerName);
+        return ScreenScene::withLayer(fake);
+    });
+    launch();
+    ASSERT_NE(fake, nullptr) << "the splash opens the menu through the catalogue";
+    app->applicationScreenSizeChanged(540, 960);
+    FileOperation::writeToFile(kSave, savedObject(200), true);
+    app->applicationDidEnterBackground();
+    EXPECT_EQ(saved(), "{}") << "a screen that keeps no saved game leaves it to the shell to empty";
+    app->applicationWillEnterForeground();
+    EXPECT_THAT(fake->calls, ElementsAre("size", "background", "foreground"));
+
+    fake->calls.clear();
+    fake->keepsSave = true;
+    const std::string match = savedObject(200);
+    FileOperation::writeToFile(kSave, match, true);
+    app->applicationDidEnterBackground();
+    EXPECT_EQ(saved(), match);
+    EXPECT_THAT(fake->calls, ElementsAre("background"));
+
+    // Under a name the shell does not look for, or without the interface, a layer hears nothing.
+    layerName = "SomeOtherLayer";
+    ScreenCatalogue::open("menu");
+    step(2);
+    app->applicationScreenSizeChanged(960, 540);
+    app->applicationDidEnterBackground();
+    app->applicationWillEnterForeground();
+    EXPECT_TRUE(fake->calls.empty());
+    eng::Scene* plain = eng::Scene::create();
+    eng::Node* impostor = eng::Node::create();
+    impostor->setName("MainMenuScene");
+    plain->addChild(impostor, 1, 1);
+    eng::Director::getInstance()->replaceScene(plain);
+    step(2);
+    app->applicationScreenSizeChanged(540, 960);
+    app->applicationDidEnterBackground();
 }
