@@ -12,7 +12,7 @@ pkg_check_modules(GLESV2 REQUIRED IMPORTED_TARGET glesv2)
 pkg_check_modules(EGL REQUIRED IMPORTED_TARGET egl)
 
 add_library(hearts_deps_engine INTERFACE)
-target_link_libraries(hearts_deps_engine INTERFACE PkgConfig::SQLITE3 Threads::Threads)
+target_link_libraries(hearts_deps_engine INTERFACE PkgConfig::SQLITE3 Threads::Threads ${CMAKE_DL_LIBS})
 target_link_libraries(hearts_deps_engine INTERFACE PkgConfig::SDL2_MIXER)
 target_link_libraries(hearts_deps_engine INTERFACE PkgConfig::SDL2 PkgConfig::SDL2_TTF PkgConfig::SDL2_IMAGE
   PkgConfig::GLESV2 PkgConfig::EGL)

@@ -40,7 +40,6 @@ Screen* runningScreen() {
 }  // namespace
 
 AppShell* AppShell::startUp() {
-    eng::Log::info("hearts: starting");
     theShell().reset();
     NativeCallbacks::registerAll();
     theShell() = std::make_unique<AppShell>();

@@ -1,6 +1,11 @@
 #include "app/FileOperation.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
 #include "app/rwfile.h"
+#include "engine/base/Log.h"
 #include "engine/storage/FileUtils.h"
 
 std::string FileOperation::pathFor(const std::string& name) {
@@ -15,6 +20,21 @@ bool FileOperation::writeToFile(const std::string& name, const std::string& text
 std::string FileOperation::readFromFile(const std::string& name, bool scrambled) {
     std::string path = pathFor(name);
     return scrambled ? rwfile::readFileEncrypt(path) : rwfile::readFile(path);
+}
+
+std::optional<std::string> FileOperation::readFromFile(const std::string& name, bool scrambled, std::size_t limit) {
+    std::string path = pathFor(name);
+    return scrambled ? rwfile::readFileEncrypt(path, limit) : rwfile::readFile(path, limit);
+}
+
+std::string FileOperation::keepDamagedCopy(const std::string& name) {
+    const std::string path = pathFor(name);
+    const std::string copy = path + ".damaged";
+    if (std::rename(path.c_str(), copy.c_str()) != 0) {
+        if (errno != ENOENT) eng::Log::error("cannot keep " + path + " as " + copy + ": " + std::strerror(errno));
+        return "";
+    }
+    return copy;
 }
 
 std::string FileOperation::readBundledFile(std::string name) {

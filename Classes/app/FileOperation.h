@@ -1,6 +1,8 @@
 #pragma once
 // Files of the game in the writable directory (the saved match) and packaged files.
 
+#include <cstddef>
+#include <optional>
 #include <string>
 
 class FileOperation {
@@ -10,6 +12,12 @@ public:
     static bool writeToFile(const std::string& name, const std::string& text, bool scrambled);
     /// The file's text, unscrambled when asked; "" when it is missing.
     static std::string readFromFile(const std::string& name, bool scrambled);
+    /// The same for a file of at most `limit` bytes; nullopt, with nothing read, when it is larger.
+    static std::optional<std::string> readFromFile(const std::string& name, bool scrambled, std::size_t limit);
+    /// Moves the file aside to its name with ".damaged" appended, replacing an older copy, so that
+    /// a file the game cannot use is there to look at but never piles up. The copy's path, or ""
+    /// when there was no file or it could not be moved (said in the log).
+    static std::string keepDamagedCopy(const std::string& name);
     /// A packaged file found through the search paths; "" when there is none.
     static std::string readBundledFile(std::string name);
     /// A scratch file in the writable directory.

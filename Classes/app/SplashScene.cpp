@@ -3,6 +3,8 @@
 #include <rapidjson/document.h>
 
 #include <new>
+#include <optional>
+#include <string>
 
 #include "Common/SavedJson.h"
 #include "app/FileOperation.h"
@@ -13,25 +15,40 @@
 #include "app/SoundManager.h"
 #include "app/SpriteSheets.h"
 #include "app/ThirdPartyManager.h"
+#include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/scene/Sprite.h"
 
 namespace {
+
+const char* const kSavedGame = "savedGameHearts.json";
+// A saved match is tens of kilobytes; anything much larger is not one, and reading and parsing a
+// huge file could take the memory the game needs on every launch.
+constexpr std::size_t kSavedGameLimit = 1 << 20;
 
 bool& startUpFlag() {
     static bool done = false;
     return done;
 }
 
-// A saved game worth resuming: longer than 100 characters and a JSON object with the
-// completeness marker.
-bool isResumable(const std::string& text) {
-    if (text.size() <= 100) return false;
+SplashScene::ResumeCheck& resumeCheck() {
+    static SplashScene::ResumeCheck check;
+    return check;
+}
+
+// Why the saved text is no match to resume, or empty when it is one: longer than 100 characters,
+// a JSON object with the completeness marker, and a match the table's restore accepts.
+std::string resumeProblem(const std::string& text) {
+    if (text.size() <= 100) return "too short for a saved match";
     rapidjson::Document doc;
-    return SavedJson::parse(text, doc) && doc.IsObject() && doc.HasMember("endendend202");
+    if (!SavedJson::parse(text, doc) || !doc.IsObject()) return "not a saved match";
+    if (!doc.HasMember("endendend202")) return "the end marker is missing";
+    return resumeCheck() ? resumeCheck()(doc) : std::string();
 }
 
 }  // namespace
+
+void SplashScene::setResumeCheck(ResumeCheck check) { resumeCheck() = std::move(check); }
 
 bool SplashScene::startUpDone() { return startUpFlag(); }
 
@@ -99,14 +116,20 @@ void SplashScene::GoToMainMenuScene(float) {
     SoundManager::preloadSounds();
     services->preload();
 
-    const std::string saved = FileOperation::readFromFile("savedGameHearts.json", true);
+    const std::optional<std::string> saved = FileOperation::readFromFile(kSavedGame, true, kSavedGameLimit);
     startUpFlag() = true;
-    if (isResumable(saved)) {
+    const std::string problem = saved ? resumeProblem(*saved) : "larger than 1 MiB";
+    if (problem.empty()) {
         Operations::ImageFileAdd("game-1.plist");
         ScreenCatalogue::open("resume");
         return;
     }
-    FileOperation::writeToFile("savedGameHearts.json", "{}", true);
+    // "{}" is what the game writes when there is no match to keep.
+    if (!saved || (!saved->empty() && *saved != "{}")) {
+        const std::string copy = FileOperation::keepDamagedCopy(kSavedGame);
+        if (!copy.empty()) eng::Log::warn("saved game: cannot resume it (" + problem + "); kept it as " + copy);
+    }
+    FileOperation::writeToFile(kSavedGame, "{}", true);
     Operations::ImageFileAdd("main.plist");
     ScreenCatalogue::open("menu");
 }

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <rapidjson/document.h>
+
+#include <functional>
+#include <string>
+
 #include "engine/base/Types.h"
 #include "engine/scene/NodeFactory.h"
 #include "engine/scene/Scene.h"
@@ -24,6 +29,12 @@ public:
     static bool startUpDone();
     // Tests: a fresh run.
     static void resetStartUp();
+
+    // Why the parsed saved match cannot be played on, or empty when it can. The start-up asks it
+    // before it opens the table for the saved match, so that a file the table would refuse never
+    // sends the launch there; the game installs the match model's own restore check.
+    using ResumeCheck = std::function<std::string(const rapidjson::Value& saved)>;
+    static void setResumeCheck(ResumeCheck check);
 
     bool landscape = false;
     eng::Sprite* logo = nullptr;

@@ -1,6 +1,10 @@
 #include "game/GameScreens.h"
 
 #include "app/ScreenCatalogue.h"
+#include "app/SplashScene.h"
+#include "cards/Game.h"
+#include "cards/HumanPlayer.h"
+#include "cards/InstantTable.h"
 #include "lobby/BetScene.h"
 #include "lobby/GameRoomsScene.h"
 #include "lobby/MainMenuScene.h"
@@ -12,6 +16,17 @@
 #include "screens/SettingsScene.h"
 #include "screens/WinScene.h"
 #include "table/GameSceneVexo.h"
+
+namespace {
+
+// The restore's own check, on a scratch match that is never played.
+std::string savedMatchProblem(const rapidjson::Value& saved) {
+    HumanPlayer west("West"), north("North"), east("East");
+    InstantTable table({&west, &north, &east});
+    return Game(&table.deck, &west, &north, &east, &table.human, &table, saved).restoreProblem();
+}
+
+}  // namespace
 
 void GameScreens::registerAll() {
     ScreenCatalogue::add("menu", &MainMenuScene::createScene);
@@ -26,4 +41,5 @@ void GameScreens::registerAll() {
     ScreenCatalogue::add("win", &WinScene::createScene);
     ScreenCatalogue::add("lose", &LoseScene::createScene);
     ScreenCatalogue::add("resume", &GameSceneVexo::createForSavedGame);
+    SplashScene::setResumeCheck(&savedMatchProblem);
 }

@@ -57,8 +57,18 @@ std::optional<CommandLine> CommandLine::parse(int argc, const char* const* argv,
             if (!value(cl.screenshot)) return std::nullopt;
         } else if (arg == "--data-dir") {
             if (!value(cl.dataDir)) return std::nullopt;
+            // An empty path would quietly mean the player's own profile.
+            if (cl.dataDir.empty()) {
+                error = "--data-dir takes a directory, not an empty path";
+                return std::nullopt;
+            }
         } else if (arg == "--lang") {
             if (!value(cl.language)) return std::nullopt;
+            if (cl.language != "en" && cl.language != "tr" && cl.language != "de" && cl.language != "fr" &&
+                cl.language != "pt") {
+                error = "--lang takes en, tr, de, fr or pt (got \"" + cl.language + "\")";
+                return std::nullopt;
+            }
         } else if (arg == "--demo") {
             cl.demo = true;
         } else if (arg == "--verbose") {

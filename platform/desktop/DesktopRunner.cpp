@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "engine/base/Log.h"
 #include "engine/core/Application.h"
 #include "engine/core/Director.h"
 #include "engine/input/EventDispatcher.h"
@@ -104,6 +105,8 @@ int DesktopRunner::run(eng::Application& app, const std::function<void()>& befor
     // Typed text flows only while a text field holds the keyboard.
     SDL_StopTextInput();
     eng::TextInput::setImeHandler([](bool open) { open ? SDL_StartTextInput() : SDL_StopTextInput(); });
+    // Only now is it sure that the game starts: every refusal above has been said.
+    eng::Log::info("hearts: starting");
     if (beforeLaunch) beforeLaunch();
     if (!app.applicationDidFinishLaunching()) {
         std::fprintf(stderr, "hearts: the game did not start\n");

@@ -92,6 +92,44 @@ TEST_F(FileStoreTest, TheSavedMatchLivesUnderABackslashNameInTheWritableDirector
     EXPECT_EQ(rwfile::readFile(dir_.string() + "/\\plain.txt"), "as is");
 }
 
+TEST_F(FileStoreTest, ALimitedReadRefusesAnythingLargerBeforeReadingIt) {
+    const std::size_t limit = 1 << 20;
+    struct Case {
+        const char* name;
+        std::string file;
+        std::size_t size;  // written first; 0 for a file that is there already or missing
+        bool refused;
+    };
+    const Case cases[] = {
+        {"at the limit", path("at"), limit, false},
+        {"a byte over", path("over"), limit + 1, true},
+        {"missing", path("missing"), 0, false},
+        {"a device with no size that never ends", "/dev/zero", 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.size) {
+            ASSERT_TRUE(rwfile::writeFile(c.file, std::string(c.size, '[')));
+        }
+        const std::optional<std::string> text = rwfile::readFileEncrypt(c.file, limit);
+        EXPECT_EQ(!text, c.refused);
+        if (text) {
+            EXPECT_EQ(*text, rwfile::encryptDecrypt(std::string(c.size, '[')));
+        }
+    }
+}
+
+TEST_F(FileStoreTest, ADamagedFileIsMovedAsideOverAnOlderCopy) {
+    eng::FileUtils::getInstance()->setWritablePath(dir_.string() + "/");
+    EXPECT_EQ(FileOperation::keepDamagedCopy("save.json"), "") << "nothing to keep";
+    for (const char* text : {"first", "second"}) {
+        ASSERT_TRUE(FileOperation::writeToFile("save.json", text, false));
+        EXPECT_EQ(FileOperation::keepDamagedCopy("save.json"), FileOperation::pathFor("save.json") + ".damaged");
+        EXPECT_EQ(rwfile::readFile(FileOperation::pathFor("save.json") + ".damaged"), text);
+        EXPECT_EQ(entries(), 1u);
+    }
+}
+
 TEST_F(FileStoreTest, PackagedFilesComeThroughTheSearchPaths) {
     fs::create_directories(dir_ / "res");
     std::ofstream(dir_ / "res" / "review_config.json") << "{\"a\":1}";

@@ -5,36 +5,20 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <sys/wait.h>
 
 #include "engine/testing/DemoScene.h"
+#include "support/ProgramRun.h"
 
 namespace fs = std::filesystem;
 using eng::DemoScene;
 
 namespace {
 
-struct Outcome {
-    int code;
-    std::string output;  // stdout and stderr
-};
-
-Outcome run(const std::string& envAndArgs) {
-    const std::string command = envAndArgs + " 2>&1";
-    Outcome r{-1, {}};
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return r;
-    std::array<char, 512> buf{};
-    while (fgets(buf.data(), buf.size(), pipe)) r.output += buf.data();
-    const int status = pclose(pipe);
-    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
-}
+using programs::Outcome;
+using programs::run;
 
 fs::path scratchRoot() { return fs::temp_directory_path() / ("hearts-runner-" + std::to_string(::getpid())); }
 

@@ -1,7 +1,16 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <rapidjson/document.h>
+#include <rapidjson/prettywriter.h>
+#include <rapidjson/stringbuffer.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <random>
+#include <sstream>
 
 #include "app/AppShell.h"
 #include "app/FileOperation.h"
@@ -11,6 +20,8 @@
 #include "app/Settings.h"
 #include "app/SplashScene.h"
 #include "app/ThirdPartyManager.h"
+#include "app/rwfile.h"
+#include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/scene/NodeFactory.h"
 #include "engine/scene/Scene.h"
@@ -29,10 +40,30 @@ namespace {
 
 const char* const kSave = "savedGameHearts.json";
 
-// A JSON object of exactly `length` characters, with or without the completeness marker.
-std::string savedObject(std::size_t length, bool marked = true) {
-    std::string head = marked ? R"({"endendend202":1,"pad":")" : R"({"endendendXXX":1,"pad":")";
-    return head + std::string(length - head.size() - 2, 'x') + "\"}";
+rapidjson::Document knownPosition() {
+    std::ifstream in(std::string(HEARTS_SOURCE_DIR) + "/tests/save/data/known_position.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    rapidjson::Document doc;
+    doc.Parse(text.str().c_str());
+    return doc;
+}
+
+// A saved match as the table writes it: a match in its sixth trick, then the completeness
+// marker; `refused` takes a card off the played pile, which the restore does not accept.
+std::string savedMatch(bool marked = true, bool refused = false) {
+    rapidjson::Document doc = knownPosition();
+    if (refused) doc["cardsPlayed"]["allCards"].PopBack();
+    if (marked) doc.AddMember("endendend202", 1, doc.GetAllocator());
+    rapidjson::StringBuffer buffer;
+    rapidjson::PrettyWriter<rapidjson::StringBuffer> writer(buffer);
+    doc.Accept(writer);
+    return buffer.GetString();
+}
+
+std::string scrambledWith(std::string text, const char* key) {
+    for (std::size_t i = 0; i < text.size(); ++i) text[i] = static_cast<char>(text[i] ^ key[i % 6]);
+    return text;
 }
 
 // A screen the shell knows only through the interface, under one of the names it looks for.
@@ -138,35 +169,75 @@ TEST_F(Startup, RemindersOffCancelsAllFour) {
     EXPECT_TRUE(recording->callsOf("showLocalNotification").empty());
 }
 
-TEST_F(Startup, OnlyACompleteSavedGameIsResumed) {
+TEST_F(Startup, OnlyAMatchTheRestoreAcceptsIsResumedAndAnythingElseIsKeptAsDamaged) {
+    enum class Outcome { Resumed, NothingSaved, Damaged };
     struct Case {
-        std::string text;
-        bool resumed;
+        const char* name;
+        std::string bytes;  // the file as it lies on disk
+        Outcome outcome;
     };
+    const std::string match = savedMatch();
+    std::mt19937 random(7);
+    std::string noise(4000, '\0');
+    for (char& c : noise) c = static_cast<char>(random());
     const Case cases[] = {
-        {savedObject(101), true},
-        {savedObject(100), false},
-        {savedObject(300, false), false},
-        {"[" + savedObject(150) + "]", false},
-        {savedObject(150).substr(0, 140), false},
+        {"a saved match", rwfile::encryptDecrypt(match), Outcome::Resumed},
+        {"no file", "", Outcome::NothingSaved},
+        {"no match kept", rwfile::encryptDecrypt("{}"), Outcome::NothingSaved},
+        {"truncated", rwfile::encryptDecrypt(match.substr(0, match.size() / 2)), Outcome::Damaged},
+        {"random bytes", noise, Outcome::Damaged},
+        {"plain JSON", match, Outcome::Damaged},
+        {"another key", scrambledWith(match, "ZYXWVU"), Outcome::Damaged},
+        {"no end marker", rwfile::encryptDecrypt(savedMatch(false)), Outcome::Damaged},
+        {"an array", rwfile::encryptDecrypt("[" + match + "]"), Outcome::Damaged},
+        {"marker with a refused body", rwfile::encryptDecrypt(savedMatch(true, true)), Outcome::Damaged},
+        {"2 MiB of brackets", std::string(2 << 20, '['), Outcome::Damaged},
     };
+    std::vector<std::string> warnings;
+    eng::Log::setSink([&](eng::Log::Level level, const std::string& line) {
+        if (level == eng::Log::Level::Warn) warnings.push_back(line);
+    });
+    const std::string path = FileOperation::pathFor(kSave);
+    const std::string copy = path + ".damaged";
+    std::string lastCopy;
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
+        SCOPED_TRACE(c.name);
         SplashScene::resetStartUp();
-        ASSERT_TRUE(FileOperation::writeToFile(kSave, c.text, true));
-        launch();
-        auto* table = dynamic_cast<GameSceneVexo*>(screen("GameSceneVexo"));
-        EXPECT_EQ(table != nullptr, c.resumed);
-        EXPECT_EQ(screen("MainMenuScene") != nullptr, !c.resumed);
-        if (table) {
-            EXPECT_TRUE(table->resumeSavedGame);
+        warnings.clear();
+        std::filesystem::remove(path);
+        if (c.name != std::string("no file")) {
+            ASSERT_TRUE(rwfile::writeFile(path, c.bytes));
         }
-        EXPECT_EQ(saved(), c.resumed ? c.text : "{}");
+
+        ASSERT_TRUE(app->applicationDidFinishLaunching());
+        bool tableSeen = false;
+        for (int frame = 0; frame < 45; ++frame) {
+            step(1);
+            tableSeen = tableSeen || screen("GameSceneVexo");
+        }
+        EXPECT_EQ(tableSeen, c.outcome == Outcome::Resumed);
+        EXPECT_EQ(screen("MainMenuScene") != nullptr, c.outcome != Outcome::Resumed);
+        EXPECT_EQ(rwfile::readFile(path), c.outcome == Outcome::Resumed ? c.bytes : rwfile::encryptDecrypt("{}"));
+
+        // One copy at most, the latest damaged file's, byte for byte, and a line naming it.
+        if (c.outcome == Outcome::Damaged) lastCopy = c.bytes;
+        std::vector<std::string> copies;
+        for (const auto& entry : std::filesystem::directory_iterator(dataDir()))
+            if (entry.path().string().find(".damaged") != std::string::npos) copies.push_back(entry.path().string());
+        if (lastCopy.empty()) {
+            EXPECT_TRUE(copies.empty());
+        } else {
+            EXPECT_THAT(copies, ElementsAre(copy));
+            EXPECT_EQ(rwfile::readFile(copy), lastCopy);
+        }
+        const bool named = std::any_of(warnings.begin(), warnings.end(),
+                                       [&](const std::string& w) { return w.find(copy) != std::string::npos; });
+        EXPECT_EQ(named, c.outcome == Outcome::Damaged) << ::testing::PrintToString(warnings);
     }
 }
 
 TEST_F(Startup, GoingToTheBackgroundDuringTheSplashKeepsTheSavedGame) {
-    const std::string match = savedObject(200);
+    const std::string match = savedMatch();
     FileOperation::writeToFile(kSave, match, true);
     launch(5);
     ASSERT_NE(screen("SplashScene"), nullptr);
@@ -179,7 +250,7 @@ TEST_F(Startup, GoingToTheBackgroundDuringTheSplashKeepsTheSavedGame) {
 }
 
 TEST_F(Startup, GoingToTheBackgroundAtTheTableSavesTheMatchAndNoCountdown) {
-    const std::string match = savedObject(200);
+    const std::string match = savedMatch();
     FileOperation::writeToFile(kSave, match, true);
     launch();
     ASSERT_NE(screen("GameSceneVexo"), nullptr);
@@ -197,7 +268,7 @@ TEST_F(Startup, GoingToTheBackgroundInTheLobbyKeepsItsCountdown) {
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->giftTimeLeft, 3600.f);  // the countdown starts with the menu
     menu->giftTimeLeft = 1234.9f;
-    FileOperation::writeToFile(kSave, savedObject(200), true);
+    FileOperation::writeToFile(kSave, savedMatch(), true);
     app->applicationDidEnterBackground();
     EXPECT_EQ(stored("time"), 1234);
     EXPECT_EQ(stored("timespin"), -1);
@@ -222,7 +293,7 @@ TEST_F(Startup, GoingToTheBackgroundInTheLobbyKeepsItsCountdown) {
 }
 
 TEST_F(Startup, AScreenSizeChangeLaysTheScreenOutForTheNewOrientation) {
-    FileOperation::writeToFile(kSave, savedObject(200), true);
+    FileOperation::writeToFile(kSave, savedMatch(), true);
     launch();
     auto* table = dynamic_cast<GameSceneVexo*>(screen("GameSceneVexo"));
     ASSERT_NE(table, nullptr);

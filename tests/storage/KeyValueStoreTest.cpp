@@ -1,13 +1,20 @@
 #include "engine/storage/KeyValueStore.h"
 
 #include <gtest/gtest.h>
+#include <linux/capability.h>
 #include <signal.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/base/Log.h"
 
 namespace fs = std::filesystem;
 using eng::KeyValueStore;
@@ -127,6 +134,61 @@ TEST_F(KeyValueStoreTest, AnUnusableLocationFallsBackToMemory) {
     EXPECT_TRUE(s->isInMemory());
     s->setIntegerForKey("k", 5);
     EXPECT_EQ(s->getIntegerForKey("k"), 5);
+}
+
+// Root reads and writes any file; while this lives, the calling thread does not.
+class WithoutFileOverride {
+public:
+    WithoutFileOverride() {
+        if (::syscall(SYS_capget, &header_, saved_) != 0) return;
+        __user_cap_data_struct reduced[2] = {saved_[0], saved_[1]};
+        reduced[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+        dropped_ = ::syscall(SYS_capset, &header_, reduced) == 0;
+    }
+    ~WithoutFileOverride() {
+        if (dropped_) ::syscall(SYS_capset, &header_, saved_);
+    }
+
+private:
+    __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct saved_[2]{};
+    bool dropped_ = false;
+};
+
+std::string bytesOf(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST_F(KeyValueStoreTest, AStoreThePlayerCannotWriteIsReadAndChangesStayInMemory) {
+    ASSERT_TRUE(KeyValueStore::openAt(file()));
+    KeyValueStore::getInstance()->setIntegerForKey("level", 7);
+    KeyValueStore::getInstance()->setStringForKey("name", "Ada");
+    KeyValueStore::openInMemory();
+    fs::permissions(file(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const std::string before = bytesOf(file());
+
+    std::vector<std::string> lines;
+    eng::Log::setSink([&lines](eng::Log::Level, const std::string& line) { lines.push_back(line); });
+    {
+        const WithoutFileOverride player;
+        EXPECT_TRUE(KeyValueStore::openAt(file()));
+        KeyValueStore* s = KeyValueStore::getInstance();
+        EXPECT_EQ(s->getIntegerForKey("level"), 7);
+        EXPECT_EQ(s->getStringForKey("name"), "Ada");
+        s->setIntegerForKey("level", 8);
+        EXPECT_EQ(s->getIntegerForKey("level"), 8) << "the run plays on with its progress";
+        EXPECT_TRUE(s->isInMemory());
+    }
+    eng::Log::setSink(nullptr);
+    ASSERT_EQ(lines.size(), 1u) << ::testing::PrintToString(lines);
+    EXPECT_NE(lines[0].find(file() + " cannot be written"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find("progress will not be kept"), std::string::npos) << lines[0];
+    EXPECT_EQ(bytesOf(file()), before);
+    EXPECT_EQ(static_cast<std::size_t>(std::distance(fs::directory_iterator(dir_), {})), 1u)
+        << "no journal is left beside the file";
 }
 
 }  // namespace

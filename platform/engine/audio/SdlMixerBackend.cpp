@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
@@ -26,6 +27,31 @@ bool isReadable(const std::string& path) {
     return true;
 }
 
+void ignoreAlsa(const char*, int, const char*, int, const char*, ...) {}
+
+// Without a sound card ALSA prints its own lines to stderr before SDL reports the failure, which
+// the warning below already explains; they are muted while the device is opened. SDL loads ALSA
+// at run time, so it is looked up the same way (a machine without it has nothing to mute).
+class QuietAlsa {
+public:
+    QuietAlsa() : library_(dlopen("libasound.so.2", RTLD_LAZY)) {
+        if (library_) setHandler_ = reinterpret_cast<SetHandler>(dlsym(library_, "snd_lib_error_set_handler"));
+        if (setHandler_) setHandler_(&ignoreAlsa);
+    }
+    ~QuietAlsa() {
+        if (setHandler_) setHandler_(nullptr);
+        if (library_) dlclose(library_);
+    }
+    QuietAlsa(const QuietAlsa&) = delete;
+    QuietAlsa& operator=(const QuietAlsa&) = delete;
+
+private:
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    void* library_;
+    SetHandler setHandler_ = nullptr;
+};
+
 } // namespace
 
 SdlMixerBackend::SdlMixerBackend(PathResolver resolver) : resolver_(std::move(resolver)) {}
@@ -36,6 +62,7 @@ bool SdlMixerBackend::open() {
     if (open_) return true;
     // A machine without a sound device stays silent; saying so once is enough.
     if (openFailed_) return false;
+    const QuietAlsa quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         warn(std::string("no audio device, sounds are off: ") + SDL_GetError());
         openFailed_ = true;

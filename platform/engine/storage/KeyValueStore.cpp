@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <limits>
 #include <string_view>
@@ -49,7 +50,7 @@ KeyValueStore* KeyValueStore::getInstance() {
     if (!store.opened_) {
         std::string dir = FileUtils::getInstance()->getWritablePath();
         if (!store.open(dir + fileName())) {
-            Log::error("store: cannot open the store in " + dir + "; keeping values in memory for this run");
+            Log::error("store: keeping values in memory for this run; nothing will be saved");
             store.openMemory();
         }
     }
@@ -103,13 +104,57 @@ void KeyValueStore::openMemory() {
 int KeyValueStore::tryOpen(const std::string& file) {
     int rc = sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
                              nullptr);
+    // SQLite reads a file it may not write without a word; every later write would then fail.
+    if (rc == SQLITE_OK && sqlite3_db_readonly(db_, "main") == 1) rc = SQLITE_READONLY;
     if (rc == SQLITE_OK) rc = prepareSchema();
     if (rc == SQLITE_OK) {
         path_ = file;
         opened_ = true;
         return rc;
     }
-    Log::error("store: cannot open " + file + ": " + sqlite3_errstr(rc));
+    // The system's reason says what the player can mend ("Is a directory", "Permission denied").
+    const int systemError = db_ ? sqlite3_system_errno(db_) : 0;
+    sqlite3_close_v2(db_);
+    db_ = nullptr;
+    if ((rc & 0xff) == SQLITE_READONLY && openReadOnlyCopy(file) == SQLITE_OK) {
+        Log::warn("store: " + file + " cannot be written; the profile is read from it, but progress will not be kept");
+        return SQLITE_OK;
+    }
+    Log::error("store: cannot open " + file + ": " + sqlite3_errstr(rc) +
+               (systemError ? " (" + std::string(std::strerror(systemError)) + ")" : std::string()));
+    return rc;
+}
+
+// A store the player cannot write is still their profile: it is copied into memory, so the game
+// plays on with it while the file stays as it was.
+int KeyValueStore::openReadOnlyCopy(const std::string& file) {
+    // Immutable: a read-only reader of a WAL database would otherwise leave its own read-only
+    // journal files beside it, which later block the store once the file is writable again.
+    std::string uri = "file:";
+    for (char c : file) {
+        if (c == '%' || c == '?' || c == '#') {
+            char escaped[4];
+            std::snprintf(escaped, sizeof escaped, "%%%02X", static_cast<unsigned char>(c));
+            uri += escaped;
+        } else {
+            uri += c;
+        }
+    }
+    uri += "?immutable=1";
+    sqlite3* source = nullptr;
+    int rc = sqlite3_open_v2(uri.c_str(), &source, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_open(":memory:", &db_);
+    if (rc == SQLITE_OK) {
+        sqlite3_backup* backup = sqlite3_backup_init(db_, "main", source, "main");
+        rc = backup ? sqlite3_backup_step(backup, -1) : sqlite3_errcode(db_);
+        if (backup && sqlite3_backup_finish(backup) != SQLITE_OK && rc == SQLITE_DONE) rc = SQLITE_ERROR;
+        if (rc == SQLITE_DONE) rc = prepareSchema();
+    }
+    sqlite3_close_v2(source);
+    if (rc == SQLITE_OK) {
+        opened_ = true;
+        return rc;
+    }
     sqlite3_close_v2(db_);
     db_ = nullptr;
     return rc;

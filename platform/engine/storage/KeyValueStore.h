@@ -58,6 +58,7 @@ private:
 
     bool open(const std::string& file);
     int tryOpen(const std::string& file);
+    int openReadOnlyCopy(const std::string& file);
     static bool moveAside(const std::string& file);
     void openMemory();
     int prepareSchema();
