@@ -91,6 +91,9 @@ bool ProfileScene::init() {
 void ProfileScene::CreateUI(eng::Size size, eng::Vec2 origin) {
     const Frame f{origin.x, origin.y, size.width, size.height};
     const eng::Vec2 middleLeft(0.f, 0.5f);
+    // Every opener has loaded the sheet already, but a start straight onto this screen has not
+    // (loading a loaded sheet does nothing).
+    Operations::ImageFileAdd("profile.plist");
 
     background = ScreenBackground::create("PROFILESCENE_EVENT");
     if (background) {
