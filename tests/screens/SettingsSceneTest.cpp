@@ -18,6 +18,7 @@
 #include "engine/testing/SceneQuery.h"
 #include "engine/testing/SyntheticInput.h"
 #include "engine/text/Label.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "host/RecordingHost.h"
 #include "screens/SettingsScene.h"
@@ -194,6 +195,89 @@ TEST_F(SettingsSceneTest, EveryControlStoresAndAppliesItsOptionAtOnce) {
             EXPECT_EQ(row.field(), row.after);
         }
     }
+}
+
+// The mapping both settings panels share, against values worked out by hand.
+TEST_F(SettingsSceneTest, SliderStepsMapToWholeValuesAndShownPercents) {
+    const int shown[] = {0, 6, 12, 18, 24, 30, 36, 42, 48, 54, 60, 68, 76, 84, 92, 100};
+    for (int p = 0; p <= 15; ++p) {
+        EXPECT_DOUBLE_EQ(OptionControls::sliderValue(p, 15, 30, 60), 30 + 2 * p);
+        EXPECT_EQ(OptionControls::frameRateText(p), std::to_string(shown[p]) + "%");
+    }
+    for (int p = 0; p <= 4; ++p) EXPECT_DOUBLE_EQ(OptionControls::sliderValue(p, 4, 3, 7), 3 + p);
+    EXPECT_DOUBLE_EQ(OptionControls::sliderValue(9, 4, 3, 7), 7) << "never past the high end";
+    // Within one whole value nothing is applied, whichever side it is approached from.
+    EXPECT_FALSE(OptionControls::sliderStep(3, 4, 3, 7, 6.0));
+    EXPECT_FALSE(OptionControls::sliderStep(3, 4, 3, 7, 6.9));
+    EXPECT_EQ(OptionControls::sliderStep(3, 4, 3, 7, 5.0), 6.0);
+    EXPECT_EQ(OptionControls::sliderStep(7, 15, 30, 60, 45.f), 44.0);
+}
+
+TEST_F(SettingsSceneTest, OpensShowingTheStoredOptions) {
+    store().setIntegerForKey("game_speed", 6);
+    store().setFloatForKey("animationInterval", 45.f);
+    store().setIntegerForKey("throw", 2);
+    store().setIntegerForKey("shooters_choice", 1);
+    store().setIntegerForKey("sound", 0);
+    restart();
+    open("settings", 540, 960);
+    SettingsScene* options = screen();
+    EXPECT_EQ(options->gameSpeedSlider->getPercent(), 3);
+    EXPECT_EQ(options->gameSpeedValueLabel->getString(), "4x");
+    EXPECT_EQ(options->animationIntervalSlider->getPercent(), 7);
+    EXPECT_EQ(options->animationIntervalValueLabel->getString(), "42%");
+    EXPECT_EQ(options->throwSwitch->getSpriteFrameName(), OptionControls::kOnFrame);
+    EXPECT_EQ(options->throwDescLabel->getString(), Localization::localize("THROW_DESC_DOUBLE_TAP"));
+    EXPECT_EQ(options->soundSwitch->getSpriteFrameName(), OptionControls::kOffFrame);
+    EXPECT_EQ(options->shooterMinusButton->getSpriteFrameName(), OptionControls::kChosenFrame);
+    EXPECT_EQ(options->shooterPlusButton->getSpriteFrameName(), OptionControls::kUnchosenFrame);
+    EXPECT_EQ(options->shooterMinusLabel->getColor(), eng::Color3B::BLACK);
+    EXPECT_EQ(options->shooterPlusLabel->getColor(), eng::Color3B::WHITE);
+    EXPECT_EQ(options->shooterDescLabel->getString(), Localization::localize("SHOOTERS_CHOICE_DESC_26MINUS"));
+    const std::vector<std::string> setUp = {
+        "SETTINGSSCENE_EVENT/SETTINGSSCENE_INIT/SETTINGSCENE_INIT",
+        "SETTINGSSCENE_EVENT/SETTINGSSCENE_CREATEUI/SETTINGSCENE_CREATEUI",
+        "SETTINGSSCENE_EVENT/SETTINGSSCENE_CREATEUI_ENDED/SETTINGSCENE_CREATEUI_ENDED",
+        "SETTINGSSCENE_EVENT/SETTINGSSCENE_INIT_ENDED/SETTINGSCENE_INIT_ENDED"};
+    EXPECT_EQ(events, setUp);
+    EXPECT_EQ(screensLogged.back(), "Settings Screen");
+
+    // A drag back and forth that ends on the step it started from applies nothing.
+    const int speed = settings->gameSpeed;
+    reveal(options->gameSpeedSlider);
+    const eng::Vec2 ball = centreOf(options->gameSpeedSlider->getSlidBallRenderer());
+    eng::testing::touchDown(ball);
+    eng::testing::touchMove(ball + eng::Vec2(4.f, 0.f));
+    eng::testing::touchUp(ball);
+    EXPECT_EQ(clicks(), 0);
+    EXPECT_EQ(settings->gameSpeed, speed);
+}
+
+// From portrait to landscape only the profile block moves: the content loses its 210 points
+// there, so every option row keeps its height above the content's bottom.
+TEST_F(SettingsSceneTest, TurningMovesOnlyTheProfileBlock) {
+    open("settings", 540, 960);
+    SettingsScene* options = screen();
+    auto* scroll = dynamic_cast<eng::ui::ScrollView*>(options->getChildByName("scrollView"));
+    const eng::Node* rows[] = {options->soundSwitch, options->animationsSwitch, options->shooterMinusButton,
+                               options->passCardsDescLabel, options->animationIntervalSlider};
+    std::vector<float> heights;
+    for (const eng::Node* row : rows) heights.push_back(row->getPositionY());
+    EXPECT_FLOAT_EQ(options->animationsSwitch->getPositionY(), 300.f) << "risen from 250 on entering";
+    EXPECT_FLOAT_EQ(scroll->getInnerContainerSize().height, 1955.f);
+    EXPECT_FLOAT_EQ(options->avatarPicker->getContentSize().width, 540.f);
+    const float backY = options->backButton->getPositionY();
+
+    turn(960, 540);
+    EXPECT_FLOAT_EQ(scroll->getInnerContainerSize().height, 1745.f);
+    EXPECT_FLOAT_EQ(options->backButton->getPositionY(), backY - 210.f);
+    EXPECT_FLOAT_EQ(options->titleLabel->getPositionY(), backY - 210.f);
+    EXPECT_FLOAT_EQ(options->avatarPicker->getContentSize().width, 960.f);
+    EXPECT_FLOAT_EQ(options->namePanel->getPositionX(), 0.8f * 960.f);
+    for (std::size_t i = 0; i < std::size(rows); ++i) EXPECT_FLOAT_EQ(rows[i]->getPositionY(), heights[i]);
+    EXPECT_NEAR(options->animationIntervalSlider->getBoundingBox().size.width, 960.f - 100.f, 0.01f);
+    EXPECT_NEAR(options->gameSpeedSlider->getBoundingBox().size.width, 120.f, 0.01f);
+    EXPECT_FLOAT_EQ(options->soundSwitch->getPositionX(), 960.f - 80.f);
 }
 
 }  // namespace
