@@ -10,9 +10,6 @@
 #include "app/SpriteSheets.h"
 #include "app/ThirdPartyManager.h"
 #include "engine/core/Director.h"
-#include "engine/input/EventDispatcher.h"
-#include "engine/input/EventListenerKeyboard.h"
-#include "engine/input/EventListenerTouchOneByOne.h"
 #include "engine/input/KeyCode.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Sprite.h"
@@ -75,14 +72,7 @@ bool ProfileScene::init() {
 
     // At the back button's priority, so the picker and the name field (drawn above it) take
     // their own touches first.
-    auto* touches = eng::EventListenerTouchOneByOne::create();
-    touches->setSwallowTouches(true);
-    touches->onTouchBegan = [this](eng::Touch* t, eng::Event* e) { return onTouchBegan(t, e); };
-    touches->onTouchEnded = [this](eng::Touch* t, eng::Event* e) { onTouchEnded(t, e); };
-    director->getEventDispatcher()->addEventListenerWithSceneGraphPriority(touches, backButton);
-    auto* keys = eng::EventListenerKeyboard::create();
-    keys->onKeyReleased = [this](int key, eng::Event* e) { onKeyReleased(key, e); };
-    director->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, this);
+    ScreenParts::listen(this, backButton);
 
     drawLayout(visibleSize, visibleOrigin);
     return true;

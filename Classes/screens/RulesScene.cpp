@@ -9,9 +9,6 @@
 #include "app/SpriteSheets.h"
 #include "app/ThirdPartyManager.h"
 #include "engine/core/Director.h"
-#include "engine/input/EventDispatcher.h"
-#include "engine/input/EventListenerKeyboard.h"
-#include "engine/input/EventListenerTouchOneByOne.h"
 #include "engine/input/KeyCode.h"
 #include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
@@ -49,14 +46,7 @@ bool RulesScene::init() {
     landscape = size.width > size.height;
     CreateUI(size, origin);
 
-    auto* keys = eng::EventListenerKeyboard::create();
-    keys->onKeyReleased = [this](int key, eng::Event* e) { onKeyReleased(key, e); };
-    director->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, this);
-    auto* touches = eng::EventListenerTouchOneByOne::create();
-    touches->setSwallowTouches(true);
-    touches->onTouchBegan = [this](eng::Touch* t, eng::Event* e) { return onTouchBegan(t, e); };
-    touches->onTouchEnded = [this](eng::Touch* t, eng::Event* e) { onTouchEnded(t, e); };
-    director->getEventDispatcher()->addEventListenerWithSceneGraphPriority(touches, this);
+    ScreenParts::listen(this, this);
 
     drawLayout(size, origin);
     return true;

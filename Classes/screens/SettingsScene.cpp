@@ -8,9 +8,6 @@
 #include "app/SoundManager.h"
 #include "app/ThirdPartyManager.h"
 #include "engine/core/Director.h"
-#include "engine/input/EventDispatcher.h"
-#include "engine/input/EventListenerKeyboard.h"
-#include "engine/input/EventListenerTouchOneByOne.h"
 #include "engine/input/KeyCode.h"
 #include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
@@ -121,14 +118,7 @@ bool SettingsScene::init() {
 
     // At the layer's own priority: the scroll content's widgets see a touch first, and the
     // scroll view lets it pass on.
-    auto* touches = eng::EventListenerTouchOneByOne::create();
-    touches->setSwallowTouches(true);
-    touches->onTouchBegan = [this](eng::Touch* t, eng::Event* e) { return onTouchBegan(t, e); };
-    touches->onTouchEnded = [this](eng::Touch* t, eng::Event* e) { onTouchEnded(t, e); };
-    director->getEventDispatcher()->addEventListenerWithSceneGraphPriority(touches, this);
-    auto* keys = eng::EventListenerKeyboard::create();
-    keys->onKeyReleased = [this](int key, eng::Event* e) { onKeyReleased(key, e); };
-    director->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, this);
+    ScreenParts::listen(this, this);
 
     drawLayout(size, origin);
     report("INIT_ENDED");
