@@ -5,6 +5,7 @@
 
 #include "ScreenTest.h"
 #include "app/Localization.h"
+#include "app/SpriteSheets.h"
 #include "app/Screen.h"
 #include "app/ScreenCatalogue.h"
 #include "app/ScreenScene.h"
@@ -16,6 +17,7 @@
 #include "engine/text/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "screens/RulesScene.h"
+#include "screens/SettingsScene.h"
 
 namespace {
 
@@ -127,6 +129,37 @@ TEST_F(RulesSceneTest, AFailedSetUpAddsNoLayer) {
         ASSERT_NE(scene, nullptr);
         EXPECT_EQ(scene->getChildrenCount(), 1u) << name;
     }
+}
+
+// Without the background picture each screen reports it once under its own category and builds
+// and lays out everything else.
+TEST_F(ScreenTest, EveryScreenGoesOnWithoutItsBackground) {
+    struct Case {
+        const char* screen;
+        const char* layerName;
+        const char* event;
+    };
+    const Case cases[] = {
+        {"rules", "RulesScene", "RULESSCENE_EVENT/BACKGROUND_LOAD_ERROR/BACKGROUND_LOAD_ERROR"},
+        {"profile", "ProfileScene", "PROFILESCENE_EVENT/BACKGROUND_LOAD_ERROR/BACKGROUND_LOAD_ERROR"},
+        {"settings", "SettingsScene", "SETTINGSSCENE_EVENT/BACKGROUND_LOAD_ERROR/BACKGROUND_LOAD_ERROR"},
+    };
+    Operations::ImageFileAdd("profile.plist");
+    // The sheets stay loaded; every file looked up from now on is missing.
+    eng::FileUtils::getInstance()->setSearchPaths({"missing/"});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screen);
+        events.clear();
+        open(c.screen, 540, 960);
+        eng::Node* screenLayer = layer(c.layerName);
+        ASSERT_NE(screenLayer, nullptr);
+        EXPECT_EQ(screenLayer->getChildByName("background"), nullptr);
+        EXPECT_EQ(std::count(events.begin(), events.end(), c.event), 1);
+        turn(960, 540);
+        turn(540, 960);
+        EXPECT_EQ(runningScreen(), c.layerName);
+    }
+    EXPECT_FLOAT_EQ(layer<SettingsScene>("SettingsScene")->backButton->getPositionY(), 1895.f);
 }
 
 }  // namespace
