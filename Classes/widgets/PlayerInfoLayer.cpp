@@ -7,7 +7,7 @@
 #include "app/Experience.h"
 #include "app/Settings.h"
 #include "engine/scene/ClippingNode.h"
-#include "engine/scene/Scene.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
 #include "widgets/SizeFit.h"
@@ -22,7 +22,7 @@ constexpr float kBarHeight = 46.5f;
 constexpr float kCoinSide = 27.f;
 constexpr float kLayoutDuration = 0.2f;
 
-eng::Sprite* addSprite(eng::Scene* scene, const std::string& frame, const std::string& name, int z,
+eng::Sprite* addSprite(eng::Node* scene, const std::string& frame, const std::string& name, int z,
                        const eng::Vec2& anchor, const eng::Vec2& position, float width, float height) {
     eng::Sprite* sprite = eng::Sprite::createWithSpriteFrameName(frame);
     sprite->setAnchorPoint(anchor);
@@ -32,7 +32,7 @@ eng::Sprite* addSprite(eng::Scene* scene, const std::string& frame, const std::s
     return sprite;
 }
 
-eng::Label* addLabel(eng::Scene* scene, const std::string& text, float size, const eng::Color3B& color,
+eng::Label* addLabel(eng::Node* scene, const std::string& text, float size, const eng::Color3B& color,
                      const std::string& name, int z, const eng::Vec2& anchor, const eng::Vec2& position) {
     eng::Label* label = eng::Label::createWithTTF(text, kFont, size, eng::Size::zero(), eng::TextHAlignment::CENTER,
                                                   eng::TextVAlignment::TOP);
@@ -91,7 +91,7 @@ eng::Node* PlayerInfoLayer::createProfileImage(eng::Size size, const std::string
     return result;
 }
 
-void PlayerInfoLayer::createPlayerLayer(eng::Scene* scene, bool /*landscape*/, eng::Size /*visibleSize*/,
+void PlayerInfoLayer::createPlayerLayer(eng::Node* scene, bool /*landscape*/, eng::Size /*visibleSize*/,
                                         eng::Vec2 origin, int level, bool showAvatar, int x, int y, bool showName) {
     const float px = resolve(x, 48.f) + origin.x;
     const float py = resolve(y, -100.f);
@@ -132,7 +132,7 @@ void PlayerInfoLayer::createPlayerLayer(eng::Scene* scene, bool /*landscape*/, e
     name->setVisible(showName);
 }
 
-eng::Vec2 PlayerInfoLayer::resize(eng::Scene* scene, bool landscape, eng::Size /*visibleSize*/, eng::Vec2 origin,
+eng::Vec2 PlayerInfoLayer::resize(eng::Node* scene, bool landscape, eng::Size /*visibleSize*/, eng::Vec2 origin,
                                   int experience, int level, bool showAvatar, int x, int y, bool showName,
                                   bool animate) {
     const float baseX = resolve(x, 48.f) + origin.x;
@@ -179,11 +179,11 @@ eng::Vec2 PlayerInfoLayer::resize(eng::Scene* scene, bool landscape, eng::Size /
     return bar ? eng::Vec2(barRight, barAt.y) : eng::Vec2::zero();
 }
 
-eng::Label* PlayerInfoLayer::coinLabel(eng::Scene* scene) { return scene->getChildByName<eng::Label>("lblCoin"); }
+eng::Label* PlayerInfoLayer::coinLabel(eng::Node* scene) { return scene->getChildByName<eng::Label>("lblCoin"); }
 
-eng::Node* PlayerInfoLayer::profileImage(eng::Scene* scene) { return scene->getChildByName("imgProfile"); }
+eng::Node* PlayerInfoLayer::profileImage(eng::Node* scene) { return scene->getChildByName("imgProfile"); }
 
-void PlayerInfoLayer::setProfileImageFrame(eng::Scene* scene) {
+void PlayerInfoLayer::setProfileImageFrame(eng::Node* scene) {
     auto* frame = scene->getChildByName<eng::Sprite>("imgProfileBackground");
     if (!frame) return;
     frame->setSpriteFrame(frameName(settings->frameIndex));
