@@ -329,7 +329,7 @@ TEST_F(Startup, TheShellForwardsTheLifecycleToTheRunningScreenWhateverItIs) {
     launch();
     ASSERT_NE(fake, nullptr) << "the splash opens the menu through the catalogue";
     app->applicationScreenSizeChanged(540, 960);
-    FileOperation::writeToFile(kSave, savedObject(200), true);
+    FileOperation::writeToFile(kSave, savedMatch(), true);
     app->applicationDidEnterBackground();
     EXPECT_EQ(saved(), "{}") << "a screen that keeps no saved game leaves it to the shell to empty";
     app->applicationWillEnterForeground();
@@ -337,7 +337,7 @@ TEST_F(Startup, TheShellForwardsTheLifecycleToTheRunningScreenWhateverItIs) {
 
     fake->calls.clear();
     fake->keepsSave = true;
-    const std::string match = savedObject(200);
+    const std::string match = savedMatch();
     FileOperation::writeToFile(kSave, match, true);
     app->applicationDidEnterBackground();
     EXPECT_EQ(saved(), match);
