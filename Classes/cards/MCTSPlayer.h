@@ -64,8 +64,8 @@ public:
     std::unique_ptr<Node> root;
 
 private:
-    // Positions of the node's hand that the search may try next.
-    std::vector<int> candidatePositions(const Node& node) const;
+    // The positions [first, last) of the node's hand that the search may try next.
+    std::pair<int, int> candidatePositions(const Node& node) const;
     Card* takeFromHand(int position);
 
     // Owns the copies that workHand points at.

@@ -1,0 +1,155 @@
+#include "cards/SearchDeal.h"
+
+#include <algorithm>
+#include <bit>
+
+#include "cards/CardQueries.h"
+#include "cards/Legality.h"
+#include "cards/PlayoutRandom.h"
+#include "cards/State.h"
+
+using namespace CardQueries;
+
+namespace {
+
+constexpr int kQueenOfSpades = keyOf(Suit::Spades, CardValue::Queen);
+
+// The position of the k-th set bit (k from 0).
+int kthSetBit(std::uint64_t set, unsigned k) {
+    for (; k > 0; --k) set &= set - 1;
+    return std::countr_zero(set);
+}
+
+}  // namespace
+
+SearchDeal::SearchDeal(const State& state)
+    : played_(static_cast<int>(state.deck->cards.size())),
+      seats_(std::min(static_cast<int>(state.handPoints.size()), kSeats)),
+      seat_(state.seat),
+      heartsBroken_(state.heartsBroken),
+      stalled_(state.stalled_) {
+    slotOfKey_.fill(-1);
+    const auto& held = state.deck->dealtCards;
+    heldSlots_ = static_cast<int>(std::min<std::size_t>(held.size(), 52));
+    for (int slot = 0; slot < heldSlots_; ++slot) {
+        const int key = keyOf(held[static_cast<std::size_t>(slot)]);
+        keyOfSlot_[static_cast<std::size_t>(slot)] = static_cast<std::uint8_t>(key);
+        if (slotOfKey_[static_cast<std::size_t>(key)] < 0) slotOfKey_[static_cast<std::size_t>(key)] = static_cast<std::int8_t>(slot);
+        held_ |= std::uint64_t{1} << slot;
+    }
+    heldCount_ = heldSlots_;
+    for (const Card* c : state.trick) {
+        if (trickSize_ == static_cast<int>(trick_.size()) || heldSlots_ + trickSize_ == 64) break;
+        const int slot = heldSlots_ + trickSize_;
+        keyOfSlot_[static_cast<std::size_t>(slot)] = static_cast<std::uint8_t>(keyOf(c));
+        trick_[static_cast<std::size_t>(trickSize_++)] = static_cast<std::uint8_t>(slot);
+    }
+    for (int s = 0; s < seats_; ++s) points_[static_cast<std::size_t>(s)] = state.handPoints[static_cast<std::size_t>(s)];
+}
+
+int SearchDeal::ledSuit() const { return trickSize_ == 0 ? static_cast<int>(Suit::None) : keyAt(0) / 13; }
+
+void SearchDeal::playSlot(int slot) {
+    held_ &= ~(std::uint64_t{1} << slot);
+    --heldCount_;
+    if (trickSize_ < static_cast<int>(trick_.size())) trick_[static_cast<std::size_t>(trickSize_++)] = static_cast<std::uint8_t>(slot);
+    playedSlots_[static_cast<std::size_t>(playedHere_++)] = static_cast<std::uint8_t>(slot);
+    ++played_;
+}
+
+void SearchDeal::playRandomUnseenCard(std::uint64_t mine, int mineHeld) {
+    // The seat's own cards stay held while the others play, so they are always mineHeld of them.
+    const int count = heldCount_ - mineHeld;
+    if (count <= 0) {
+        stalled_ = true;
+        return;
+    }
+    playSlot(kthSetBit(held_ & ~mine, PlayoutRandom::below(static_cast<std::uint32_t>(count))));
+}
+
+int SearchDeal::advance(int card, std::uint64_t myHand) {
+    Legality::Position position;
+    position.lead = trickSize_ == 0 ? -1 : keyAt(0);
+    position.firstCardOfDeal = played_ == 0;
+    position.heartsBroken = heartsBroken_;
+    // One pass over the hand: the counts the rules ask for and the slots of the seat's cards.
+    Legality::Hand hand;
+    std::uint64_t mine = 0;
+    int mineHeld = 0;
+    for (std::uint64_t keys = myHand; keys != 0; keys &= keys - 1) {
+        const int key = std::countr_zero(keys);
+        ++hand.size;
+        if (key / 13 == static_cast<int>(Suit::Hearts)) ++hand.hearts;
+        if (key == kQueenOfSpades) hand.holdsQueenOfSpades = true;
+        if (position.lead >= 0 && key / 13 == position.lead / 13) hand.holdsLedSuit = true;
+        const int slot = slotOfKey_[static_cast<std::size_t>(key)];
+        if (slot >= 0 && (held_ >> slot & 1) != 0) {
+            mine |= std::uint64_t{1} << slot;
+            ++mineHeld;
+        }
+    }
+    if (!Legality::allows(card, hand, position, Legality::Rules::Relaxed)) return -1;
+    if (position.lead >= 0 && suitOfKey(card) == Suit::Hearts) heartsBroken_ = true;
+
+    const int positionInTrick = trickSize_;
+    const int own = slotOfKey_[static_cast<std::size_t>(card)];
+    if (own >= 0 && (held_ >> own & 1) != 0) playSlot(own);
+    while (trickSize_ < 4 && !stalled_) playRandomUnseenCard(mine, mineHeld);
+    if (stalled_) return 0;
+
+    const int n = seats_;
+    std::array<std::uint8_t, 8> keys{};
+    for (int i = 0; i < trickSize_; ++i) keys[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(keyAt(i));
+    const int leader = ((seat_ - positionInTrick) % n + n) % n;
+    const int points = trickPoints(keys.data(), trickSize_);
+    const int takenBy = taker(keys.data(), trickSize_, leader, n);
+    points_[static_cast<std::size_t>(takenBy)] += points;
+    trickSize_ = 0;
+    const int result = takenBy == seat_ ? points : 0;
+
+    if (isGameValid() && takenBy != seat_) {
+        for (int p = takenBy; p != seat_ && !stalled_; p = (p + 1) % n) playRandomUnseenCard(mine, mineHeld);
+    }
+    return result;
+}
+
+void SearchDeal::writeTo(State& state) const {
+    auto& held = state.deck->dealtCards;
+    std::array<Card*, 64> cardOfSlot{};
+    for (int slot = 0; slot < heldSlots_; ++slot) cardOfSlot[static_cast<std::size_t>(slot)] = held[static_cast<std::size_t>(slot)];
+    for (std::size_t i = 0; i < state.trick.size() && heldSlots_ + i < cardOfSlot.size(); ++i)
+        cardOfSlot[static_cast<std::size_t>(heldSlots_) + i] = state.trick[i];
+
+    for (int i = 0; i < playedHere_; ++i) state.deck->cards.push_back(cardOfSlot[playedSlots_[static_cast<std::size_t>(i)]]);
+    std::size_t kept = 0;
+    for (int slot = 0; slot < heldSlots_; ++slot)
+        if ((held_ >> slot & 1) != 0) held[kept++] = cardOfSlot[static_cast<std::size_t>(slot)];
+    held.resize(kept);
+    state.trick.clear();
+    for (int i = 0; i < trickSize_; ++i) state.trick.push_back(cardOfSlot[trick_[static_cast<std::size_t>(i)]]);
+    for (int s = 0; s < seats_; ++s) state.handPoints[static_cast<std::size_t>(s)] = points_[static_cast<std::size_t>(s)];
+    state.heartsBroken = heartsBroken_;
+    state.stalled_ = stalled_;
+}
+
+int SearchDeal::trickPoints(const std::uint8_t* keys, int count) {
+    int points = 0;
+    for (int i = 0; i < count; ++i) {
+        if (suitOfKey(keys[i]) == Suit::Hearts) points += 1;
+        else if (keys[i] == kQueenOfSpades) points += 13;
+    }
+    return points;
+}
+
+int SearchDeal::taker(const std::uint8_t* keys, int count, int leader, int seats) {
+    const int led = keys[0] / 13;
+    int best = keys[0] % 13;
+    int winner = leader;
+    for (int i = 0; i < seats && i < count; ++i) {
+        if (keys[i] / 13 == led && keys[i] % 13 > best) {
+            best = keys[i] % 13;
+            winner = (leader + i) % seats;
+        }
+    }
+    return winner % seats;
+}
