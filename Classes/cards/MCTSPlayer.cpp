@@ -41,8 +41,8 @@ struct PlayoutHand {
 
     int take(int position) {
         const int key = keys[static_cast<std::size_t>(position)];
-        std::copy(keys.begin() + position + 1, keys.begin() + size, keys.begin() + position);
         --size;
+        for (int i = position; i < size; ++i) keys[static_cast<std::size_t>(i)] = keys[static_cast<std::size_t>(i) + 1];
         mask &= ~(std::uint64_t{1} << key);
         return key;
     }

@@ -14,11 +14,29 @@ namespace {
 
 constexpr int kQueenOfSpades = keyOf(Suit::Spades, CardValue::Queen);
 
-// The position of the k-th set bit (k from 0).
+constexpr std::array<std::uint8_t, 256> kBitsInByte = [] {
+    std::array<std::uint8_t, 256> bits{};
+    for (int b = 0; b < 256; ++b) bits[static_cast<std::size_t>(b)] = static_cast<std::uint8_t>(std::popcount(static_cast<unsigned>(b)));
+    return bits;
+}();
+
+// The position of the k-th set bit (k from 0, below the number of set bits): whole bytes are
+// skipped by a table, since the portable build has no population-count instruction.
 int kthSetBit(std::uint64_t set, unsigned k) {
+    int base = 0;
+    while (base < 56) {
+        const unsigned inByte = kBitsInByte[set & 0xff];
+        if (k < inByte) break;
+        k -= inByte;
+        set >>= 8;
+        base += 8;
+    }
     for (; k > 0; --k) set &= set - 1;
-    return std::countr_zero(set);
+    return base + std::countr_zero(set);
 }
+
+// The next seat round the table.
+int nextSeat(int seat, int seats) { return seat + 1 == seats ? 0 : seat + 1; }
 
 }  // namespace
 
@@ -108,7 +126,7 @@ int SearchDeal::advance(int card, std::uint64_t myHand) {
     const int result = takenBy == seat_ ? points : 0;
 
     if (isGameValid() && takenBy != seat_) {
-        for (int p = takenBy; p != seat_ && !stalled_; p = (p + 1) % n) playRandomUnseenCard(mine, mineHeld);
+        for (int p = takenBy; p != seat_ && !stalled_; p = nextSeat(p, n)) playRandomUnseenCard(mine, mineHeld);
     }
     return result;
 }
@@ -145,10 +163,10 @@ int SearchDeal::taker(const std::uint8_t* keys, int count, int leader, int seats
     const int led = keys[0] / 13;
     int best = keys[0] % 13;
     int winner = leader;
-    for (int i = 0; i < seats && i < count; ++i) {
+    for (int i = 0, seat = leader % seats; i < seats && i < count; ++i, seat = nextSeat(seat, seats)) {
         if (keys[i] / 13 == led && keys[i] % 13 > best) {
             best = keys[i] % 13;
-            winner = (leader + i) % seats;
+            winner = seat;
         }
     }
     return winner % seats;
