@@ -71,12 +71,12 @@ int leadableCount(const std::vector<Card*>& hand, bool heartsBroken) {
 
 }  // namespace
 
-MCTSPlayer::Node::Node(MCTSPlayer* owner_, State state_, const std::vector<Card*>& hand_, Node* parent_)
+MCTSPlayer::Node::Node(MCTSPlayer* owner_, State state_, std::vector<Card*> hand_, Node* parent_)
     : owner(owner_),
       state(std::move(state_)),
-      hand(hand_),
+      hand(std::move(hand_)),
       parent(parent_),
-      children(hand_.size()),
+      children(hand.size()),
       depth(parent_ ? parent_->depth + 1 : 0) {}
 
 MCTSPlayer::MCTSPlayer(std::string name) : Player(std::move(name)) {
@@ -126,6 +126,7 @@ void MCTSPlayer::checkPlayType(const fdeep::model&, bool, const State&) {}
 bool MCTSPlayer::hasAllHearts(const std::vector<Card*>& list) const { return onlyHearts(list); }
 
 int MCTSPlayer::runMCTS(State state) {
+    expanded_ = nullptr;
     root = std::make_unique<Node>(this, std::move(state), workHand, nullptr);
     for (int i = 0; i < iterations; ++i) {
         Node* leaf = treePolicy(root.get());
@@ -159,11 +160,20 @@ MCTSPlayer::Node* MCTSPlayer::treePolicy(Node* node) {
 MCTSPlayer::Node* MCTSPlayer::expandTree(Node* node, int position) {
     State next(&node->state);
     std::vector<Card*> rest = node->hand;
-    Card* card = rest[position];
+    Card* card = rest[static_cast<std::size_t>(position)];
     rest.erase(rest.begin() + position);
-    if (next.advance(card, rest) == -1) std::cout << "Error, we've made a mistake." << std::endl;
-    node->children[position] = std::make_unique<Node>(this, std::move(next), rest, node);
-    return node->children[position].get();
+    // State::advance, keeping the card sets it played on for the play-out that follows.
+    SearchDeal deal(next);
+    if (deal.advance(keyOf(card), maskOf(rest)) == -1) {
+        std::cout << "Error, we've made a mistake." << std::endl;
+    } else {
+        deal.writeTo(next);
+    }
+    node->children[static_cast<std::size_t>(position)] = std::make_unique<Node>(this, std::move(next), std::move(rest), node);
+    Node* child = node->children[static_cast<std::size_t>(position)].get();
+    expanded_ = child;
+    expandedDeal_ = deal;
+    return child;
 }
 
 MCTSPlayer::Node* MCTSPlayer::bestChild(Node* node, double weight) {
@@ -185,7 +195,9 @@ MCTSPlayer::Node* MCTSPlayer::bestChild(Node* node, double weight) {
 }
 
 int MCTSPlayer::assignReward(Node* leaf) {
-    SearchDeal sim(leaf->state);
+    // The leaf just expanded comes with its card sets; any other is taken from its state.
+    SearchDeal sim = leaf == expanded_ ? expandedDeal_ : SearchDeal(leaf->state);
+    expanded_ = nullptr;
     PlayoutHand simHand(leaf->hand);
     while (sim.isGameValid() && simHand.size > 0) {
         const int led = sim.ledSuit();

@@ -20,9 +20,7 @@ void PlayoutRandom::seedFromSystem(Stream& s) {
     s.ready = true;
 }
 
-std::uint32_t PlayoutRandom::seededNext() { return static_cast<std::uint32_t>(seededEngine() >> 32); }
-
 void PlayoutRandom::seed(std::optional<std::uint64_t> seed) {
-    stream_.seeded = seed.has_value();
     if (seed) seededEngine.seed(*seed);
+    seeded_ = seed ? &seededEngine : nullptr;
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <random>
 
 // The random draws of the computer players' play-outs and of their names. By default every draw
 // comes from a fast generator of the drawing thread, seeded once from the operating system's
@@ -12,17 +13,15 @@
 class PlayoutRandom {
 public:
     static std::uint32_t next() {
-        Stream& s = stream_;
-        if (s.seeded) return seededNext();
-        return static_cast<std::uint32_t>(ownNext(s) >> 32);
+        if (seeded_ != nullptr) return seededNext();
+        return static_cast<std::uint32_t>(ownNext(stream_) >> 32);
     }
 
     // A value in [0, count); 0 when count is 0.
     static std::uint32_t below(std::uint32_t count) {
         if (count == 0) return 0;
-        Stream& s = stream_;
-        if (s.seeded) return seededNext() % count;
-        return static_cast<std::uint32_t>(((ownNext(s) >> 32) * count) >> 32);
+        if (seeded_ != nullptr) return seededNext() % count;
+        return static_cast<std::uint32_t>(((ownNext(stream_) >> 32) * count) >> 32);
     }
 
     // Seeds this thread's private generator; std::nullopt goes back to the thread's own source.
@@ -33,7 +32,6 @@ private:
     struct Stream {
         std::uint64_t state;
         bool ready;
-        bool seeded;
     };
 
     static std::uint64_t ownNext(Stream& s) {
@@ -45,8 +43,10 @@ private:
         return z ^ (z >> 31);
     }
 
+    static std::uint32_t seededNext() { return static_cast<std::uint32_t>((*seeded_)() >> 32); }
     static void seedFromSystem(Stream& s);
-    static std::uint32_t seededNext();
 
     static inline thread_local Stream stream_{};
+    // The thread's seeded generator while one is seeded, else null.
+    static inline thread_local std::mt19937_64* seeded_ = nullptr;
 };

@@ -13,6 +13,7 @@ using namespace CardQueries;
 namespace {
 
 constexpr int kQueenOfSpades = keyOf(Suit::Spades, CardValue::Queen);
+constexpr std::uint64_t kSuit = (std::uint64_t{1} << 13) - 1;
 
 constexpr std::array<std::uint8_t, 256> kBitsInByte = [] {
     std::array<std::uint8_t, 256> bits{};
@@ -20,8 +21,15 @@ constexpr std::array<std::uint8_t, 256> kBitsInByte = [] {
     return bits;
 }();
 
+// The number of set bits, by table (the portable build has no population-count instruction).
+int bitCount(std::uint64_t set) {
+    int count = 0;
+    for (; set != 0; set >>= 8) count += kBitsInByte[set & 0xff];
+    return count;
+}
+
 // The position of the k-th set bit (k from 0, below the number of set bits): whole bytes are
-// skipped by a table, since the portable build has no population-count instruction.
+// skipped by the table.
 int kthSetBit(std::uint64_t set, unsigned k) {
     int base = 0;
     while (base < 56) {
@@ -90,22 +98,32 @@ int SearchDeal::advance(int card, std::uint64_t myHand) {
     position.lead = trickSize_ == 0 ? -1 : keyAt(0);
     position.firstCardOfDeal = played_ == 0;
     position.heartsBroken = heartsBroken_;
-    // One pass over the hand: the counts the rules ask for and the slots of the seat's cards.
     Legality::Hand hand;
-    std::uint64_t mine = 0;
-    int mineHeld = 0;
-    for (std::uint64_t keys = myHand; keys != 0; keys &= keys - 1) {
-        const int key = std::countr_zero(keys);
-        ++hand.size;
-        if (key / 13 == static_cast<int>(Suit::Hearts)) ++hand.hearts;
-        if (key == kQueenOfSpades) hand.holdsQueenOfSpades = true;
-        if (position.lead >= 0 && key / 13 == position.lead / 13) hand.holdsLedSuit = true;
-        const int slot = slotOfKey_[static_cast<std::size_t>(key)];
-        if (slot >= 0 && (held_ >> slot & 1) != 0) {
-            mine |= std::uint64_t{1} << slot;
-            ++mineHeld;
+    hand.size = bitCount(myHand);
+    hand.hearts = bitCount(myHand & (kSuit << (13 * static_cast<int>(Suit::Hearts))));
+    hand.holdsQueenOfSpades = (myHand >> kQueenOfSpades & 1) != 0;
+    hand.holdsLedSuit = position.lead >= 0 && (myHand & (kSuit << (13 * (position.lead / 13)))) != 0;
+    // The held slots of the seat's cards. In a play-out each hand is the one before less the card
+    // played then, whose slot is no longer held: the previous answer serves, less that slot.
+    const int previous = slotOfKey_[static_cast<std::size_t>(card)];
+    if (myHand != mineKeys_ && !(myHand == (mineKeys_ & ~(std::uint64_t{1} << card)) && previous >= 0 &&
+                                 (mine_ >> previous & 1) != 0)) {
+        mine_ = 0;
+        mineHeld_ = 0;
+        for (std::uint64_t keys = myHand; keys != 0; keys &= keys - 1) {
+            const int slot = slotOfKey_[static_cast<std::size_t>(std::countr_zero(keys))];
+            if (slot >= 0 && (held_ >> slot & 1) != 0) {
+                mine_ |= std::uint64_t{1} << slot;
+                ++mineHeld_;
+            }
         }
+    } else if (myHand != mineKeys_) {
+        mine_ &= ~(std::uint64_t{1} << previous);
+        --mineHeld_;
     }
+    mineKeys_ = myHand;
+    const std::uint64_t mine = mine_;
+    const int mineHeld = mineHeld_;
     if (!Legality::allows(card, hand, position, Legality::Rules::Relaxed)) return -1;
     if (position.lead >= 0 && suitOfKey(card) == Suit::Hearts) heartsBroken_ = true;
 
@@ -138,6 +156,7 @@ void SearchDeal::writeTo(State& state) const {
     for (std::size_t i = 0; i < state.trick.size() && heldSlots_ + i < cardOfSlot.size(); ++i)
         cardOfSlot[static_cast<std::size_t>(heldSlots_) + i] = state.trick[i];
 
+    state.deck->cards.reserve(state.deck->cards.size() + static_cast<std::size_t>(playedHere_));
     for (int i = 0; i < playedHere_; ++i) state.deck->cards.push_back(cardOfSlot[playedSlots_[static_cast<std::size_t>(i)]]);
     std::size_t kept = 0;
     for (int slot = 0; slot < heldSlots_; ++slot)

@@ -16,6 +16,8 @@ class SearchDeal {
 public:
     static constexpr int kSeats = 4;
 
+    // A deal with no cards.
+    SearchDeal() = default;
     explicit SearchDeal(const State& state);
 
     // What State::advance does, for a card and the seat's remaining hand as key sets
@@ -53,6 +55,10 @@ private:
     // The slots played here, in order (for writeTo).
     std::array<std::uint8_t, 52> playedSlots_{};
     int playedHere_ = 0;
+    // The last hand advanced with (as keys) and the held slots of its cards, mineHeld_ of them.
+    std::uint64_t mineKeys_ = ~std::uint64_t{0};
+    std::uint64_t mine_ = 0;
+    int mineHeld_ = 0;
     // Cards of the deal played, those of the state's pile included.
     int played_ = 0;
     std::array<int, kSeats> points_{};

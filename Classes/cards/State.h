@@ -21,6 +21,8 @@ public:
     explicit State(const State* other);
     State(const State&) = default;
     State& operator=(const State&) = default;
+    State(State&&) = default;
+    State& operator=(State&&) = default;
     virtual ~State() = default;
 
     virtual int getRoundNumber() const;
