@@ -158,11 +158,11 @@ bool Game::checkRound(Card* card, int seat, bool checkOnly) {
     // The hand as it is now: in check-only mode it still holds the card.
     const Player* player = players[static_cast<std::size_t>(seat)];
     Legality::Position position;
-    position.lead = trick.empty() ? nullptr : trick.front();
+    position.lead = Legality::leadOf(trick);
     position.firstCardOfDeal = !twoOfClubsPlayed;
     position.heartsBroken = heartsBroken;
     position.firstRoundHearts = rules.firstRoundHearts;
-    if (!Legality::allows(card, Legality::handOf(player->hand, position.lead, checkOnly), position,
+    if (!Legality::allows(keyOf(card), Legality::handOf(player->hand, position.lead, checkOnly), position,
                           Legality::Rules::Match)) {
         return false;
     }

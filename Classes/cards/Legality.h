@@ -26,16 +26,19 @@ public:
         bool holdsCard = false;
     };
 
+    // Cards are keys (CardQueries::keyOf), so that the search's card sets can ask too.
     struct Position {
-        // The trick's first card; null when the card leads.
-        const Card* lead = nullptr;
+        // The trick's first card; -1 when the card leads.
+        int lead = -1;
         // No card of the deal has been played: only the Two of Clubs may open it.
         bool firstCardOfDeal = false;
         bool heartsBroken = false;
         bool firstRoundHearts = false;
     };
 
-    static bool allows(const Card* card, const Hand& hand, const Position& position, Rules rules);
+    static bool allows(int card, const Hand& hand, const Position& position, Rules rules);
     // The counts of a list of cards; the led suit is the lead's, when there is one.
-    static Hand handOf(const std::vector<Card*>& cards, const Card* lead, bool holdsCard);
+    static Hand handOf(const std::vector<Card*>& cards, int lead, bool holdsCard);
+    // The trick's first card as a Position's lead.
+    static int leadOf(const std::vector<Card*>& trick);
 };

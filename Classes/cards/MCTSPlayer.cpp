@@ -1,6 +1,7 @@
 #include "cards/MCTSPlayer.h"
 
 #include <algorithm>
+#include <array>
 #include <cfloat>
 #include <cmath>
 #include <iostream>
@@ -11,17 +12,52 @@
 #include "cards/Legality.h"
 #include "cards/PassHeuristic.h"
 #include "cards/PlayoutRandom.h"
+#include "cards/SearchDeal.h"
 
 namespace {
 
 using namespace CardQueries;
 
-void sortBySuitThenValue(std::vector<Card*>& list) {
-    std::sort(list.begin(), list.end(), [](const Card* a, const Card* b) {
-        if (a->getSuit() != b->getSuit()) return a->getSuit() < b->getSuit();
-        return a->getValue() < b->getValue();
-    });
-}
+// The play-out's own copy of the seat's hand: its cards as keys, in the hand's order (a sorted
+// hand stays sorted), and as a set.
+struct PlayoutHand {
+    explicit PlayoutHand(const std::vector<Card*>& cards) {
+        for (const Card* c : cards) {
+            if (size == static_cast<int>(keys.size())) break;
+            keys[static_cast<std::size_t>(size++)] = static_cast<std::uint8_t>(keyOf(c));
+            mask |= std::uint64_t{1} << keyOf(c);
+        }
+    }
+
+    // Half-open block [first, last) of the suit's first run; first == last when absent.
+    std::pair<int, int> suitBlock(int suit) const {
+        int first = 0;
+        while (first < size && keys[static_cast<std::size_t>(first)] / 13 != suit) ++first;
+        if (first == size) return {0, 0};
+        int last = first;
+        while (last < size && keys[static_cast<std::size_t>(last)] / 13 == suit) ++last;
+        return {first, last};
+    }
+
+    int take(int position) {
+        const int key = keys[static_cast<std::size_t>(position)];
+        --size;
+        for (int i = position; i < size; ++i) keys[static_cast<std::size_t>(i)] = keys[static_cast<std::size_t>(i) + 1];
+        mask &= ~(std::uint64_t{1} << key);
+        return key;
+    }
+
+    // Back into the hand, which is then sorted by suit and value.
+    void putBack(int key) {
+        keys[static_cast<std::size_t>(size++)] = static_cast<std::uint8_t>(key);
+        mask |= std::uint64_t{1} << key;
+        std::sort(keys.begin(), keys.begin() + size);
+    }
+
+    std::array<std::uint8_t, 52> keys{};
+    int size = 0;
+    std::uint64_t mask = 0;
+};
 
 // Number of positions a lead may choose from: every card once hearts are broken or only hearts are
 // left, else the non-hearts in front of the first heart of the sorted hand.
@@ -35,12 +71,12 @@ int leadableCount(const std::vector<Card*>& hand, bool heartsBroken) {
 
 }  // namespace
 
-MCTSPlayer::Node::Node(MCTSPlayer* owner_, State state_, const std::vector<Card*>& hand_, Node* parent_)
+MCTSPlayer::Node::Node(MCTSPlayer* owner_, State state_, std::vector<Card*> hand_, Node* parent_)
     : owner(owner_),
       state(std::move(state_)),
-      hand(hand_),
+      hand(std::move(hand_)),
       parent(parent_),
-      children(hand_.size()),
+      children(hand.size()),
       depth(parent_ ? parent_->depth + 1 : 0) {}
 
 MCTSPlayer::MCTSPlayer(std::string name) : Player(std::move(name)) {
@@ -90,6 +126,7 @@ void MCTSPlayer::checkPlayType(const fdeep::model&, bool, const State&) {}
 bool MCTSPlayer::hasAllHearts(const std::vector<Card*>& list) const { return onlyHearts(list); }
 
 int MCTSPlayer::runMCTS(State state) {
+    expanded_ = nullptr;
     root = std::make_unique<Node>(this, std::move(state), workHand, nullptr);
     for (int i = 0; i < iterations; ++i) {
         Node* leaf = treePolicy(root.get());
@@ -98,26 +135,20 @@ int MCTSPlayer::runMCTS(State state) {
     return bestRewardChild(root.get());
 }
 
-std::vector<int> MCTSPlayer::candidatePositions(const Node& node) const {
+std::pair<int, int> MCTSPlayer::candidatePositions(const Node& node) const {
     const auto& nodeHand = node.hand;
-    std::vector<int> positions;
     const Suit led = ledSuit(node.state.trick);
-    int first = 0;
-    int last = static_cast<int>(nodeHand.size());
-    if (led == Suit::None) {
-        last = leadableCount(nodeHand, node.state.heartsBroken);
-    } else {
-        const auto block = suitBlock(nodeHand, led);
-        if (block.first != block.second) std::tie(first, last) = block;
-    }
-    for (int i = first; i < last; ++i) positions.push_back(i);
-    return positions;
+    if (led == Suit::None) return {0, leadableCount(nodeHand, node.state.heartsBroken)};
+    const auto block = suitBlock(nodeHand, led);
+    if (block.first != block.second) return block;
+    return {0, static_cast<int>(nodeHand.size())};
 }
 
 MCTSPlayer::Node* MCTSPlayer::treePolicy(Node* node) {
     while (node->state.isGameValid() && node->depth < maxDepth) {
-        for (int position : candidatePositions(*node))
-            if (!node->children[position]) return expandTree(node, position);
+        const auto [first, last] = candidatePositions(*node);
+        for (int position = first; position < last; ++position)
+            if (!node->children[static_cast<std::size_t>(position)]) return expandTree(node, position);
         Node* next = bestChild(node, 0.1);
         // Nothing to descend into (no candidate was ever expanded): the descent ends here.
         if (!next) break;
@@ -129,11 +160,20 @@ MCTSPlayer::Node* MCTSPlayer::treePolicy(Node* node) {
 MCTSPlayer::Node* MCTSPlayer::expandTree(Node* node, int position) {
     State next(&node->state);
     std::vector<Card*> rest = node->hand;
-    Card* card = rest[position];
+    Card* card = rest[static_cast<std::size_t>(position)];
     rest.erase(rest.begin() + position);
-    if (next.advance(card, rest) == -1) std::cout << "Error, we've made a mistake." << std::endl;
-    node->children[position] = std::make_unique<Node>(this, std::move(next), rest, node);
-    return node->children[position].get();
+    // State::advance, keeping the card sets it played on for the play-out that follows.
+    SearchDeal deal(next);
+    if (deal.advance(keyOf(card), maskOf(rest)) == -1) {
+        std::cout << "Error, we've made a mistake." << std::endl;
+    } else {
+        deal.writeTo(next);
+    }
+    node->children[static_cast<std::size_t>(position)] = std::make_unique<Node>(this, std::move(next), std::move(rest), node);
+    Node* child = node->children[static_cast<std::size_t>(position)].get();
+    expanded_ = child;
+    expandedDeal_ = deal;
+    return child;
 }
 
 MCTSPlayer::Node* MCTSPlayer::bestChild(Node* node, double weight) {
@@ -155,29 +195,29 @@ MCTSPlayer::Node* MCTSPlayer::bestChild(Node* node, double weight) {
 }
 
 int MCTSPlayer::assignReward(Node* leaf) {
-    State sim(&leaf->state);
-    std::vector<Card*> simHand = leaf->hand;
-    while (sim.isGameValid() && !simHand.empty()) {
-        const Suit led = ledSuit(sim.trick);
+    // The leaf just expanded comes with its card sets; any other is taken from its state.
+    SearchDeal sim = leaf == expanded_ ? expandedDeal_ : SearchDeal(leaf->state);
+    expanded_ = nullptr;
+    PlayoutHand simHand(leaf->hand);
+    while (sim.isGameValid() && simHand.size > 0) {
+        const int led = sim.ledSuit();
         int position;
-        if (led == Suit::None) {
-            position = static_cast<int>(PlayoutRandom::below(static_cast<std::uint32_t>(simHand.size())));
+        if (led == static_cast<int>(Suit::None)) {
+            position = static_cast<int>(PlayoutRandom::below(static_cast<std::uint32_t>(simHand.size)));
         } else {
-            const auto [first, last] = suitBlock(simHand, led);
+            const auto [first, last] = simHand.suitBlock(led);
             if (first != last)
                 position = first + static_cast<int>(PlayoutRandom::below(static_cast<std::uint32_t>(last - first)));
             else
-                position = static_cast<int>(PlayoutRandom::below(static_cast<std::uint32_t>(simHand.size())));
+                position = static_cast<int>(PlayoutRandom::below(static_cast<std::uint32_t>(simHand.size)));
         }
-        Card* card = simHand[position];
-        simHand.erase(simHand.begin() + position);
-        if (sim.advance(card, simHand) == -1) {
+        const int card = simHand.take(position);
+        if (sim.advance(card, simHand.mask) == -1) {
             // A heart led too early: put it back and draw again.
-            simHand.push_back(card);
-            sortBySuitThenValue(simHand);
+            simHand.putBack(card);
         }
     }
-    return 26 - sim.getScore();
+    return 26 - sim.score();
 }
 
 void MCTSPlayer::backProp(Node* leaf, double reward) {
@@ -189,10 +229,10 @@ void MCTSPlayer::backProp(Node* leaf, double reward) {
 
 bool MCTSPlayer::checkRound(const Card* card) const {
     Legality::Position position;
-    position.lead = trickView.empty() ? nullptr : trickView.front();
+    position.lead = Legality::leadOf(trickView);
     position.heartsBroken = heartsBroken;
     position.firstRoundHearts = rules.firstRoundHearts;
-    return Legality::allows(card, Legality::handOf(hand, position.lead, true), position, Legality::Rules::Match);
+    return Legality::allows(keyOf(card), Legality::handOf(hand, position.lead, true), position, Legality::Rules::Match);
 }
 
 int MCTSPlayer::bestRewardChild(Node* rootNode) {

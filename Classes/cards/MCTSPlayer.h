@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "cards/Player.h"
+#include "cards/SearchDeal.h"
 #include "cards/State.h"
 
 // The computer seat of the game: a small Monte-Carlo tree search per card (13 iterations of UCT
@@ -16,7 +17,7 @@ public:
     // seat's turn, with the seat's remaining hand. children[i] belongs to hand[i]; null while that
     // card is untried (or vetoed by the rule layer).
     struct Node {
-        Node(MCTSPlayer* owner, State state, const std::vector<Card*>& hand, Node* parent);
+        Node(MCTSPlayer* owner, State state, std::vector<Card*> hand, Node* parent);
 
         MCTSPlayer* owner;
         State state;
@@ -64,10 +65,13 @@ public:
     std::unique_ptr<Node> root;
 
 private:
-    // Positions of the node's hand that the search may try next.
-    std::vector<int> candidatePositions(const Node& node) const;
+    // The positions [first, last) of the node's hand that the search may try next.
+    std::pair<int, int> candidatePositions(const Node& node) const;
     Card* takeFromHand(int position);
 
+    // The node expandTree made last and the card sets of its deal, for the play-out from it.
+    const Node* expanded_ = nullptr;
+    SearchDeal expandedDeal_;
     // Owns the copies that workHand points at.
     std::vector<std::unique_ptr<Card>> workHandCopies_;
 };

@@ -1,34 +1,26 @@
 #include "cards/PlayoutRandom.h"
 
+#include <pthread.h>
+
 #include <cstdlib>
 #include <random>
 
 namespace {
 
-struct SeededSource {
-    bool active = false;
-    std::mt19937_64 engine;
-};
-
-SeededSource& source() {
-    static SeededSource s;
-    return s;
-}
+thread_local std::mt19937_64 seededEngine;
 
 }  // namespace
 
-std::uint32_t PlayoutRandom::next() {
-    SeededSource& s = source();
-    if (s.active) return static_cast<std::uint32_t>(s.engine() >> 32);
-    return arc4random();
-}
-
-std::uint32_t PlayoutRandom::below(std::uint32_t count) {
-    return count == 0 ? 0 : next() % count;
+void PlayoutRandom::seedFromSystem(Stream& s) {
+    // A forked child must not repeat its parent's draws: it seeds itself anew on its first draw.
+    static const bool forkHandled =
+        pthread_atfork(nullptr, nullptr, [] { stream_.ready = false; }) == 0;
+    (void)forkHandled;
+    arc4random_buf(&s.state, sizeof s.state);
+    s.ready = true;
 }
 
 void PlayoutRandom::seed(std::optional<std::uint64_t> seed) {
-    SeededSource& s = source();
-    s.active = seed.has_value();
-    if (seed) s.engine.seed(*seed);
+    if (seed) seededEngine.seed(*seed);
+    seeded_ = seed ? &seededEngine : nullptr;
 }

@@ -1,11 +1,12 @@
 #include "cards/State.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 
 #include "cards/CardQueries.h"
 #include "cards/Legality.h"
-#include "cards/PlayoutRandom.h"
+#include "cards/SearchDeal.h"
 
 using namespace CardQueries;
 
@@ -61,79 +62,49 @@ bool State::hasAllHearts(const std::vector<Card*>& list) const {
 
 bool State::checkRound(const Card* card, const std::vector<Card*>& hand, bool checkOnly, bool relaxed) {
     Legality::Position position;
-    position.lead = trick.empty() ? nullptr : trick.front();
+    position.lead = Legality::leadOf(trick);
     position.firstCardOfDeal = firstMove();
     position.heartsBroken = heartsBroken;
     position.firstRoundHearts = rules.firstRoundHearts;
-    if (!Legality::allows(card, Legality::handOf(hand, position.lead, checkOnly), position,
+    if (!Legality::allows(keyOf(card), Legality::handOf(hand, position.lead, checkOnly), position,
                           relaxed ? Legality::Rules::Relaxed : Legality::Rules::Full)) {
         return false;
     }
     // A lead never breaks hearts; a heart played to a trick always does, and so does the Queen of
     // Spades with its option, except in the play-outs.
-    if (position.lead == nullptr || checkOnly) return true;
+    if (position.lead < 0 || checkOnly) return true;
     if (isHeart(card) || (!relaxed && rules.queenOfSpades && isQueenOfSpades(card))) heartsBroken = true;
     return true;
 }
 
-int State::calculatePoints() const {
-    int points = 0;
-    for (const Card* c : trick) {
-        if (isHeart(c)) points += 1;
-        else if (isQueenOfSpades(c)) points += 13;
+namespace {
+
+// The trick as keys, for SearchDeal's rules of the trick.
+struct TrickKeys {
+    explicit TrickKeys(const std::vector<Card*>& trick) {
+        for (const Card* c : trick)
+            if (count < static_cast<int>(keys.size())) keys[static_cast<std::size_t>(count++)] = static_cast<std::uint8_t>(keyOf(c));
     }
-    return points;
+    std::array<std::uint8_t, 52> keys{};
+    int count = 0;
+};
+
+}  // namespace
+
+int State::calculatePoints() const {
+    const TrickKeys t(trick);
+    return SearchDeal::trickPoints(t.keys.data(), t.count);
 }
 
 int State::findTaker(int leader) const {
-    const int n = static_cast<int>(handPoints.size());
-    const Suit led = trick.front()->getSuit();
-    CardValue best = trick.front()->getValue();
-    int winner = leader;
-    for (int i = 0; i < n && i < static_cast<int>(trick.size()); ++i) {
-        if (trick[i]->getSuit() == led && trick[i]->getValue() > best) {
-            best = trick[i]->getValue();
-            winner = (leader + i) % n;
-        }
-    }
-    return winner % n;
-}
-
-void State::playRandomUnseenCard(std::uint64_t myHand) {
-    // Draw uniformly among the cards held by the other seats. Drawing from the whole held list and
-    // redrawing on the seat's own cards gives the same distribution, but an explicit pool needs no
-    // unbounded loop and lets an exhausted pool end the play-out instead of spinning.
-    static thread_local std::vector<Card*> unseen;
-    unseen.clear();
-    for (Card* c : deck->dealtCards)
-        if (!(myHand >> keyOf(c) & 1)) unseen.push_back(c);
-    if (unseen.empty()) {
-        stalled_ = true;
-        return;
-    }
-    playCard(unseen[PlayoutRandom::below(static_cast<std::uint32_t>(unseen.size()))]);
+    const TrickKeys t(trick);
+    return SearchDeal::taker(t.keys.data(), t.count, leader, static_cast<int>(handPoints.size()));
 }
 
 int State::advance(const Card* card, const std::vector<Card*>& myHand) {
-    if (!checkRound(card, myHand, false, true)) return -1;
-
-    const int n = static_cast<int>(handPoints.size());
-    const int positionInTrick = static_cast<int>(trick.size());
-    playCard(card);
-    const std::uint64_t mine = maskOf(myHand);
-    while (trick.size() < 4 && !stalled_) playRandomUnseenCard(mine);
-    if (stalled_) return 0;
-
-    const int leader = ((seat - positionInTrick) % n + n) % n;
-    const int points = calculatePoints();
-    const int taker = findTaker(leader);
-    handPoints[taker] += points;
-    trick.clear();
-    const int result = taker == seat ? points : 0;
-
-    if (isGameValid() && taker != seat) {
-        for (int p = taker; p != seat && !stalled_; p = (p + 1) % n) playRandomUnseenCard(mine);
-    }
+    SearchDeal deal(*this);
+    const int result = deal.advance(keyOf(card), maskOf(myHand));
+    if (result != -1) deal.writeTo(*this);
     return result;
 }
 

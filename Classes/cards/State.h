@@ -21,6 +21,8 @@ public:
     explicit State(const State* other);
     State(const State&) = default;
     State& operator=(const State&) = default;
+    State(State&&) = default;
+    State& operator=(State&&) = default;
     virtual ~State() = default;
 
     virtual int getRoundNumber() const;
@@ -67,9 +69,7 @@ public:
     RuleOptions rules = RuleOptions::fromSettings();
 
 private:
-    // Plays a card drawn uniformly from those held by the other seats (myHand: the searching
-    // seat's cards as a bit set of suit * 13 + value).
-    void playRandomUnseenCard(std::uint64_t myHand);
+    friend class SearchDeal;
 
     // No unseen card was left to draw (an inconsistent position): the play-out ends as it stands.
     bool stalled_ = false;

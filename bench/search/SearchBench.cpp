@@ -75,10 +75,13 @@ struct Position {
     fdeep::model model;
 };
 
-void SearchDecision(benchmark::State& bench) {
+// The search at one position; `ownSource`: the play-outs draw from the game's own random source,
+// as in the game, instead of the seeded generator.
+void decide(benchmark::State& bench, bool ownSource) {
     Position position(static_cast<int>(bench.range(0)));
     MCTSPlayer& seat = *position.seats[0];
     const State state = position.state(0);
+    if (ownSource) PlayoutRandom::seed(std::nullopt);
     for (auto _ : bench) {
         const std::vector<Card*> hand = seat.hand;
         Card* card = seat.performAction(state, position.model);
@@ -86,6 +89,10 @@ void SearchDecision(benchmark::State& bench) {
         seat.hand = hand;
     }
 }
+
+void SearchDecision(benchmark::State& bench) { decide(bench, false); }
+void SearchDecisionOwnSource(benchmark::State& bench) { decide(bench, true); }
 BENCHMARK(SearchDecision)->Arg(13)->Arg(7)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SearchDecisionOwnSource)->Arg(13)->Arg(7)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

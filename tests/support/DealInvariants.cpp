@@ -1,7 +1,7 @@
 #include "support/DealInvariants.h"
 
 #include <algorithm>
-#include <set>
+#include <cstdint>
 
 #include "cards/Game.h"
 
@@ -43,19 +43,21 @@ std::vector<std::string> DealInvariants::afterCard(const Game& game) {
     if (!trickBefore.empty() && (isHeart(card) || (isQueen(card) && queenBreaks_))) broken_ = true;
     ++played_;
 
-    std::set<std::pair<int, int>> seen;
+    // Each card as one bit: all 52 bits set by 52 cards is a partition.
+    std::uint64_t seen = 0;
     std::size_t total = game.deck->cards.size();
-    for (const Card* c : game.deck->cards) seen.insert({c->getSuitInt(), c->getValueInt()});
+    const auto see = [&seen](const Card* c) { seen |= std::uint64_t{1} << (c->getSuitInt() * 13 + c->getValueInt()); };
+    for (const Card* c : game.deck->cards) see(c);
     for (const Player* player : game.players) {
         total += player->hand.size();
         for (const Card* c : player->hand) {
-            seen.insert({c->getSuitInt(), c->getValueInt()});
+            see(c);
             const auto& dealt = game.deck->dealtCards;
             if (std::find(dealt.begin(), dealt.end(), c) == dealt.end())
                 wrong.push_back("a held card is not in the dealt list: " + c->printCard());
         }
     }
-    if (total != 52 || seen.size() != 52) wrong.push_back("the 52 cards are not partitioned");
+    if (total != 52 || seen != (std::uint64_t{1} << 52) - 1) wrong.push_back("the 52 cards are not partitioned");
     if (game.deck->cards.size() != static_cast<std::size_t>(played_)) wrong.push_back("played pile out of step");
     if (!std::equal(game.trick.rbegin(), game.trick.rend(), game.deck->cards.rbegin()))
         wrong.push_back("the trick is not the tail of the played pile");
