@@ -762,32 +762,56 @@ void UiPainter::registerInto(PainterRegistry& r) {
         return true;
     });
     r.add("rays", [](Canvas& c, const ManifestEntry&, std::string&) {
-        // The turning shine behind rewards.
+        // The turning shine behind rewards, drawn at the size the popups show it (four times
+        // the screen's short side). The popup's cream texts lie 200 to 500 points from the
+        // middle, so the rays stay faint and have faded to nothing well before the edge; the
+        // bright heart of the shine sits behind the badge or the coin.
         cairo_t* cr = c.cr();
         const double cx = c.width() / 2, cy = c.height() / 2, R = std::min(cx, cy);
-        for (int i = 0; i < 16; ++i) {
-            const double a0 = i * 2 * M_PI / 16, a1 = a0 + M_PI / 16;
-            cairo_move_to(cr, cx, cy);
-            cairo_arc(cr, cx, cy, R, a0, a1);
-            cairo_close_path(cr);
+        const int rays = 18;
+        // Each ray is laid three times, narrower and stronger towards its axis: a soft edge.
+        const double widths[3] = {1.0, 0.6, 0.28}, strengths[3] = {0.09, 0.09, 0.1};
+        for (int layer = 0; layer < 3; ++layer) {
+            for (int i = 0; i < rays; ++i) {
+                const double axis = i * 2 * M_PI / rays, half = widths[layer] * M_PI / rays / 2;
+                cairo_move_to(cr, cx, cy);
+                cairo_arc(cr, cx, cy, R, axis - half, axis + half);
+                cairo_close_path(cr);
+            }
+            cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy, 0, cx, cy, R);
+            const double a = strengths[layer];
+            cairo_pattern_add_color_stop_rgba(p, 0, 1, 0.9, 0.6, a * 1.6);
+            cairo_pattern_add_color_stop_rgba(p, 0.12, 1, 0.86, 0.5, a);
+            cairo_pattern_add_color_stop_rgba(p, 0.45, 1, 0.8, 0.4, a * 0.35);
+            cairo_pattern_add_color_stop_rgba(p, 0.8, 1, 0.8, 0.4, 0);
+            cairo_set_source(cr, p);
+            cairo_fill(cr);
+            cairo_pattern_destroy(p);
         }
-        cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy, 0, cx, cy, R);
-        cairo_pattern_add_color_stop_rgba(p, 0, 1, 0.95, 0.7, 0.9);
-        cairo_pattern_add_color_stop_rgba(p, 1, 1, 0.85, 0.4, 0);
+        cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy, 0, cx, cy, R * 0.2);
+        cairo_pattern_add_color_stop_rgba(p, 0, 1, 0.95, 0.75, 0.55);
+        cairo_pattern_add_color_stop_rgba(p, 0.5, 1, 0.9, 0.6, 0.22);
+        cairo_pattern_add_color_stop_rgba(p, 1, 1, 0.9, 0.6, 0);
         cairo_set_source(cr, p);
-        cairo_fill(cr);
+        cairo_paint(cr);
         cairo_pattern_destroy(p);
-        glow(c, Color::rgb(255, 240, 190, 0.6));
         return true;
     });
     r.add("sparkle", [](Canvas& c, const ManifestEntry& e, std::string&) {
+        // The particles tint their picture with colours that fade towards black as they fall,
+        // so the picture is near white: a hot core, pale arms and only a faint, light halo
+        // that cannot darken what lies behind it.
         const std::string kind = arg(e, 0);
-        const Color col = kind == "gold" ? Color::rgb(255, 210, 80) : kind == "red" ? Color::rgb(255, 90, 90)
-                                                                                   : Color::rgb(255, 255, 255);
-        glow(c, col.withAlpha(0.5));
+        const Color tint = kind == "gold" ? Color::rgb(255, 232, 160) : kind == "red" ? Color::rgb(255, 196, 196)
+                                                                                    : Color::rgb(255, 255, 255);
         const double cx = c.width() / 2, cy = c.height() / 2, R = std::min(cx, cy);
-        c.star(cx, cy, R, R * 0.18, 4);
-        c.setColor(col);
+        c.setRadial(tint.withAlpha(0.35), tint.withAlpha(0), cx, cy, R * 0.7);
+        cairo_paint(c.cr());
+        c.star(cx, cy, R, R * 0.3, 4);
+        c.setRadial(Color::rgb(255, 255, 255), tint, cx, cy, R);
+        cairo_fill(c.cr());
+        c.circle(cx, cy, R * 0.28);
+        c.setColor(Color::rgb(255, 255, 255));
         cairo_fill(c.cr());
         return true;
     });
