@@ -4,6 +4,7 @@
 // build/assets/showcase-1x.png for a look by eye.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -157,6 +158,36 @@ TEST_F(Showcase, RoomsClimbInLookAsTheStakesRiseAndStayCalmBehindTheCards) {
             if (i / 4 != j / 4) {
                 EXPECT_GT(apart(i, j), 6.0) << "rooms " << i + 1 << " and " << j + 1 << " look alike";
             }
+}
+
+TEST_F(Showcase, FreeStandingDrawingsAreNotCutByTheirPictureEdges) {
+    // Shapes drawn whole inside their picture: none may leave ink on the picture's border.
+    auto border = [](const Texture2D* tex, int x0, int y0, int w, int h) {
+        const auto& px = tex->getPixels();
+        int most = 0;
+        for (int y = y0; y < y0 + h; ++y) {
+            for (int x = x0; x < x0 + w; ++x) {
+                if (y != y0 && y != y0 + h - 1 && x != x0 && x != x0 + w - 1) continue;
+                most = std::max<int>(most, px[(static_cast<std::size_t>(y) * tex->getPixelsWide() + x) * 4 + 3]);
+            }
+        }
+        return most;
+    };
+    for (const char* file : {"new_star_bg.png", "gold_effect_3.png", "gold_effect_4.png", "gold_effect_5.png"}) {
+        const Texture2D* tex = TextureCache::getInstance()->addImage(file);
+        ASSERT_NE(tex, nullptr) << file;
+        EXPECT_LT(border(tex, 0, 0, tex->getPixelsWide(), tex->getPixelsHigh()), 128) << file;
+    }
+    ASSERT_TRUE(SpriteFrameCache::getInstance()->addSpriteFramesWithFile("common-2.plist"));
+    for (const char* frame : {"gold.png", "level_icon.png", "ic_star.png", "gold_empty.png"}) {
+        const SpriteFrame* f = SpriteFrameCache::getInstance()->getSpriteFrameByName(frame);
+        ASSERT_NE(f, nullptr) << frame;
+        const Rect r = f->getRectInPixels();
+        EXPECT_LT(border(f->getTexture(), static_cast<int>(r.origin.x), static_cast<int>(r.origin.y),
+                         static_cast<int>(r.size.width), static_cast<int>(r.size.height)),
+                  128)
+            << frame;
+    }
 }
 
 TEST_F(Showcase, SkeletalEffectsPlayTheirAnimationInTheEngine) {

@@ -70,7 +70,7 @@ void Theme::button(const Canvas& c, double x, double y, double w, double h, cons
 
 void Theme::coin(const Canvas& c, double cx, double cy, double r) {
     cairo_t* cr = c.cr();
-    c.circle(cx, cy + r * 0.06, r * 0.97);
+    c.circle(cx, cy + r * 0.05, r * 0.94);  // the rim's shadow, kept inside r
     c.setColor(Color::rgb(120, 72, 8));
     cairo_fill(cr);
     c.circle(cx, cy, r * 0.95);

@@ -194,6 +194,10 @@ void tileIllustration(const Canvas& c, const std::string& kind, double cx, doubl
     }
 }
 
+// The "new" burst and its word share a place at the tile's top right, wholly inside the
+// picture (its stroke included).
+double newStarRadius(const Canvas& c) { return c.width() * 0.19; }
+
 Color tileColor(const std::string& kind) {
     if (kind == "tables") return Color::rgb(40, 120, 200);
     if (kind == "coins") return Color::rgb(210, 140, 30);
@@ -817,7 +821,7 @@ void UiPainter::registerInto(PainterRegistry& r) {
     });
     r.add("newstar", [](Canvas& c, const ManifestEntry&, std::string&) {
         // A burst at the tile's top right that carries the "new" badge.
-        const double cx = c.width() * 0.8, cy = c.height() * 0.14, R = c.width() * 0.19;
+        const double R = newStarRadius(c), cx = c.width() - R - 2, cy = R + 2;
         c.star(cx, cy, R, R * 0.72, 12);
         c.setVertical(Color::rgb(255, 90, 80), Color::rgb(200, 20, 40), cy - R, cy + R);
         cairo_fill_preserve(c.cr());
@@ -829,7 +833,7 @@ void UiPainter::registerInto(PainterRegistry& r) {
     r.add("newbadge", [](Canvas& c, const ManifestEntry& e, std::string&) {
         Canvas::TextStyle st = captionStyle(c.width() * 0.09, Color::rgb(255, 255, 255));
         st.maxWidth = c.width() * 0.3;
-        const double cx = c.width() * 0.8, cy = c.height() * 0.14;
+        const double R = newStarRadius(c), cx = c.width() - R - 2, cy = R + 2;
         cairo_save(c.cr());
         cairo_translate(c.cr(), cx, cy);
         cairo_rotate(c.cr(), 0.3);
