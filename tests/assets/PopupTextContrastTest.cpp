@@ -1,8 +1,9 @@
 // The popups' texts stay readable over the art drawn behind them: the level-up and chip
-// rewards write cream over the turning rays. Each text's colour is held against the art
-// behind each of its letters' pixels (the frame drawn with the texts hidden, at several turns
-// of the rays) and the worst pair must reach 4.5:1. The popups measured are kept under
-// build/assets/ for a look by eye.
+// rewards write cream over the turning rays, the consent dialog writes near black and slate
+// grey over its paper, the mission panel's "Level" heading sits in the gap of its ribbon and
+// the mission choices caption their symbol buttons. Each text's colour is held against the art behind each of its letters'
+// pixels (the frame drawn with the texts hidden, at several turns of the rays) and the worst
+// pair must reach 4.5:1. The popups measured are kept under build/assets/ for a look by eye.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Mission.h"
 #include "app/Settings.h"
 #include "engine/core/Director.h"
 #include "engine/render/RenderTexture.h"
@@ -19,9 +21,13 @@
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Label.h"
+#include "engine/ui/Button.h"
 #include "support/EngineTest.h"
 #include "support/GLTestContext.h"
 #include "support/InMemoryProfile.h"
+#include "widgets/MissionButtons.h"
+#include "widgets/MissionInfo.h"
+#include "widgets/PopUp.h"
 #include "widgets/RewardCoin.h"
 
 namespace {
@@ -41,6 +47,13 @@ eng::Node* findByName(eng::Node* root, const std::string& name) {
     if (root->getName() == name) return root;
     for (eng::Node* child : root->getChildren())
         if (eng::Node* found = findByName(child, name)) return found;
+    return nullptr;
+}
+
+eng::Label* findByText(eng::Node* root, const std::string& text) {
+    if (auto* label = dynamic_cast<eng::Label*>(root); label && label->getString() == text) return label;
+    for (eng::Node* child : root->getChildren())
+        if (eng::Label* found = findByText(child, text)) return found;
     return nullptr;
 }
 
@@ -155,6 +168,73 @@ TEST_F(PopupTextContrast, RewardTextsReadOverTheTurningRays) {
                 EXPECT_GE(worst[i], 4.5) << popup.texts[i] << " at " << size;
             }
         }
+    }
+}
+
+TEST_F(PopupTextContrast, ConsentDialogTitleAndGreyTextsReadOnItsPaper) {
+    for (auto [w, h] : {std::pair{960.f, 540.f}, std::pair{540.f, 960.f}}) {
+        open(w, h);
+        PopUp* popUp = PopUp::create();
+        popUp->setAnchorPoint(eng::Vec2::zero());
+        popUp->setPosition(eng::Vec2::zero());
+        popUp->setContentSize(eng::Director::getInstance()->getVisibleSize());
+        popUp->initGUI("Your privacy", "We use your data to show ads that suit you.\nYou can change this at any time.",
+                       {"No, thank you", "Accept", "#Privacy policy"}, nullptr);
+        scene->addChild(popUp, 2147483647, "popUp");
+        step();
+        const std::vector<std::string> texts = {"Your privacy", popUp->textLabel->getString(), "No, thank you",
+                                                "Privacy policy"};
+        std::vector<eng::Label*> labels;
+        for (const std::string& text : texts) {
+            labels.push_back(findByText(popUp, text));
+            ASSERT_NE(labels.back(), nullptr) << text;
+        }
+        const std::string size = std::to_string(int(w)) + "x" + std::to_string(int(h));
+        const std::vector<double> worst = worstContrast(labels, 1, 0.f, "consent-" + size);
+        for (std::size_t i = 0; i < labels.size(); ++i) {
+            std::printf("consent %s \"%s\": %.2f:1\n", size.c_str(), texts[i].substr(0, texts[i].find('\n')).c_str(),
+                        worst[i]);
+            EXPECT_GE(worst[i], 4.5) << texts[i] << " at " << size;
+        }
+    }
+}
+
+TEST_F(PopupTextContrast, MissionPanelLevelHeadingReadsClearOfTheRibbon) {
+    Mission::createMissions();
+    settings->missionIndex = 0;
+    for (auto [w, h] : {std::pair{960.f, 540.f}, std::pair{540.f, 960.f}}) {
+        open(w, h);
+        MissionInfo* panel = MissionInfo::create();
+        panel->setAnchorPoint(eng::Vec2::zero());
+        panel->setContentSize(eng::Director::getInstance()->getVisibleSize());
+        panel->initGUI(false, nullptr);
+        scene->addChild(panel, 2147483647, "missionToPlay");
+        step();
+        const std::string size = std::to_string(int(w)) + "x" + std::to_string(int(h));
+        const double worst = worstContrast({panel->levelLabel}, 1, 0.f, "mission-" + size).front();
+        std::printf("mission panel %s \"%s\": %.2f:1\n", size.c_str(), panel->levelLabel->getString().c_str(), worst);
+        EXPECT_GE(worst, 4.5) << size;
+    }
+}
+
+TEST_F(PopupTextContrast, MissionChoicesTitleAndCaptionsReadOnTheirPanel) {
+    const std::vector<std::string> texts = {"Mission Options", "Restart\nMission", "Restart\nHand", "Deal\nAgain"};
+    for (auto [w, h] : {std::pair{960.f, 540.f}, std::pair{540.f, 960.f}}) {
+        open(w, h);
+        MissionButtons* panel = MissionButtons::create();
+        panel->setAnchorPoint(eng::Vec2::zero());
+        panel->setContentSize(eng::Director::getInstance()->getVisibleSize());
+        panel->initGUI(true, false, texts[0], "", {texts[1], texts[2], texts[3], "Cancel"}, nullptr);
+        scene->addChild(panel, 2147483647, "missionButtons");
+        step();
+        std::vector<eng::Label*> labels;
+        for (const std::string& text : texts) {
+            labels.push_back(findByText(panel, text));
+            ASSERT_NE(labels.back(), nullptr) << text;
+        }
+        const std::string size = std::to_string(int(w)) + "x" + std::to_string(int(h));
+        const std::vector<double> worst = worstContrast(labels, 1, 0.f, "mission-choices-" + size);
+        for (std::size_t i = 0; i < labels.size(); ++i) EXPECT_GE(worst[i], 4.5) << texts[i] << " at " << size;
     }
 }
 
