@@ -4,6 +4,7 @@
 // build/assets/showcase-1x.png for a look by eye.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -16,6 +17,7 @@
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
@@ -102,6 +104,90 @@ TEST_F(Showcase, AvatarsAndProfileFramesAreToldApartAtAGlance) {
     for (int i = 0; i < 32; ++i) frames.push_back("frame_" + std::to_string(i) + ".png");
     check(avatars, 12.0);
     check(frames, 3.0);
+}
+
+TEST_F(Showcase, RoomsClimbInLookAsTheStakesRiseAndStayCalmBehindTheCards) {
+    // Mean colour of the whole cloth and the spread of brightness where the cards lie.
+    struct Look {
+        double rgb[3] = {0, 0, 0};
+        double spread = 0;
+    };
+    std::vector<Look> rooms;
+    for (int room = 1; room <= 24; ++room) {
+        const std::string name = "backgrounds/roombg" + std::to_string(room) + ".jpg";
+        const Texture2D* tex = TextureCache::getInstance()->addImage(name);
+        ASSERT_NE(tex, nullptr) << name;
+        const int w = tex->getPixelsWide(), h = tex->getPixelsHigh();
+        const auto& px = tex->getPixels();
+        Look look;
+        double sum = 0, squares = 0;
+        long middle = 0;
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                const std::size_t at = (static_cast<std::size_t>(y) * w + x) * 4;
+                for (int c = 0; c < 3; ++c) look.rgb[c] += px[at + c];
+                if (std::abs(x - w / 2) < w / 4 && std::abs(y - h / 2) < h / 4) {
+                    const double l = 0.3 * px[at] + 0.59 * px[at + 1] + 0.11 * px[at + 2];
+                    sum += l;
+                    squares += l * l;
+                    ++middle;
+                }
+            }
+        }
+        for (double& c : look.rgb) c /= static_cast<double>(w) * h;
+        const double mean = sum / static_cast<double>(middle);
+        look.spread = std::sqrt(squares / static_cast<double>(middle) - mean * mean);
+        rooms.push_back(look);
+    }
+    auto apart = [&](int a, int b) {
+        double d = 0;
+        for (int c = 0; c < 3; ++c) d += std::fabs(rooms[a].rgb[c] - rooms[b].rgb[c]);
+        return d / 3;
+    };
+    for (int i = 0; i < 24; ++i) {
+        // A pattern or an emblem loud enough to fight the cards would spread the brightness.
+        EXPECT_LT(rooms[i].spread, 12.0) << "room " << i + 1 << " is busy where the cards lie";
+        if (i > 0) {
+            EXPECT_GT(apart(i, i - 1), 2.0) << "rooms " << i << " and " << i + 1 << " look alike";
+        }
+    }
+    // The six steps of four rooms each read apart at a glance: every room differs clearly from
+    // every room of another step.
+    for (int i = 0; i < 24; ++i)
+        for (int j = i + 1; j < 24; ++j)
+            if (i / 4 != j / 4) {
+                EXPECT_GT(apart(i, j), 6.0) << "rooms " << i + 1 << " and " << j + 1 << " look alike";
+            }
+}
+
+TEST_F(Showcase, FreeStandingDrawingsAreNotCutByTheirPictureEdges) {
+    // Shapes drawn whole inside their picture: none may leave ink on the picture's border.
+    auto border = [](const Texture2D* tex, int x0, int y0, int w, int h) {
+        const auto& px = tex->getPixels();
+        int most = 0;
+        for (int y = y0; y < y0 + h; ++y) {
+            for (int x = x0; x < x0 + w; ++x) {
+                if (y != y0 && y != y0 + h - 1 && x != x0 && x != x0 + w - 1) continue;
+                most = std::max<int>(most, px[(static_cast<std::size_t>(y) * tex->getPixelsWide() + x) * 4 + 3]);
+            }
+        }
+        return most;
+    };
+    for (const char* file : {"new_star_bg.png", "gold_effect_3.png", "gold_effect_4.png", "gold_effect_5.png"}) {
+        const Texture2D* tex = TextureCache::getInstance()->addImage(file);
+        ASSERT_NE(tex, nullptr) << file;
+        EXPECT_LT(border(tex, 0, 0, tex->getPixelsWide(), tex->getPixelsHigh()), 128) << file;
+    }
+    ASSERT_TRUE(SpriteFrameCache::getInstance()->addSpriteFramesWithFile("common-2.plist"));
+    for (const char* frame : {"gold.png", "level_icon.png", "ic_star.png", "gold_empty.png"}) {
+        const SpriteFrame* f = SpriteFrameCache::getInstance()->getSpriteFrameByName(frame);
+        ASSERT_NE(f, nullptr) << frame;
+        const Rect r = f->getRectInPixels();
+        EXPECT_LT(border(f->getTexture(), static_cast<int>(r.origin.x), static_cast<int>(r.origin.y),
+                         static_cast<int>(r.size.width), static_cast<int>(r.size.height)),
+                  128)
+            << frame;
+    }
 }
 
 TEST_F(Showcase, SkeletalEffectsPlayTheirAnimationInTheEngine) {

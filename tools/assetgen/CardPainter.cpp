@@ -78,10 +78,10 @@ const CardPainter::Face& CardPainter::face(int number) {
          {Color::rgb(200, 32, 42), Color::rgb(28, 63, 140), Color::rgb(231, 181, 44)}, Color::rgb(34, 34, 34),
          1.6, 12, true, false, "card"},
         // 2: modern flat card, rounder, with geometric courts and the narrow index face.
-        {Color::rgb(252, 250, 245), Color::rgb(252, 250, 245), Color::rgb(27, 127, 134),
-         Color::rgb(27, 127, 134, 0.35), Color::rgb(233, 14, 14), Color::rgb(18, 70, 103),
-         Color::rgb(226, 241, 240), {Color::rgb(239, 111, 94), Color::rgb(27, 127, 134), Color::rgb(242, 184, 75)},
-         Color::rgb(27, 127, 134), 3.0, 16, false, false, "bebas"},
+        {Color::rgb(252, 250, 245), Color::rgb(252, 250, 245), Color::rgb(20, 112, 120),
+         Color::rgb(20, 112, 120, 0.45), Color::rgb(233, 14, 14), Color::rgb(18, 70, 103),
+         Color::rgb(218, 238, 236), {Color::rgb(222, 74, 56), Color::rgb(12, 102, 112), Color::rgb(238, 166, 32)},
+         Color::rgb(10, 84, 92), 3.0, 16, false, false, "bebas", 1.6},
         // 3: royal ivory card with a gold double border and corner ornaments.
         {Color::rgb(255, 252, 240), Color::rgb(244, 232, 205), Color::rgb(184, 140, 52), Color::rgb(184, 140, 52),
          Color::rgb(233, 14, 14), Color::rgb(18, 70, 103), Color::rgb(250, 240, 214),
@@ -126,8 +126,9 @@ void CardPainter::drawFrame(const Canvas& c, double w, double h, const Face& f) 
 
 void CardPainter::drawSuit(const Canvas& c, Suit suit, double x, double y, double w, double h, const Face& f) {
     cairo_t* cr = c.cr();
-    // The symbol keeps a margin inside its picture: the table packs pips edge to edge.
-    const double mx = w * 0.09, my = h * 0.08;
+    // The symbol keeps a wide margin inside its picture: the table packs pips edge to edge,
+    // and the nines and tens need air between their pips and against the corner index.
+    const double mx = w * 0.13, my = h * 0.12;
     x += mx;
     y += my;
     w -= 2 * mx;
@@ -155,20 +156,23 @@ void CardPainter::drawCourtHalf(const Canvas& c, Suit suit, char rank, double w,
     const Color main = red ? f.robe[0] : f.robe[1];
     const Color second = red ? f.robe[1] : f.robe[0];
     const Color gold = f.robe[2];
-    const Color ink = f.outlineFigures ? f.trim : main.shade(-0.35);
     const Color skin = Color::rgb(248, 214, 180);
     const double lw = std::max(0.8, w * 0.012);
     cairo_set_line_width(cr, lw);
+    // Outlined faces draw every part in the face's line colour; the flat face edges each part
+    // in a deeper tone of its own colour, so its figures still read at a glance.
     auto finish = [&](const Color& fill) {
         c.setColor(fill);
-        if (f.outlineFigures) {
-            cairo_fill_preserve(cr);
-            c.setColor(ink);
-            cairo_stroke(cr);
-        } else {
-            cairo_fill(cr);
-        }
+        cairo_fill_preserve(cr);
+        c.setColor(f.outlineFigures ? f.trim : fill.shade(-0.4));
+        cairo_stroke(cr);
     };
+
+    // The figure stands a little smaller than its half, so crowns and feathers keep clear of
+    // the picture's edge; the shoulders still meet the middle line.
+    cairo_translate(cr, w / 2, hh);
+    cairo_scale(cr, 0.88, 0.88);
+    cairo_translate(cr, -w / 2, -hh);
 
     const double cx = w / 2;
     const double headY = hh * 0.39, headR = hh * 0.165;
@@ -459,7 +463,14 @@ void CardPainter::drawCard(const Canvas& c, const std::string& value, Suit suit,
         cairo_move_to(cr, 10, 10 + fe.ascent);
         cairo_text_path(cr, index.c_str());
         c.setColor(ink);
-        cairo_fill(cr);
+        if (f.indexStroke > 0) {
+            cairo_fill_preserve(cr);
+            cairo_set_line_width(cr, f.indexStroke);
+            cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+            cairo_stroke(cr);
+        } else {
+            cairo_fill(cr);
+        }
         const double sw = 26.34 * hearts, sh = 30 * hearts;
         drawSuit(c, suit, 10, 10 + labelHeight, sw, sh, f);
         cairo_restore(cr);

@@ -30,6 +30,7 @@ public:
         bool outlineFigures = true;
         bool ornaments = false;
         std::string indexFont;     // "card" or "bebas", as the table uses per face
+        double indexStroke = 0;    // ink stroked round the index to give a light font weight
     };
     static const Face& face(int number);
 

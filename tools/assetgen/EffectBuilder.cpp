@@ -47,8 +47,10 @@ void heartHalf(const Canvas& c, bool left) {
     if (!left) cairo_translate(cr, -c.width(), 0);
     // Clip to this side of the crack.
     const double crack[][2] = {{0.5, 0.1}, {0.44, 0.3}, {0.56, 0.45}, {0.45, 0.62}, {0.54, 0.78}, {0.5, 1.05}};
+    // The region runs straight up from the crack's first point, so it never cuts the lobes.
     cairo_new_path(cr);
     cairo_move_to(cr, left ? -1 : w + 1, -1);
+    cairo_line_to(cr, crack[0][0] * w, -1);
     for (const auto& p : crack) cairo_line_to(cr, p[0] * w, p[1] * h);
     cairo_line_to(cr, left ? -1 : w + 1, h + 1);
     cairo_close_path(cr);

@@ -1,5 +1,6 @@
 #include "PortraitPainter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -23,11 +24,149 @@ int avatarIndex(const std::string& seed) {
     return -1;
 }
 
+// The face's outline: half-width w and crown height t above the eye line, then the jaw (j:
+// how far the cheeks run straight down, jw: the jaw's width low down, b: the chin's depth
+// below the eye line, chin: the chin's half-width).
+struct HeadShape {
+    double w, t, j, jw, b, chin;
+};
+
+constexpr HeadShape kShapes[5] = {
+    {36, 40, 30, 26, 42, 8},   // round
+    {31, 44, 30, 20, 47, 6},   // long oval
+    {37, 38, 36, 34, 40, 16},  // square jaw
+    {38, 40, 16, 16, 44, 2},   // heart, pointed chin
+    {42, 36, 26, 30, 36, 12},  // wide
+};
+
+void headPath(cairo_t* cr, const HeadShape& s, double cx, double cy) {
+    cairo_new_sub_path(cr);
+    cairo_move_to(cr, cx - s.w, cy);
+    cairo_curve_to(cr, cx - s.w, cy - s.t * 0.75, cx - s.w * 0.55, cy - s.t, cx, cy - s.t);
+    cairo_curve_to(cr, cx + s.w * 0.55, cy - s.t, cx + s.w, cy - s.t * 0.75, cx + s.w, cy);
+    cairo_curve_to(cr, cx + s.w, cy + s.j, cx + s.jw, cy + s.b, cx + s.chin, cy + s.b);
+    cairo_line_to(cr, cx - s.chin, cy + s.b);
+    cairo_curve_to(cr, cx - s.jw, cy + s.b, cx - s.w, cy + s.j, cx - s.w, cy);
+    cairo_close_path(cr);
+}
+
+// Everything that makes one face: the avatar table's 33 entries each get their own mix.
+struct Look {
+    int shape, eyes, age, glasses, beard, hairStyle, mouth;
+    Color skin, hair, iris;
+};
+
+Look lookFor(int index) {
+    static const Color skins[6] = {Color::rgb(255, 222, 196), Color::rgb(240, 196, 160), Color::rgb(214, 160, 118),
+                                   Color::rgb(176, 120, 84),  Color::rgb(130, 86, 58),   Color::rgb(250, 210, 170)};
+    static const Color hairs[7] = {Color::rgb(40, 30, 25),   Color::rgb(110, 70, 35), Color::rgb(220, 180, 90),
+                                   Color::rgb(170, 60, 30),  Color::rgb(90, 60, 50),  Color::rgb(25, 25, 40),
+                                   Color::rgb(120, 40, 120)};
+    static const Color irises[4] = {Color::rgb(90, 56, 30), Color::rgb(50, 110, 190), Color::rgb(60, 140, 80),
+                                    Color::rgb(140, 110, 50)};
+    const int tone = index / 11;
+    Look l;
+    l.shape = index % 5;
+    l.eyes = (index + index / 5) % 5;
+    l.age = (index / 2 + index) % 3;  // young, grown, old
+    l.glasses = index % 3 == 2 ? 1 + (index / 3) % 3 : 0;
+    l.hairStyle = (index + tone * 2) % 6;
+    const bool longHair = l.hairStyle == 2 || l.hairStyle == 4;
+    l.beard = longHair || l.age == 0 ? 0 : (index * 2 + index / 4) % 5;
+    l.mouth = (index * 3 + 1) % 4;
+    l.skin = skins[(index * 5 + 1) % 6];
+    l.hair = l.age == 2 ? (index % 2 ? Color::rgb(236, 236, 240) : Color::rgb(168, 168, 176))
+                        : hairs[(index * 3 + index / 7) % 7];
+    l.iris = irises[(index * 7 + 2) % 4];
+    // Some of the old have lost the hair on top.
+    if (l.age == 2 && !longHair && index % 2 == 0) l.hairStyle = 6;
+    return l;
+}
+
+void drawEyes(const Canvas& c, const Look& l, double cx, double ey, double dx) {
+    cairo_t* cr = c.cr();
+    const Color dark = Color::rgb(35, 30, 35);
+    for (int side = -1; side <= 1; side += 2) {
+        const double x = cx + side * dx;
+        switch (l.eyes) {
+            case 0:  // bright dots
+                c.circle(x, ey, 4.2);
+                c.setColor(dark);
+                cairo_fill(cr);
+                c.circle(x + 1, ey - 1, 1.3);
+                c.setColor(Color{1, 1, 1, 0.9});
+                cairo_fill(cr);
+                break;
+            case 1:  // almond eyes with a coloured iris and a lid line
+                cairo_move_to(cr, x - 8, ey);
+                cairo_curve_to(cr, x - 4, ey - 6, x + 4, ey - 6, x + 8, ey);
+                cairo_curve_to(cr, x + 4, ey + 4.5, x - 4, ey + 4.5, x - 8, ey);
+                c.setColor(Color::rgb(255, 255, 255));
+                cairo_fill_preserve(cr);
+                cairo_save(cr);
+                cairo_clip(cr);
+                c.circle(x, ey - 0.5, 3.8);
+                c.setColor(l.iris);
+                cairo_fill(cr);
+                c.circle(x, ey - 0.5, 1.8);
+                c.setColor(dark);
+                cairo_fill(cr);
+                cairo_restore(cr);
+                cairo_move_to(cr, x - 8.5, ey);
+                cairo_curve_to(cr, x - 4, ey - 6.5, x + 4, ey - 6.5, x + 8.5, ey);
+                c.setColor(dark);
+                cairo_set_line_width(cr, 2);
+                cairo_stroke(cr);
+                break;
+            case 2:  // closed in a laugh
+                cairo_move_to(cr, x - 6, ey + 1.5);
+                cairo_curve_to(cr, x - 3, ey - 4.5, x + 3, ey - 4.5, x + 6, ey + 1.5);
+                c.setColor(dark);
+                cairo_set_line_width(cr, 2.6);
+                cairo_stroke(cr);
+                break;
+            case 3:  // big round eyes
+                c.circle(x, ey, 6.5);
+                c.setColor(Color::rgb(255, 255, 255));
+                cairo_fill_preserve(cr);
+                c.setColor(dark);
+                cairo_set_line_width(cr, 1.4);
+                cairo_stroke(cr);
+                c.circle(x + side * 0.8, ey + 0.5, 4.2);
+                c.setColor(l.iris);
+                cairo_fill(cr);
+                c.circle(x + side * 0.8, ey + 0.5, 2.2);
+                c.setColor(dark);
+                cairo_fill(cr);
+                c.circle(x + side * 0.8 + 1.3, ey - 1, 1.2);
+                c.setColor(Color::rgb(255, 255, 255));
+                cairo_fill(cr);
+                break;
+            default:  // heavy lids, half closed
+                c.circle(x, ey + 1, 4.6);
+                c.setColor(Color::rgb(255, 255, 255));
+                cairo_fill(cr);
+                c.circle(x, ey + 1.8, 3.2);
+                c.setColor(l.iris.shade(-0.3));
+                cairo_fill(cr);
+                cairo_rectangle(cr, x - 6, ey - 5, 12, 5.2);
+                c.setColor(l.skin.shade(-0.12));
+                cairo_fill(cr);
+                cairo_move_to(cr, x - 6, ey + 0.2);
+                cairo_line_to(cr, x + 6, ey + 0.2);
+                c.setColor(dark);
+                cairo_set_line_width(cr, 2);
+                cairo_stroke(cr);
+                break;
+        }
+    }
+}
+
 void drawAvatar(const Canvas& c, int index) {
     cairo_t* cr = c.cr();
     const double s = c.width() / 180.0;
     cairo_scale(cr, s, c.height() / 180.0);
-    const double cx = 90;
+    const double cx = 90, cy = 82;
 
     // Background: eleven hues in three tones (pastel, vivid, deep), so no two pictures share
     // a backdrop and pictures of a similar hue differ in tone as well.
@@ -47,17 +186,11 @@ void drawAvatar(const Canvas& c, int index) {
     c.setColor(Color{1, 1, 1, 0.07});
     cairo_fill(cr);
 
-    const Color skins[6] = {Color::rgb(255, 222, 196), Color::rgb(240, 196, 160), Color::rgb(214, 160, 118),
-                            Color::rgb(176, 120, 84),  Color::rgb(130, 86, 58),   Color::rgb(250, 210, 170)};
-    const Color hairs[7] = {Color::rgb(40, 30, 25),   Color::rgb(110, 70, 35), Color::rgb(220, 180, 90),
-                            Color::rgb(170, 60, 30),  Color::rgb(200, 200, 205), Color::rgb(25, 25, 40),
-                            Color::rgb(120, 40, 120)};
-    const Color skin = skins[(index * 5 + 1) % 6];
-    const Color hair = hairs[(index * 3 + index / 7) % 7];
+    const Look l = lookFor(index);
+    const HeadShape& head = kShapes[l.shape];
     const Color shirt = Color::hsv(hue + 150 + tone * 40, 0.65, tone == 2 ? 0.9 : 0.7);
-    const int hairStyle = (index + tone * 2) % 6;
     const int extra = (index * 2 + tone) % 5;
-    const bool longHair = hairStyle == 2 || hairStyle == 4;
+    const bool longHair = l.hairStyle == 2 || l.hairStyle == 4;
 
     auto outline = [&](const Color& fill) {
         c.setColor(fill);
@@ -66,14 +199,23 @@ void drawAvatar(const Canvas& c, int index) {
         cairo_set_line_width(cr, 2.5);
         cairo_stroke(cr);
     };
+    // Hair was cut for a head 36 wide: it follows the face's width.
+    auto fitHair = [&]() {
+        cairo_translate(cr, cx, 0);
+        cairo_scale(cr, head.w / 36.0, 1.0);
+        cairo_translate(cr, -cx, 0);
+    };
 
     // Long hair falls behind the shoulders.
     if (longHair) {
+        cairo_save(cr);
+        fitHair();
         cairo_move_to(cr, cx - 46, 150);
         cairo_curve_to(cr, cx - 62, 90, cx - 50, 30, cx, 28);
         cairo_curve_to(cr, cx + 50, 30, cx + 62, 90, cx + 46, 150);
         cairo_close_path(cr);
-        outline(hair);
+        cairo_restore(cr);
+        outline(l.hair);
     }
     // Shoulders and shirt.
     cairo_move_to(cr, 14, 190);
@@ -90,50 +232,156 @@ void drawAvatar(const Canvas& c, int index) {
     cairo_stroke(cr);
     // Neck.
     cairo_rectangle(cr, cx - 13, 110, 26, 26);
-    c.setColor(skin.shade(-0.12));
+    c.setColor(l.skin.shade(-0.12));
     cairo_fill(cr);
-    // Head.
-    cairo_save(cr);
-    cairo_translate(cr, cx, 82);
-    cairo_scale(cr, 1.0, 1.12);
-    c.circle(0, 0, 36);
-    cairo_restore(cr);
-    outline(skin);
-    // Ears.
-    c.circle(cx - 36, 86, 7);
-    c.circle(cx + 36, 86, 7);
-    c.setColor(skin.shade(-0.08));
-    cairo_fill(cr);
-    // Eyes, brows, smile.
-    c.circle(cx - 13, 82, 4.2);
-    c.circle(cx + 13, 82, 4.2);
-    c.setColor(Color::rgb(35, 30, 35));
-    cairo_fill(cr);
-    c.circle(cx - 12, 81, 1.3);
-    c.circle(cx + 14, 81, 1.3);
-    c.setColor(Color{1, 1, 1, 0.9});
-    cairo_fill(cr);
-    cairo_move_to(cr, cx - 20, 71);
-    cairo_line_to(cr, cx - 7, 70);
-    cairo_move_to(cr, cx + 7, 70);
-    cairo_line_to(cr, cx + 20, 71);
-    c.setColor(hair.shade(-0.3));
-    cairo_set_line_width(cr, 3);
+    // Ears, then the head over them.
+    c.circle(cx - head.w, cy + 4, 7);
+    c.circle(cx + head.w, cy + 4, 7);
+    c.setColor(l.skin.shade(-0.08));
+    cairo_fill_preserve(cr);
+    c.setColor(l.skin.shade(-0.45));
+    cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
-    cairo_move_to(cr, cx - 12, 102);
-    cairo_curve_to(cr, cx - 5, 110, cx + 5, 110, cx + 12, 102);
-    c.setColor(Color::rgb(170, 60, 60));
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
-    // Cheeks.
-    c.circle(cx - 22, 96, 5);
-    c.circle(cx + 22, 96, 5);
-    c.setColor(Color::rgb(240, 110, 110, 0.25));
-    cairo_fill(cr);
+    headPath(cr, head, cx, cy);
+    outline(l.skin);
 
-    // Hair on top, one of six cuts.
+    const double dx = std::min(14.0, head.w * 0.38);
+    if (l.age == 2) {
+        // Lines of age: the forehead, the corners of the eyes and beside the mouth.
+        for (int k = 0; k < 2; ++k) {
+            cairo_move_to(cr, cx - 12, cy - 24 + k * 5);
+            cairo_curve_to(cr, cx - 5, cy - 27 + k * 5, cx + 5, cy - 27 + k * 5, cx + 12, cy - 24 + k * 5);
+        }
+        for (int side = -1; side <= 1; side += 2) {
+            const double x = cx + side * (dx + 9);
+            cairo_move_to(cr, x, cy - 3);
+            cairo_line_to(cr, x + side * 4, cy - 5);
+            cairo_move_to(cr, x, cy + 1);
+            cairo_line_to(cr, x + side * 4, cy + 2);
+            cairo_move_to(cr, cx + side * 9, cy + 13);
+            cairo_curve_to(cr, cx + side * 13, cy + 17, cx + side * 14, cy + 22, cx + side * 13, cy + 25);
+        }
+        c.setColor(l.skin.shade(-0.35));
+        cairo_set_line_width(cr, 1.4);
+        cairo_stroke(cr);
+    }
+    drawEyes(c, l, cx, cy, dx);
+    // Brows: thin and high on the young, bushy on the old.
+    const double browW = l.age == 2 ? 4.2 : l.age == 0 ? 2.2 : 3;
+    const double lift = l.age == 0 ? 2 : 0;
+    cairo_move_to(cr, cx - dx - 7, cy - 11 - lift);
+    cairo_line_to(cr, cx - dx + 6, cy - 12 - lift - (index % 2) * 2);
+    cairo_move_to(cr, cx + dx - 6, cy - 12 - lift - (index % 2) * 2);
+    cairo_line_to(cr, cx + dx + 7, cy - 11 - lift);
+    c.setColor(l.age == 2 ? l.hair.shade(-0.2) : l.hair.shade(-0.3));
+    cairo_set_line_width(cr, browW);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+    // Nose.
+    if (l.shape % 2 == 0) {
+        cairo_move_to(cr, cx + 1, cy + 2);
+        cairo_curve_to(cr, cx - 4, cy + 10, cx - 4, cy + 13, cx + 2, cy + 13);
+    } else {
+        cairo_move_to(cr, cx - 4, cy + 12);
+        cairo_curve_to(cr, cx - 2, cy + 15, cx + 2, cy + 15, cx + 4, cy + 12);
+    }
+    c.setColor(l.skin.shade(-0.35));
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+
+    // Beards: full, goatee, moustache or stubble, in the hair's colour.
+    const double my = cy + 21;
+    if (l.beard == 1 || l.beard == 4) {
+        cairo_move_to(cr, cx - head.w + 1, cy + 10);
+        cairo_curve_to(cr, cx - head.w + 1, cy + head.j, cx - head.jw, cy + head.b + 5, cx, cy + head.b + 7);
+        cairo_curve_to(cr, cx + head.jw, cy + head.b + 5, cx + head.w - 1, cy + head.j, cx + head.w - 1, cy + 10);
+        cairo_curve_to(cr, cx + head.w * 0.6, cy + 24, cx + 14, cy + 16, cx, cy + 17);
+        cairo_curve_to(cr, cx - 14, cy + 16, cx - head.w * 0.6, cy + 24, cx - head.w + 1, cy + 10);
+        cairo_close_path(cr);
+        if (l.beard == 1) {
+            outline(l.hair.shade(-0.15));
+        } else {
+            c.setColor(l.hair.shade(-0.3).withAlpha(0.2));
+            cairo_fill(cr);
+        }
+    } else if (l.beard == 2) {
+        // A goatee: a tuft from under the lip to a point below the chin.
+        const double top = my + 6, tip = cy + head.b + 6;
+        cairo_move_to(cr, cx - 8, top);
+        cairo_curve_to(cr, cx - 9, top + (tip - top) * 0.6, cx - 3, tip - 2, cx, tip);
+        cairo_curve_to(cr, cx + 3, tip - 2, cx + 9, top + (tip - top) * 0.6, cx + 8, top);
+        cairo_curve_to(cr, cx + 4, top + 2, cx - 4, top + 2, cx - 8, top);
+        cairo_close_path(cr);
+        outline(l.hair.shade(-0.15));
+    }
+    if (l.beard == 1 || l.beard == 2 || l.beard == 3) {
+        cairo_move_to(cr, cx, my - 5);
+        cairo_curve_to(cr, cx + 8, my - 8, cx + 17, my - 5, cx + 17, my + 1);
+        cairo_curve_to(cr, cx + 12, my - 2, cx + 6, my - 1, cx, my - 1);
+        cairo_curve_to(cr, cx - 6, my - 1, cx - 12, my - 2, cx - 17, my + 1);
+        cairo_curve_to(cr, cx - 17, my - 5, cx - 8, my - 8, cx, my - 5);
+        cairo_close_path(cr);
+        outline(l.hair.shade(l.beard == 3 ? -0.1 : -0.2));
+    }
+    // Mouth: smile, grin, calm line or a crooked smile.
+    switch (l.mouth) {
+        case 1:
+            cairo_move_to(cr, cx - 11, my + 1);
+            cairo_curve_to(cr, cx - 6, my + 12, cx + 6, my + 12, cx + 11, my + 1);
+            cairo_close_path(cr);
+            c.setColor(Color::rgb(120, 30, 40));
+            cairo_fill_preserve(cr);
+            cairo_save(cr);
+            cairo_clip(cr);
+            cairo_rectangle(cr, cx - 11, my, 22, 3.5);
+            c.setColor(Color::rgb(255, 255, 255));
+            cairo_fill(cr);
+            cairo_restore(cr);
+            break;
+        case 2:
+            cairo_move_to(cr, cx - 8, my + 3);
+            cairo_line_to(cr, cx + 8, my + 3);
+            c.setColor(Color::rgb(150, 60, 60));
+            cairo_set_line_width(cr, 2.6);
+            cairo_stroke(cr);
+            break;
+        case 3:
+            cairo_move_to(cr, cx - 9, my + 3);
+            cairo_curve_to(cr, cx - 2, my + 6, cx + 6, my + 4, cx + 11, my - 1);
+            c.setColor(Color::rgb(160, 60, 60));
+            cairo_set_line_width(cr, 2.8);
+            cairo_stroke(cr);
+            break;
+        default:
+            cairo_move_to(cr, cx - 12, my);
+            cairo_curve_to(cr, cx - 5, my + 8, cx + 5, my + 8, cx + 12, my);
+            c.setColor(Color::rgb(170, 60, 60));
+            cairo_set_line_width(cr, 3);
+            cairo_stroke(cr);
+            break;
+    }
+    if (l.age == 0) {
+        // Rosy cheeks on the young, and freckles on some.
+        c.circle(cx - dx - 8, cy + 14, 5.5);
+        c.circle(cx + dx + 8, cy + 14, 5.5);
+        c.setColor(Color::rgb(240, 110, 110, 0.35));
+        cairo_fill(cr);
+        if (index % 2) {
+            for (int k = 0; k < 4; ++k) {
+                c.circle(cx - dx - 10 + (k % 2) * 5, cy + 9 + (k / 2) * 3, 1);
+                c.circle(cx + dx + 5 + (k % 2) * 5, cy + 9 + (k / 2) * 3, 1);
+            }
+            c.setColor(l.skin.shade(-0.4));
+            cairo_fill(cr);
+        }
+    }
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+
+    // Hair on top: one of six cuts, or (some of the old) only a ring of hair at the sides.
+    cairo_save(cr);
+    fitHair();
     cairo_new_path(cr);
-    switch (hairStyle) {
+    switch (l.hairStyle) {
         case 0:  // short crop
             cairo_move_to(cr, cx - 38, 78);
             cairo_curve_to(cr, cx - 42, 36, cx + 42, 36, cx + 38, 78);
@@ -166,50 +414,82 @@ void drawAvatar(const Canvas& c, int index) {
             cairo_curve_to(cr, cx - 44, 40, cx + 44, 40, cx + 39, 86);
             cairo_curve_to(cr, cx + 30, 62, cx - 30, 62, cx - 39, 86);
             break;
-        default:  // curls
+        case 5:  // curls
             for (int i = 0; i < 7; ++i) {
                 const double a = M_PI + i * M_PI / 6;
                 c.circle(cx + std::cos(a) * 34, 74 + std::sin(a) * 34, 12);
             }
             break;
+        default:  // bald on top
+            for (int side = -1; side <= 1; side += 2) {
+                cairo_move_to(cr, cx + side * 37, 90);
+                cairo_curve_to(cr, cx + side * 42, 70, cx + side * 36, 58, cx + side * 26, 54);
+                cairo_curve_to(cr, cx + side * 30, 64, cx + side * 31, 76, cx + side * 30, 90);
+                cairo_close_path(cr);
+            }
+            break;
     }
-    outline(hair);
+    cairo_restore(cr);
+    outline(l.hair);
+    if (l.hairStyle == 6) {
+        // The shine of a bald crown.
+        cairo_save(cr);
+        cairo_translate(cr, cx - 10, cy - head.t + 12);
+        cairo_rotate(cr, -0.4);
+        cairo_scale(cr, 1.0, 0.45);
+        c.circle(0, 0, 9);
+        cairo_restore(cr);
+        c.setColor(Color{1, 1, 1, 0.4});
+        cairo_fill(cr);
+    }
+
+    // Glasses: round rims, square frames or dark shades.
+    if (l.glasses > 0) {
+        for (int side = -1; side <= 1; side += 2) {
+            const double x = cx + side * dx;
+            if (l.glasses == 1) {
+                c.circle(x, cy, 10);
+            } else {
+                c.roundedRect(x - 11, cy - 8, 22, 15, l.glasses == 3 ? 6 : 2.5);
+            }
+        }
+        if (l.glasses == 3) {
+            c.setColor(Color::rgb(20, 22, 30, 0.92));
+            cairo_fill_preserve(cr);
+        }
+        cairo_move_to(cr, cx - dx + (l.glasses == 1 ? 10 : 11), cy - 1);
+        cairo_line_to(cr, cx + dx - (l.glasses == 1 ? 10 : 11), cy - 1);
+        c.setColor(l.glasses == 2 ? Color::rgb(120, 40, 30) : Color::rgb(30, 30, 30));
+        cairo_set_line_width(cr, 3);
+        cairo_stroke(cr);
+    }
 
     // One accessory that sets the picture apart.
     switch (extra) {
-        case 1:  // glasses
-            c.circle(cx - 14, 82, 10);
-            c.circle(cx + 14, 82, 10);
-            cairo_move_to(cr, cx - 4, 82);
-            cairo_line_to(cr, cx + 4, 82);
-            c.setColor(Color::rgb(30, 30, 30));
-            cairo_set_line_width(cr, 3);
-            cairo_stroke(cr);
-            break;
         case 2:  // cap in the shirt's colour
+            if (l.hairStyle == 4) break;
+            cairo_save(cr);
+            fitHair();
             cairo_move_to(cr, cx - 40, 62);
             cairo_curve_to(cr, cx - 40, 22, cx + 40, 22, cx + 40, 62);
             cairo_close_path(cr);
+            cairo_restore(cr);
             outline(shirt.shade(-0.2));
+            cairo_save(cr);
+            fitHair();
             cairo_move_to(cr, cx - 40, 62);
             cairo_curve_to(cr, cx - 10, 54, cx + 40, 56, cx + 62, 66);
             cairo_line_to(cr, cx + 40, 62);
             cairo_close_path(cr);
+            cairo_restore(cr);
             outline(shirt.shade(-0.35));
             break;
-        case 3:  // beard or earrings
-            if (longHair || hairStyle == 4) {
-                c.circle(cx - 37, 98, 4);
-                c.circle(cx + 37, 98, 4);
-                c.setColor(Color::rgb(250, 210, 80));
-                cairo_fill(cr);
-            } else {
-                cairo_move_to(cr, cx - 34, 90);
-                cairo_curve_to(cr, cx - 30, 130, cx + 30, 130, cx + 34, 90);
-                cairo_curve_to(cr, cx + 20, 104, cx - 20, 104, cx - 34, 90);
-                cairo_close_path(cr);
-                outline(hair);
-            }
+        case 3:  // earrings
+            if (!longHair) break;
+            c.circle(cx - head.w - 1, cy + 16, 4);
+            c.circle(cx + head.w + 1, cy + 16, 4);
+            c.setColor(Color::rgb(250, 210, 80));
+            cairo_fill(cr);
             break;
         case 4: {  // a suit badge on the shirt
             SuitShapes::Suit suit = static_cast<SuitShapes::Suit>(index % 4);

@@ -1,5 +1,6 @@
 #include "ScenePainter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -40,32 +41,118 @@ void addGrain(const Canvas& c, int strength, uint32_t seed) {
     cairo_surface_mark_dirty(s);
 }
 
+// The rooms climb in six tiers of four as the stakes rise: cloth, pattern and rim grow richer
+// from a plain green club table to black velvet in gold. Inside a tier the four rooms differ
+// in tone and emblem. Patterns stay faint so that cards always stand out.
 struct Room {
+    int tier;        // 0..5
     Color felt;
-    Color rim;
-    Color trim;
+    Color rim;       // wood or lacquer around the cloth
+    Color trim;      // inlay lines and studs
     SuitShapes::Suit emblem;
-    int pattern;  // 0 plain, 1 diamonds lattice, 2 rings, 3 rays
 };
 
-// Rooms rise in prestige: greens first, then deeper emerald and teal, then tables with gold
-// trim; every room differs from its neighbours in tone, pattern or emblem.
 Room roomStyle(int room) {
     const int i = (room - 1) % 24;
-    const int band = i / 6;  // 0..3
-    const int k = i % 6;
-    const double hues[4] = {135, 150, 165, 125};
-    const double hue = hues[band] + (k - 2.5) * 3.0;
-    const double value = 0.50 - band * 0.05 + (k % 2) * 0.04;
+    const int tier = i / 4, k = i % 4;
+    struct Tier {
+        Color felt, rim, trim;
+    };
+    static const Tier tiers[6] = {
+        {Color::rgb(50, 136, 56), Color::rgb(122, 80, 42), Color::rgb(235, 225, 200)},    // club green, oak
+        {Color::rgb(12, 88, 72), Color::rgb(88, 54, 30), Color::rgb(214, 184, 118)},     // emerald, walnut
+        {Color::rgb(12, 96, 122), Color::rgb(92, 38, 26), Color::rgb(206, 212, 222)},     // teal, mahogany
+        {Color::rgb(36, 58, 134), Color::rgb(38, 30, 40), Color::rgb(214, 218, 230)},     // royal blue, lacquer
+        {Color::rgb(116, 26, 44), Color::rgb(26, 18, 20), Color::rgb(232, 186, 72)},      // burgundy, ebony
+        {Color::rgb(64, 32, 92), Color::rgb(16, 12, 18), Color::rgb(240, 198, 84)},       // violet to black, gold
+    };
+    const Tier& t = tiers[tier];
     Room r;
-    r.felt = Color::hsv(hue, 0.72 + band * 0.04, value);
-    const Color rims[4] = {Color::rgb(110, 70, 36), Color::rgb(70, 40, 24), Color::rgb(40, 30, 30),
-                           Color::rgb(20, 18, 24)};
-    r.rim = rims[band];
-    r.trim = band >= 2 ? Theme::gold() : Color::rgb(235, 225, 200);
+    r.tier = tier;
+    // The top tier darkens from violet towards black velvet; the others step in tone.
+    r.felt = tier == 5 ? t.felt.shade(-0.18 * k) : t.felt.shade(k % 2 ? -0.1 : 0.06).shade(k >= 2 ? -0.08 : 0.0);
+    r.rim = t.rim.shade(k % 2 ? -0.15 : 0.0);
+    r.trim = t.trim;
     r.emblem = static_cast<SuitShapes::Suit>((i + 3) % 4);
-    r.pattern = k % 4;
     return r;
+}
+
+// The cloth's weave or print, by tier.
+void feltPattern(const Canvas& c, const Room& r) {
+    cairo_t* cr = c.cr();
+    const double w = c.width(), h = c.height(), m = std::min(w, h), cx = w / 2, cy = h / 2;
+    cairo_save(cr);
+    switch (r.tier) {
+        case 1:  // pinstripes
+            for (double x = m * 0.02; x < w; x += m * 0.035) {
+                cairo_move_to(cr, x, 0);
+                cairo_line_to(cr, x, h);
+            }
+            c.setColor(Color{1, 1, 1, 0.03});
+            cairo_set_line_width(cr, m * 0.002);
+            cairo_stroke(cr);
+            break;
+        case 2:  // a diamond lattice
+            for (double d = -h; d < w + h; d += m * 0.07) {
+                cairo_move_to(cr, d, 0);
+                cairo_line_to(cr, d + h, h);
+                cairo_move_to(cr, d, h);
+                cairo_line_to(cr, d + h, 0);
+            }
+            c.setColor(Color{1, 1, 1, 0.028});
+            cairo_set_line_width(cr, m * 0.0025);
+            cairo_stroke(cr);
+            break;
+        case 3:  // rings from the middle
+            for (int n = 1; n < 14; ++n) c.circle(cx, cy, m * 0.05 * n);
+            c.setColor(Color{1, 1, 1, 0.03});
+            cairo_set_line_width(cr, m * 0.003);
+            cairo_stroke(cr);
+            break;
+        case 4:
+        case 5: {  // a damask print of small suit marks, in the trim's colour
+            const double step = m * 0.075, s = m * 0.022;
+            int row = 0;
+            for (double y = step / 2; y < h + step; y += step, ++row) {
+                for (double x = (row % 2) * step / 2; x < w + step; x += step) {
+                    SuitShapes::path(cr, static_cast<SuitShapes::Suit>((row + static_cast<int>(x / step)) % 4),
+                                     x - s / 2, y - s / 2, s, s * 1.1);
+                }
+            }
+            c.setColor(r.trim.withAlpha(r.tier == 5 ? 0.055 : 0.04));
+            cairo_fill(cr);
+            if (r.tier == 5) {
+                // Soft light fanning from the middle.
+                const double R = std::hypot(w, h) / 2;
+                for (int n = 0; n < 32; ++n) {
+                    const double a0 = n * M_PI / 16, a1 = a0 + M_PI / 32;
+                    cairo_move_to(cr, cx, cy);
+                    cairo_arc(cr, cx, cy, R, a0, a1);
+                    cairo_close_path(cr);
+                }
+                c.setColor(r.trim.withAlpha(0.025));
+                cairo_fill(cr);
+            }
+            break;
+        }
+        default:
+            break;
+    }
+    cairo_restore(cr);
+}
+
+// An oval around the playing area at radius rx (y squeezed); the higher tiers set studs in it.
+void inlay(const Canvas& c, const Room& r, double rx, double lineWidth, double alpha) {
+    cairo_t* cr = c.cr();
+    const double cx = c.width() / 2, cy = c.height() / 2;
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, 1.0, 0.78);
+    c.circle(0, 0, rx);
+    cairo_restore(cr);
+    c.setColor(r.trim.withAlpha(alpha));
+    cairo_set_line_width(cr, lineWidth);
+    cairo_stroke(cr);
 }
 
 void drawFelt(const Canvas& c, int room, bool small) {
@@ -73,72 +160,36 @@ void drawFelt(const Canvas& c, int room, bool small) {
     const double w = c.width(), h = c.height();
     const Room r = roomStyle(room);
     const double cx = w / 2, cy = h / 2, R = std::hypot(w, h) / 2;
+    const double m = std::min(w, h);
     if (small) {
         // The tile's picture has the rim's rounded corners; outside them it is transparent.
-        c.roundedRect(0, 0, w, h, std::min(w, h) * 0.12);
+        c.roundedRect(0, 0, w, h, m * 0.12);
         cairo_clip(cr);
     }
     c.setRadial(r.felt.shade(0.18), r.felt.shade(-0.55), cx, cy * 0.95, R);
     cairo_paint(cr);
+    feltPattern(c, r);
 
-    const double m = std::min(w, h);
-    cairo_save(cr);
-    switch (r.pattern) {
-        case 1:
-            for (double y = 0; y < h + m * 0.1; y += m * 0.08) {
-                for (double x = std::fmod(y / (m * 0.08), 2.0) * m * 0.04; x < w + m * 0.1; x += m * 0.08) {
-                    SuitShapes::path(cr, SuitShapes::Suit::Diamonds, x - m * 0.006, y - m * 0.008, m * 0.012,
-                                     m * 0.016);
-                }
-            }
-            c.setColor(Color{1, 1, 1, 0.05});
-            cairo_fill(cr);
-            break;
-        case 2:
-            for (int i = 1; i < 8; ++i) {
-                c.circle(cx, cy, m * 0.08 * i);
-            }
-            c.setColor(Color{1, 1, 1, 0.035});
-            cairo_set_line_width(cr, m * 0.004);
-            cairo_stroke(cr);
-            break;
-        case 3:
-            for (int i = 0; i < 36; ++i) {
-                const double a0 = i * M_PI / 18, a1 = a0 + M_PI / 36;
-                cairo_move_to(cr, cx, cy);
-                cairo_arc(cr, cx, cy, R, a0, a1);
-                cairo_close_path(cr);
-            }
-            c.setColor(Color{1, 1, 1, 0.025});
-            cairo_fill(cr);
-            break;
-        default:
-            break;
+    // The playing area: inlaid oval lines, more of them (and studded) as the tier rises, and
+    // the room's emblem, faint, in the middle.
+    const double lw = small ? 1.6 : 1.0;
+    inlay(c, r, m * 0.36, m * 0.005 * lw, 0.35);
+    inlay(c, r, m * 0.34, m * 0.0025 * lw, 0.18);
+    if (r.tier >= 2) inlay(c, r, m * 0.38, m * 0.0025 * lw, 0.22);
+    if (r.tier >= 3) {
+        const int studs = r.tier >= 5 ? 24 : 16;
+        for (int n = 0; n < studs; ++n) {
+            const double a = n * 2 * M_PI / studs;
+            c.circle(cx + std::cos(a) * m * 0.37, cy + std::sin(a) * m * 0.37 * 0.78, m * (small ? 0.008 : 0.005));
+        }
+        c.setColor(r.trim.withAlpha(0.45));
+        cairo_fill(cr);
     }
-    cairo_restore(cr);
-
-    // The playing area: an inlaid oval line and the room's emblem, faint, in the middle.
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_scale(cr, 1.0, 0.78);
-    c.circle(0, 0, m * 0.36);
-    cairo_restore(cr);
-    c.setColor(r.trim.withAlpha(0.35));
-    cairo_set_line_width(cr, m * (small ? 0.012 : 0.005));
-    cairo_stroke(cr);
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_scale(cr, 1.0, 0.78);
-    c.circle(0, 0, m * 0.34);
-    cairo_restore(cr);
-    c.setColor(r.trim.withAlpha(0.18));
-    cairo_set_line_width(cr, m * 0.0025);
-    cairo_stroke(cr);
     const double es = m * 0.16;
     SuitShapes::path(cr, r.emblem, cx - es / 2, cy - es * 0.55, es, es * 1.1);
     c.setColor(Color{0, 0, 0, 0.12});
     cairo_fill_preserve(cr);
-    c.setColor(r.trim.withAlpha(0.12));
+    c.setColor(r.trim.withAlpha(r.tier >= 4 ? 0.2 : 0.12));
     cairo_set_line_width(cr, m * 0.004);
     cairo_stroke(cr);
 
@@ -149,6 +200,25 @@ void drawFelt(const Canvas& c, int room, bool small) {
     cairo_set_source(cr, v);
     cairo_paint(cr);
     cairo_pattern_destroy(v);
+    if (r.tier >= 4) {
+        // Gold filigree in the corners, out of the way of the cards.
+        for (int corner = 0; corner < 4; ++corner) {
+            cairo_save(cr);
+            cairo_translate(cr, corner % 2 ? w : 0, corner / 2 ? h : 0);
+            cairo_scale(cr, corner % 2 ? -1 : 1, corner / 2 ? -1 : 1);
+            const double f = m * (small ? 0.22 : 0.16);
+            cairo_move_to(cr, f * 0.12, f);
+            cairo_curve_to(cr, f * 0.12, f * 0.4, f * 0.4, f * 0.12, f, f * 0.12);
+            cairo_move_to(cr, f * 0.22, f * 0.75);
+            cairo_curve_to(cr, f * 0.3, f * 0.45, f * 0.45, f * 0.3, f * 0.75, f * 0.22);
+            c.setColor(r.trim.withAlpha(r.tier == 5 ? 0.5 : 0.35));
+            cairo_set_line_width(cr, m * (small ? 0.01 : 0.004));
+            cairo_stroke(cr);
+            SuitShapes::path(cr, SuitShapes::Suit::Diamonds, f * 0.2, f * 0.2, f * 0.16, f * 0.2);
+            cairo_fill(cr);
+            cairo_restore(cr);
+        }
+    }
     if (small) {
         // The room-list tile shows the table with its rim.
         const double b = m * 0.05;
@@ -158,7 +228,7 @@ void drawFelt(const Canvas& c, int room, bool small) {
         cairo_stroke(cr);
         c.roundedRect(b, b, w - 2 * b, h - 2 * b, m * 0.1);
         c.setColor(r.trim.withAlpha(0.8));
-        cairo_set_line_width(cr, m * 0.01);
+        cairo_set_line_width(cr, m * (r.tier >= 4 ? 0.016 : 0.01));
         cairo_stroke(cr);
     }
     addGrain(c, small ? 5 : 7, static_cast<uint32_t>(room));

@@ -19,9 +19,10 @@ bool Theme::buttonColor(const std::string& name, Color& out) {
     return true;
 }
 
-void Theme::panel(const Canvas& c, double x, double y, double w, double h, double radius, bool goldTrim) {
+void Theme::panel(const Canvas& c, double x, double y, double w, double h, double radius, bool goldTrim,
+                  double trimWidth) {
     cairo_t* cr = c.cr();
-    const double bw = goldTrim ? std::clamp(std::min(w, h) * 0.02, 1.5, 4.0) : 0;
+    const double bw = !goldTrim ? 0 : trimWidth > 0 ? trimWidth : std::clamp(std::min(w, h) * 0.02, 1.5, 4.0);
     // Drop shadow inside the picture's margin.
     c.roundedRect(x + 1, y + 3, w - 2, h - 3, radius);
     c.setColor(Color{0, 0, 0, 0.35});
@@ -70,7 +71,7 @@ void Theme::button(const Canvas& c, double x, double y, double w, double h, cons
 
 void Theme::coin(const Canvas& c, double cx, double cy, double r) {
     cairo_t* cr = c.cr();
-    c.circle(cx, cy + r * 0.06, r * 0.97);
+    c.circle(cx, cy + r * 0.05, r * 0.94);  // the rim's shadow, kept inside r
     c.setColor(Color::rgb(120, 72, 8));
     cairo_fill(cr);
     c.circle(cx, cy, r * 0.95);

@@ -22,8 +22,10 @@ public:
     // Named button colours: gray, green, lime, blue, gold, silver.
     static bool buttonColor(const std::string& name, Color& out);
 
-    // A dark rounded panel with a gold border; radius in points.
-    static void panel(const Canvas& c, double x, double y, double w, double h, double radius, bool goldTrim = true);
+    // A dark rounded panel with a gold border; radius in points. The border's width follows
+    // the panel's size unless trimWidth is given.
+    static void panel(const Canvas& c, double x, double y, double w, double h, double radius, bool goldTrim = true,
+                      double trimWidth = 0);
     // A glossy rounded button face in a colour.
     static void button(const Canvas& c, double x, double y, double w, double h, const Color& base);
     // A gold coin with an embossed heart.

@@ -194,6 +194,105 @@ void tileIllustration(const Canvas& c, const std::string& kind, double cx, doubl
     }
 }
 
+// The "new" burst and its word share a place at the tile's top right, wholly inside the
+// picture (its stroke included).
+double newStarRadius(const Canvas& c) { return c.width() * 0.19; }
+
+// An arrow turning clockwise round (cx, cy) at radius r from angle `from` to `to` (radians,
+// y down, to > from), with its head at the end.
+void turnArrow(const Canvas& c, double cx, double cy, double r, double from, double to, double width) {
+    cairo_t* cr = c.cr();
+    cairo_new_path(cr);
+    cairo_arc(cr, cx, cy, r, from, to);
+    cairo_set_line_width(cr, width);
+    cairo_stroke(cr);
+    const double ex = cx + std::cos(to) * r, ey = cy + std::sin(to) * r;
+    const double tx = -std::sin(to), ty = std::cos(to);  // the way the arrow turns
+    const double nx = std::cos(to), ny = std::sin(to);
+    const double L = width * 1.6;
+    cairo_move_to(cr, ex + tx * L * 1.4, ey + ty * L * 1.4);
+    cairo_line_to(cr, ex + nx * L, ey + ny * L);
+    cairo_line_to(cr, ex - nx * L, ey - ny * L);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+}
+
+// A small card seen face up, centred on (cx, cy), turned by angle, with a suit mark.
+void miniCard(const Canvas& c, double cx, double cy, double s, double angle, SuitShapes::Suit suit) {
+    cairo_t* cr = c.cr();
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_rotate(cr, angle);
+    c.roundedRect(-s * 0.32, -s * 0.45, s * 0.64, s * 0.9, s * 0.08);
+    c.setColor(Color::rgb(255, 255, 255));
+    cairo_fill_preserve(cr);
+    c.setColor(Color::rgb(40, 44, 60));
+    cairo_set_line_width(cr, std::max(1.0, s * 0.05));
+    cairo_stroke(cr);
+    SuitShapes::path(cr, suit, -s * 0.17, -s * 0.18, s * 0.34, s * 0.38);
+    c.setColor(SuitShapes::isRed(suit) ? Color::rgb(220, 30, 40) : Color::rgb(20, 30, 50));
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
+// The symbols of the three mission choices in a box of side s: the whole mission again (a
+// flag in a turning arrow), the same hand again (one card in a turning arrow) and a new deal
+// (a fan of cards flying out).
+void choiceSymbol(const Canvas& c, const std::string& kind, double cx, double cy, double s) {
+    cairo_t* cr = c.cr();
+    const Color ink = Color::rgb(255, 255, 255);
+    const Color shadow = Color{0, 0, 0, 0.35};
+    auto turn = [&]() {
+        for (int pass = 0; pass < 2; ++pass) {
+            c.setColor(pass ? ink : shadow);
+            const double d = pass ? 0 : s * 0.03;
+            // The gap is at the top right, under the video mark.
+            turnArrow(c, cx + d, cy + d, s * 0.42, -M_PI * 0.2, M_PI * 1.38, s * 0.09);
+        }
+    };
+    if (kind == "restart") {
+        turn();
+        // A flag on its pole.
+        cairo_move_to(cr, cx - s * 0.12, cy + s * 0.24);
+        cairo_line_to(cr, cx - s * 0.12, cy - s * 0.24);
+        c.setColor(ink);
+        cairo_set_line_width(cr, s * 0.06);
+        cairo_stroke(cr);
+        cairo_move_to(cr, cx - s * 0.12, cy - s * 0.24);
+        cairo_curve_to(cr, cx, cy - s * 0.3, cx + s * 0.08, cy - s * 0.14, cx + s * 0.2, cy - s * 0.2);
+        cairo_line_to(cr, cx + s * 0.2, cy - s * 0.02);
+        cairo_curve_to(cr, cx + s * 0.08, cy + s * 0.04, cx, cy - s * 0.12, cx - s * 0.12, cy - s * 0.06);
+        cairo_close_path(cr);
+        c.setColor(Color::rgb(220, 40, 50));
+        cairo_fill_preserve(cr);
+        c.setColor(ink);
+        cairo_set_line_width(cr, s * 0.025);
+        cairo_stroke(cr);
+    } else if (kind == "replay") {
+        turn();
+        miniCard(c, cx, cy, s * 0.5, 0, SuitShapes::Suit::Hearts);
+    } else {
+        const SuitShapes::Suit suits[3] = {SuitShapes::Suit::Clubs, SuitShapes::Suit::Diamonds,
+                                           SuitShapes::Suit::Spades};
+        for (int i = 0; i < 3; ++i) {
+            const double a = (i - 1) * 0.45;
+            miniCard(c, cx + std::sin(a) * s * 0.3, cy + s * 0.1 - std::cos(a) * s * 0.1, s * 0.5, a, suits[i]);
+        }
+        // Motion lines: the cards go out to the players.
+        for (int side = -1; side <= 1; side += 2) {
+            cairo_move_to(cr, cx + side * s * 0.36, cy + s * 0.36);
+            cairo_line_to(cr, cx + side * s * 0.5, cy + s * 0.42);
+            cairo_move_to(cr, cx + side * s * 0.4, cy + s * 0.24);
+            cairo_line_to(cr, cx + side * s * 0.54, cy + s * 0.26);
+        }
+        c.setColor(ink);
+        cairo_set_line_width(cr, s * 0.05);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cairo_stroke(cr);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+    }
+}
+
 Color tileColor(const std::string& kind) {
     if (kind == "tables") return Color::rgb(40, 120, 200);
     if (kind == "coins") return Color::rgb(210, 140, 30);
@@ -400,14 +499,75 @@ void UiPainter::registerInto(PainterRegistry& r) {
             cairo_stroke(cr);
             return true;
         }
-        Theme::panel(c, 0, 0, c.width(), c.height(), radius);
+        // The mission panel is stretched to more than twice its height on a tall screen and
+        // writes its "Level" heading just under its top edge: its border stays thin.
+        Theme::panel(c, 0, 0, c.width(), c.height(), radius, true, kind == "mission" ? 1.8 : 0);
+        cairo_t* cr = c.cr();
         if (kind == "popup" || kind == "tile") {
             // A gold ribbon along the top edge.
-            cairo_t* cr = c.cr();
             c.roundedRect(c.width() * 0.2, 3, c.width() * 0.6, 6, 3);
-            c.setVertical(Theme::goldLight(), Theme::gold(), 3, 9);
-            cairo_fill(cr);
+        } else if (kind == "mission") {
+            // The mission panel writes its "Level" heading in the middle of its top edge: the
+            // ribbon parts there and runs out to both sides.
+            c.roundedRect(c.width() * 0.06, 3, c.width() * 0.24, 6, 3);
+            c.roundedRect(c.width() * 0.70, 3, c.width() * 0.24, 6, 3);
+        } else {
+            return true;
         }
+        c.setVertical(Theme::goldLight(), Theme::gold(), 3, 9);
+        cairo_fill(cr);
+        return true;
+    });
+    r.add("dialog", [](Canvas& c, const ManifestEntry& e, std::string& error) {
+        // The consent dialog writes its title in near black and its texts in slate grey, so
+        // its three layers are light paper: the gold-edged back (its top band carries the
+        // title), the front sheet and the sunken box of the text.
+        const std::string kind = arg(e, 0);
+        cairo_t* cr = c.cr();
+        const double w = c.width(), h = c.height();
+        if (kind == "back") {
+            c.roundedRect(1, 3, w - 2, h - 3, 22);
+            c.setColor(Color{0, 0, 0, 0.3});
+            cairo_fill(cr);
+            c.roundedRect(2, 2, w - 4, h - 5, 22);
+            c.setVertical(Color::rgb(255, 251, 240), Color::rgb(234, 224, 200), 0, h);
+            cairo_fill_preserve(cr);
+            c.setVertical(Theme::goldLight(), Theme::goldDark(), 0, h);
+            cairo_set_line_width(cr, 4);
+            cairo_stroke(cr);
+        } else if (kind == "front") {
+            c.roundedRect(1, 1, w - 2, h - 2, 16);
+            c.setVertical(Color::rgb(255, 254, 250), Color::rgb(244, 240, 230), 0, h);
+            cairo_fill_preserve(cr);
+            c.setColor(Color::rgb(200, 184, 150));
+            cairo_set_line_width(cr, 1.5);
+            cairo_stroke(cr);
+        } else if (kind == "field") {
+            // Long lines of the text run out over the edge, so the edge stays light as well.
+            c.roundedRect(1.5, 1.5, w - 3, h - 3, std::min(h * 0.3, 18.0));
+            c.setVertical(Color::rgb(236, 232, 222), Color::rgb(248, 246, 240), 0, h);
+            cairo_fill_preserve(cr);
+            c.setColor(Color::rgb(214, 204, 182));
+            cairo_set_line_width(cr, 2);
+            cairo_stroke(cr);
+        } else {
+            error = "expected: dialog back|front|field";
+            return false;
+        }
+        return true;
+    });
+    r.add("choice", [](Canvas& c, const ManifestEntry& e, std::string& error) {
+        // The mission choices: a square button in the choice's colour with its symbol. The
+        // video mark covers the top right corner, so the symbol keeps to the middle.
+        const std::string kind = arg(e, 0);
+        Color base;
+        if ((kind != "restart" && kind != "replay" && kind != "deal") || !Theme::buttonColor(arg(e, 1), base)) {
+            error = "expected: choice restart|replay|deal <colour>";
+            return false;
+        }
+        const double w = c.width(), h = c.height();
+        Theme::button(c, 1, 1, w - 2, h - 2, base);
+        choiceSymbol(c, kind, w / 2, h * 0.47, std::min(w, h) * 0.62);
         return true;
     });
     r.add("pill", [](Canvas& c, const ManifestEntry&, std::string&) {
@@ -762,38 +922,62 @@ void UiPainter::registerInto(PainterRegistry& r) {
         return true;
     });
     r.add("rays", [](Canvas& c, const ManifestEntry&, std::string&) {
-        // The turning shine behind rewards.
+        // The turning shine behind rewards, drawn at the size the popups show it (four times
+        // the screen's short side). The popup's cream texts lie 200 to 500 points from the
+        // middle, so the rays stay faint and have faded to nothing well before the edge; the
+        // bright heart of the shine sits behind the badge or the coin.
         cairo_t* cr = c.cr();
         const double cx = c.width() / 2, cy = c.height() / 2, R = std::min(cx, cy);
-        for (int i = 0; i < 16; ++i) {
-            const double a0 = i * 2 * M_PI / 16, a1 = a0 + M_PI / 16;
-            cairo_move_to(cr, cx, cy);
-            cairo_arc(cr, cx, cy, R, a0, a1);
-            cairo_close_path(cr);
+        const int rays = 18;
+        // Each ray is laid three times, narrower and stronger towards its axis: a soft edge.
+        const double widths[3] = {1.0, 0.6, 0.28}, strengths[3] = {0.09, 0.09, 0.1};
+        for (int layer = 0; layer < 3; ++layer) {
+            for (int i = 0; i < rays; ++i) {
+                const double axis = i * 2 * M_PI / rays, half = widths[layer] * M_PI / rays / 2;
+                cairo_move_to(cr, cx, cy);
+                cairo_arc(cr, cx, cy, R, axis - half, axis + half);
+                cairo_close_path(cr);
+            }
+            cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy, 0, cx, cy, R);
+            const double a = strengths[layer];
+            cairo_pattern_add_color_stop_rgba(p, 0, 1, 0.9, 0.6, a * 1.6);
+            cairo_pattern_add_color_stop_rgba(p, 0.12, 1, 0.86, 0.5, a);
+            cairo_pattern_add_color_stop_rgba(p, 0.45, 1, 0.8, 0.4, a * 0.35);
+            cairo_pattern_add_color_stop_rgba(p, 0.8, 1, 0.8, 0.4, 0);
+            cairo_set_source(cr, p);
+            cairo_fill(cr);
+            cairo_pattern_destroy(p);
         }
-        cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy, 0, cx, cy, R);
-        cairo_pattern_add_color_stop_rgba(p, 0, 1, 0.95, 0.7, 0.9);
-        cairo_pattern_add_color_stop_rgba(p, 1, 1, 0.85, 0.4, 0);
+        cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy, 0, cx, cy, R * 0.2);
+        cairo_pattern_add_color_stop_rgba(p, 0, 1, 0.95, 0.75, 0.55);
+        cairo_pattern_add_color_stop_rgba(p, 0.5, 1, 0.9, 0.6, 0.22);
+        cairo_pattern_add_color_stop_rgba(p, 1, 1, 0.9, 0.6, 0);
         cairo_set_source(cr, p);
-        cairo_fill(cr);
+        cairo_paint(cr);
         cairo_pattern_destroy(p);
-        glow(c, Color::rgb(255, 240, 190, 0.6));
         return true;
     });
     r.add("sparkle", [](Canvas& c, const ManifestEntry& e, std::string&) {
+        // The particles tint their picture with colours that fade towards black as they fall,
+        // so the picture is near white: a hot core, pale arms and only a faint, light halo
+        // that cannot darken what lies behind it.
         const std::string kind = arg(e, 0);
-        const Color col = kind == "gold" ? Color::rgb(255, 210, 80) : kind == "red" ? Color::rgb(255, 90, 90)
-                                                                                   : Color::rgb(255, 255, 255);
-        glow(c, col.withAlpha(0.5));
+        const Color tint = kind == "gold" ? Color::rgb(255, 232, 160) : kind == "red" ? Color::rgb(255, 196, 196)
+                                                                                    : Color::rgb(255, 255, 255);
         const double cx = c.width() / 2, cy = c.height() / 2, R = std::min(cx, cy);
-        c.star(cx, cy, R, R * 0.18, 4);
-        c.setColor(col);
+        c.setRadial(tint.withAlpha(0.35), tint.withAlpha(0), cx, cy, R * 0.7);
+        cairo_paint(c.cr());
+        c.star(cx, cy, R, R * 0.3, 4);
+        c.setRadial(Color::rgb(255, 255, 255), tint, cx, cy, R);
+        cairo_fill(c.cr());
+        c.circle(cx, cy, R * 0.28);
+        c.setColor(Color::rgb(255, 255, 255));
         cairo_fill(c.cr());
         return true;
     });
     r.add("newstar", [](Canvas& c, const ManifestEntry&, std::string&) {
         // A burst at the tile's top right that carries the "new" badge.
-        const double cx = c.width() * 0.8, cy = c.height() * 0.14, R = c.width() * 0.19;
+        const double R = newStarRadius(c), cx = c.width() - R - 2, cy = R + 2;
         c.star(cx, cy, R, R * 0.72, 12);
         c.setVertical(Color::rgb(255, 90, 80), Color::rgb(200, 20, 40), cy - R, cy + R);
         cairo_fill_preserve(c.cr());
@@ -805,7 +989,7 @@ void UiPainter::registerInto(PainterRegistry& r) {
     r.add("newbadge", [](Canvas& c, const ManifestEntry& e, std::string&) {
         Canvas::TextStyle st = captionStyle(c.width() * 0.09, Color::rgb(255, 255, 255));
         st.maxWidth = c.width() * 0.3;
-        const double cx = c.width() * 0.8, cy = c.height() * 0.14;
+        const double R = newStarRadius(c), cx = c.width() - R - 2, cy = R + 2;
         cairo_save(c.cr());
         cairo_translate(c.cr(), cx, cy);
         cairo_rotate(c.cr(), 0.3);
