@@ -32,6 +32,15 @@ rapidjson::Document parse(const std::string& text) {
     return doc;
 }
 
+// A match saved by an earlier build, kept as players' files are: every later build must read it
+// and write the same layout.
+std::string recordedMatch() {
+    std::ifstream in(std::string(HEARTS_SOURCE_DIR) + "/tests/save/data/known_position.json");
+    std::stringstream content;
+    content << in.rdbuf();
+    return content.str();
+}
+
 // The JSON kind of a value, whole numbers apart from reals (a saved real is always written with
 // its point).
 std::string kindOf(const rapidjson::Value& v) {
@@ -115,58 +124,57 @@ protected:
 };
 
 TEST_F(SavedMatchTest, RoundTripKeepsEveryMember) {
-    // Take the saved state apart from the live match, which has played on since.
-    rapidjson::Document saved = parse(savedText);
-    HeadlessTable other;
-    Hearts hearts;
-    hearts.playTheGame(&other, saved);
-    ASSERT_FALSE(other.handNoneError) << hearts.game->restoreProblem();
-    rapidjson::Document again(rapidjson::kObjectType);
-    hearts.game->save(again, again.GetAllocator());
-    EXPECT_EQ(pretty(again), savedText);
+    // This build's save, taken apart from the live match (which has played on since), and the one
+    // an earlier build made; both stop in the middle of the sixth trick.
+    const struct {
+        const char* whose;
+        std::string text;
+        bool earlier;
+    } saves[] = {{"this build's", savedText, false}, {"an earlier build's", recordedMatch(), true}};
+    for (const auto& [whose, text, earlier] : saves) {
+        SCOPED_TRACE(whose);
+        rapidjson::Document saved = parse(text);
+        HeadlessTable other;
+        Hearts hearts;
+        hearts.playTheGame(&other, saved);
+        ASSERT_FALSE(other.handNoneError) << hearts.game->restoreProblem();
+        rapidjson::Document again(rapidjson::kObjectType);
+        hearts.game->save(again, again.GetAllocator());
+        EXPECT_EQ(pretty(again), text);
 
-    const Game& restored = *hearts.game;
-    EXPECT_EQ(restored.trick.size(), 2u);
-    EXPECT_EQ(restored.rounds.size(), 5u);
-    for (const Card* c : restored.trick) {
-        EXPECT_NE(std::find(restored.deck->cards.begin(), restored.deck->cards.end(), c), restored.deck->cards.end())
-            << "trick cards are the deck's own";
-    }
-    for (const auto& round : restored.rounds) {
-        for (const Card* c : round->cards) {
-            EXPECT_EQ(std::find(restored.deck->cards.begin(), restored.deck->cards.end(), c), restored.deck->cards.end())
-                << "recorded tricks hold separate cards";
+        const Game& restored = *hearts.game;
+        EXPECT_EQ(restored.trick.size(), 2u);
+        EXPECT_EQ(restored.rounds.size(), 5u);
+        if (earlier) {
+            // What that file says, in the model's own terms: North led the eight of spades, East
+            // followed with the two; West and the player hold eight cards, the others seven.
+            ASSERT_EQ(restored.trick.size(), 2u);
+            EXPECT_EQ(restored.trick[0]->suit, Suit::Spades);
+            EXPECT_EQ(restored.trick[0]->value, CardValue::Eight);
+            EXPECT_EQ(restored.trick[1]->value, CardValue::Two);
+            std::vector<int> held;
+            for (const Player* p : restored.players) held.push_back(p->handSize());
+            EXPECT_EQ(held, (std::vector<int>{8, 7, 7, 8}));
+        }
+        for (const Card* c : restored.trick) {
+            EXPECT_NE(std::find(restored.deck->cards.begin(), restored.deck->cards.end(), c),
+                      restored.deck->cards.end())
+                << "trick cards are the deck's own";
+        }
+        for (const auto& round : restored.rounds) {
+            for (const Card* c : round->cards) {
+                EXPECT_EQ(std::find(restored.deck->cards.begin(), restored.deck->cards.end(), c),
+                          restored.deck->cards.end())
+                    << "recorded tricks hold separate cards";
+            }
         }
     }
 }
 
-// A match saved by an earlier build, kept as players' files are: every later build must write the
-// same layout and read this one.
-rapidjson::Document recordedMatch(std::string& text) {
-    std::ifstream in(std::string(HEARTS_SOURCE_DIR) + "/tests/save/data/known_position.json");
-    std::stringstream content;
-    content << in.rdbuf();
-    text = content.str();
-    return parse(text);
-}
-
 TEST_F(SavedMatchTest, TheLayoutIsTheOneSavedMatchesHave) {
-    std::string text;
-    const rapidjson::Document recorded = recordedMatch(text);
+    const rapidjson::Document recorded = parse(recordedMatch());
     ASSERT_TRUE(recorded.IsObject());
     EXPECT_EQ(layoutDifference(parse(savedText), recorded, "match"), "");
-}
-
-TEST_F(SavedMatchTest, AMatchSavedByAnEarlierBuildRestoresAndIsWrittenBackAsItWas) {
-    std::string text;
-    const rapidjson::Document recorded = recordedMatch(text);
-    HeadlessTable other;
-    Hearts hearts;
-    hearts.playTheGame(&other, recorded);
-    ASSERT_FALSE(other.handNoneError) << hearts.game->restoreProblem();
-    rapidjson::Document again(rapidjson::kObjectType);
-    hearts.game->save(again, again.GetAllocator());
-    EXPECT_TRUE(pretty(again) == text) << "a value is read or written differently from the recorded match";
 }
 
 TEST_F(SavedMatchTest, HostileBodiesAreRefusedCleanly) {
