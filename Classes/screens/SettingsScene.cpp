@@ -44,8 +44,8 @@ constexpr SwitchRow kSwitchRows[] = {
 };
 
 eng::Label* addLabel(eng::Node* parent, const std::string& key, float size, eng::Color3B color,
-                     eng::Vec2 anchor = eng::Vec2(0.5f, 0.5f), const char* font = ScreenParts::kBlack) {
-    eng::Label* label = ScreenParts::label(Localization::localize(key), size, color, anchor, font);
+                     eng::Vec2 anchor = eng::Vec2(0.5f, 0.5f)) {
+    eng::Label* label = ScreenParts::label(Localization::localize(key), size, color, anchor);
     label->setName(key);
     parent->addChild(label);
     return label;
