@@ -2,9 +2,14 @@
 
 #include <string>
 
+#include <rapidjson/document.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
 #include "ScreenTest.h"
 #include "app/Localization.h"
 #include "app/Settings.h"
+#include "cards/Hearts.h"
 #include "app/SpriteSheets.h"
 #include "engine/input/KeyCode.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -16,6 +21,7 @@
 #include "engine/ui/TextInput.h"
 #include "screens/ProfileScene.h"
 #include "screens/SettingsScene.h"
+#include "support/HeadlessTable.h"
 
 namespace {
 
@@ -43,6 +49,22 @@ protected:
         ASSERT_TRUE(nameField()->getAttachWithIME());
     }
     static std::string storedName() { return store().getStringForKey("name", "<none>"); }
+    // The human's name as a match seated now writes it into the saved game, read back by a
+    // parser that refuses invalid UTF-8.
+    static std::string savedName() {
+        HeadlessTable table;
+        Hearts hearts;
+        hearts.playTheGame(&table);
+        rapidjson::Document saved(rapidjson::kObjectType);
+        hearts.game->save(saved, saved.GetAllocator());
+        rapidjson::StringBuffer text;
+        rapidjson::Writer<rapidjson::StringBuffer> writer(text);
+        saved.Accept(writer);
+        rapidjson::Document read;
+        read.Parse<rapidjson::kParseValidateEncodingFlag>(text.GetString());
+        if (read.HasParseError()) return "<not valid UTF-8>";
+        return read["playerOrder"][3]["n"].GetString();
+    }
 };
 
 // Typed, pasted or left over from an older store: whatever reaches the field leaves it as a
@@ -79,6 +101,7 @@ TEST_F(ProfileSceneTest, NameIsCutAtTwelveCharactersAndStoredAsValidText) {
         EXPECT_EQ(storedName(), c.stored);
         EXPECT_EQ(settings->playerName, c.stored);
         EXPECT_TRUE(validUtf8(storedName()));
+        EXPECT_EQ(savedName(), c.stored);
     }
 }
 
