@@ -25,6 +25,8 @@ struct Reminder {
 constexpr int kGiftReminderId = 1;
 constexpr Reminder kDailyReminders[] = {{24, 86400}, {48, 172800}, {72, 259200}, {168, 604800}};
 
+// The record's flag behind a plain on/off switch (sound lives in the store only, and the throw
+// switch stands for a mode).
 bool& flagOf(OptionControls::Switch option) {
     using S = OptionControls::Switch;
     switch (option) {
@@ -33,8 +35,11 @@ bool& flagOf(OptionControls::Switch option) {
         case S::PassCards: return settings->passCards;
         case S::QueenOfSpades: return settings->queenOfSpades;
         case S::FirstRoundHearts: return settings->firstRoundHearts;
-        default: return settings->showAnimations;
+        case S::Animations:
+        case S::Sound:
+        case S::Throw: break;
     }
+    return settings->showAnimations;
 }
 
 }  // namespace
