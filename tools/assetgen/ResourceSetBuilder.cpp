@@ -106,8 +106,7 @@ bool ResourceSetBuilder::buildSheet(const ManifestSheet& sheet, const std::strin
         plist += "            <key>frame</key>\n            <string>" + rect + "</string>\n";
         plist += "            <key>offset</key>\n            <string>{0,0}</string>\n";
         plist += "            <key>rotated</key>\n            <false/>\n";
-        plist += "            <key>sourceColorRect</key>\n            <string>{{0,0}," + size.substr(1) +
-                 "}</string>\n";
+        plist += "            <key>sourceColorRect</key>\n            <string>{{0,0}," + size + "}</string>\n";
         plist += "            <key>sourceSize</key>\n            <string>" + size + "</string>\n        </dict>\n";
         keepThumbnail(sheet.frames[i].name, surfaces[i]);
         cairo_surface_destroy(surfaces[i]);
