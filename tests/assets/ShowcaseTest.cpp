@@ -7,8 +7,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
+
+#include <rapidjson/document.h>
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/core/Director.h"
@@ -187,6 +191,25 @@ TEST_F(Showcase, FreeStandingDrawingsAreNotCutByTheirPictureEdges) {
                          static_cast<int>(r.size.width), static_cast<int>(r.size.height)),
                   128)
             << frame;
+    }
+    // The broken heart's halves: whatever splits them must leave the lobes round, their tops
+    // at the heart's own outline just under the region's top edge.
+    std::ifstream in(kRes + "kupa.atlas");
+    std::ostringstream text;
+    text << in.rdbuf();
+    rapidjson::Document atlas;
+    atlas.Parse(text.str().c_str());
+    ASSERT_FALSE(atlas.HasParseError());
+    const Texture2D* tex = TextureCache::getInstance()->addImage(atlas["texture"].GetString());
+    ASSERT_NE(tex, nullptr);
+    for (const char* half : {"heart_left", "heart_right"}) {
+        const auto& r = atlas["regions"][half];
+        const int x0 = r["x"].GetInt(), y0 = r["y"].GetInt(), w = r["w"].GetInt(), h = r["h"].GetInt();
+        int top = h;
+        for (int y = y0; y < y0 + h && top == h; ++y)
+            for (int x = x0; x < x0 + w; ++x)
+                if (tex->getPixels()[(static_cast<std::size_t>(y) * tex->getPixelsWide() + x) * 4 + 3] > 128) top = y - y0;
+        EXPECT_LE(top, h / 50) << half << "'s lobe is cut below its outline";
     }
 }
 
