@@ -1,0 +1,30 @@
+#pragma once
+// Small builders the lobby screens share: pictures that may be missing (a screen goes on
+// without them), labels in the game's fonts and the hit test of a sprite used as a button.
+
+#include <string>
+
+#include "engine/base/Types.h"
+#include "engine/text/Label.h"
+
+namespace eng {
+class Node;
+class Sprite;
+}  // namespace eng
+
+class LobbyNodes {
+public:
+    static constexpr const char* kBlack = "fonts/Lato-Black.woff";
+    static constexpr const char* kRegular = "fonts/Lato-Regular.woff";
+
+    /// A picture of the loaded sheets; none (with a log line) when no sheet has it.
+    static eng::Sprite* frameSprite(const std::string& frame);
+    /// A picture file; none when it cannot be loaded.
+    static eng::Sprite* fileSprite(const std::string& file);
+    static eng::Label* label(const std::string& text, const char* font, float size, eng::Color3B color,
+                             eng::TextHAlignment h = eng::TextHAlignment::CENTER,
+                             eng::TextVAlignment v = eng::TextVAlignment::CENTER);
+    /// Whether the world point lies on the node's own content rectangle (position, scale,
+    /// rotation and anchor honoured); false for no node.
+    static bool hits(const eng::Node* node, eng::Vec2 world);
+};
