@@ -26,12 +26,18 @@ struct LobbyRewardedVideo::Request {
     std::shared_ptr<Side> owner;
     Events events;
     bool earned = false;
+    bool dismissed = false;
+    bool settled = false;
 };
 
 namespace {
 
 void logAction(const LobbyRewardedVideo::Events& events, const std::string& action, const std::string& label) {
     ThirdPartyManager::getInstance()->logEvent(events.category, action, label, settings ? settings->level : -1, -1);
+}
+
+void toEngineThread(std::function<void()> task) {
+    eng::Director::getInstance()->getScheduler()->performFunctionInEngineThread(std::move(task));
 }
 
 }  // namespace
@@ -75,28 +81,49 @@ void LobbyRewardedVideo::stopShowingVideos() {
 }
 
 void LobbyRewardedVideo::post(std::function<void(Side&)> work) {
-    eng::Director::getInstance()->getScheduler()->performFunctionInEngineThread(
-        [side = side_, work = std::move(work)] { work(*side); });
+    toEngineThread([side = side_, work = std::move(work)] { work(*side); });
+}
+
+void LobbyRewardedVideo::settle(const std::shared_ptr<Request>& request) {
+    request->settled = true;
+    if (outstanding() == request) outstanding().reset();
+    if (!request->earned) {
+        logAction(request->events, request->events.cancelled, request->events.cancelled);
+        return;
+    }
+    logAction(request->events, request->events.completed, request->events.completed);
+    Side& owner = *request->owner;
+    if (owner.onScreen)
+        owner.hooks.grantOnScreen();
+    else if (owner.grantOffScreen)
+        owner.grantOffScreen();
 }
 
 void LobbyRewardedVideo::rewardedOnReward(int) {
     post([](Side&) {
-        if (const auto& request = outstanding()) request->earned = true;
+        const std::shared_ptr<Request> request = outstanding();
+        if (!request || request->settled) return;
+        request->earned = true;
+        // A reward reported just after the dismiss still counts.
+        if (request->dismissed) settle(request);
     });
 }
 
 void LobbyRewardedVideo::rewardedOnDismiss(std::string) {
     post([](Side& listening) {
-        if (std::shared_ptr<Request> request = std::exchange(outstanding(), nullptr)) {
-            if (!request->earned) {
-                logAction(request->events, request->events.cancelled, request->events.cancelled);
+        const std::shared_ptr<Request> request = outstanding();
+        if (request && !request->dismissed) {
+            request->dismissed = true;
+            if (request->earned) {
+                settle(request);
             } else {
-                logAction(request->events, request->events.completed, request->events.completed);
-                Side& owner = *request->owner;
-                if (owner.onScreen)
-                    owner.hooks.grantOnScreen();
-                else if (owner.grantOffScreen)
-                    owner.grantOffScreen();
+                // Networks may report the reward right after the dismiss, through the same two
+                // hops: the video counts as cancelled only once two more frames brought nothing.
+                toEngineThread([request] {
+                    toEngineThread([request] {
+                        if (!request->settled) settle(request);
+                    });
+                });
             }
         }
         if (listening.onScreen && listening.hooks.afterDismiss) listening.hooks.afterDismiss();

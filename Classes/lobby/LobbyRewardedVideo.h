@@ -2,7 +2,8 @@
 // The rewarded-video half of every lobby screen (main menu, wheel, market, room list). A screen
 // asks for a video with showRewardedVideo(); the network's events reach the screen that listens
 // when they arrive, and each operation below only posts its work to the engine thread once
-// more. The reward marks the video as earned; the dismiss grants it or logs it as cancelled.
+// more. The reward marks the video as earned and the dismiss grants it; a video dismissed
+// without its reward counts as cancelled once a reward reported late had time to arrive.
 //
 // One video plays at a time, so the video asked for is the lobby's, not the screen's: the two
 // hops to the engine thread leave a frame in which a tap can take the player to another screen,
@@ -65,6 +66,8 @@ private:
     struct Side;
     struct Request;
     static std::shared_ptr<Request>& outstanding();
+    /// Ends the request: grants an earned video (on the screen or off it) or logs the cancel.
+    static void settle(const std::shared_ptr<Request>& request);
     void post(std::function<void(Side&)> work);
 
     std::shared_ptr<Side> side_;
