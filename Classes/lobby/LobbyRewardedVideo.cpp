@@ -32,6 +32,8 @@ struct LobbyRewardedVideo::Request {
 
 namespace {
 
+constexpr float kLateRewardSeconds = 1.f;
+
 void logAction(const LobbyRewardedVideo::Events& events, const std::string& action, const std::string& label) {
     ThirdPartyManager::getInstance()->logEvent(events.category, action, label, settings ? settings->level : -1, -1);
 }
@@ -117,13 +119,13 @@ void LobbyRewardedVideo::rewardedOnDismiss(std::string) {
             if (request->earned) {
                 settle(request);
             } else {
-                // Networks may report the reward right after the dismiss, through the same two
-                // hops: the video counts as cancelled only once two more frames brought nothing.
-                toEngineThread([request] {
-                    toEngineThread([request] {
+                // Networks may report the reward just after the dismiss: the video counts as
+                // cancelled once a late reward had time to arrive.
+                eng::Director::getInstance()->getScheduler()->scheduleOnce(
+                    [request](float) {
                         if (!request->settled) settle(request);
-                    });
-                });
+                    },
+                    request.get(), kLateRewardSeconds, false, "lateReward");
             }
         }
         if (listening.onScreen && listening.hooks.afterDismiss) listening.hooks.afterDismiss();
