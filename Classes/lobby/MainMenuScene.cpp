@@ -579,6 +579,7 @@ void MainMenuScene::enteredBackground() { store()->setIntegerForKey("time", stat
 
 void MainMenuScene::willEnterForeground() {
     giftTimeLeft = timerOperations::calculateTimeLeft(store(), kGiftPeriod, "");
+    Timer(0.f);
 }
 
 bool MainMenuScene::onTouchBegan(eng::Touch* touch, eng::Event*) {
