@@ -12,6 +12,7 @@
 #include "app/SoundManager.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Director.h"
+#include "engine/input/EventDispatcher.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/testing/SyntheticInput.h"
@@ -84,6 +85,15 @@ void LobbyTest::tapOn(const eng::Node* node) {
     ASSERT_NE(node, nullptr);
     const eng::Size size = node->getContentSize();
     eng::testing::tap(node->convertToWorldSpace(eng::Vec2(size.width / 2.f, size.height / 2.f)));
+}
+
+void LobbyTest::queueTapOn(const eng::Node* node) {
+    ASSERT_NE(node, nullptr);
+    const eng::Size size = node->getContentSize();
+    eng::Director* director = eng::Director::getInstance();
+    const eng::Vec2 at = director->convertToUI(node->convertToWorldSpace(eng::Vec2(size.width / 2.f, size.height / 2.f)));
+    director->getEventDispatcher()->queueTouch(eng::EventDispatcher::TouchPhase::Began, 0, at);
+    director->getEventDispatcher()->queueTouch(eng::EventDispatcher::TouchPhase::Ended, 0, at);
 }
 
 void LobbyTest::raise(const std::vector<std::string>& callbacks) {

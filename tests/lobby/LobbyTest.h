@@ -40,8 +40,10 @@ protected:
     MainMenuScene* menu() const;
     WheelScene* wheel() const;
     std::string runningScreen() const;
-    /// A tap at the centre of the node as drawn.
+    /// A tap at the centre of the node as drawn, dispatched at once.
     static void tapOn(const eng::Node* node);
+    /// The same tap queued like the window's input, for the next frame.
+    static void queueTapOn(const eng::Node* node);
     /// The host raises these rewarded-video callbacks ("rewardedOnReward", ...) from its thread
     /// and is waited for; nothing reaches a listener before the next frame.
     void raise(const std::vector<std::string>& callbacks);

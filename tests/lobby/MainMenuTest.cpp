@@ -127,9 +127,9 @@ TEST_F(MainMenuTest, EveryWayOutLeadsToItsScreenOnceEvenForTwoTapsInOneFrame) {
         ASSERT_NE(target, nullptr);
         events.clear();
         audio->clear();
-        tapOn(target);
-        tapOn(target);
-        step();
+        queueTapOn(target);
+        queueTapOn(target);
+        step(2);
         EXPECT_EQ(runningScreen(), c.screen);
         EXPECT_EQ(count(c.event), 1);
         EXPECT_EQ(sounds(kClick), 1);
