@@ -3,7 +3,10 @@
 #include "engine/base/Log.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/Texture2D.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "widgets/RewardCoin.h"
+#include "widgets/ShowMessage.h"
 
 eng::Sprite* LobbyNodes::frameSprite(const std::string& frame) {
     if (!eng::SpriteFrameCache::getInstance()->findSpriteFrame(frame)) {
@@ -31,4 +34,15 @@ bool LobbyNodes::hits(const eng::Node* node, eng::Vec2 world) {
     const eng::Vec2 local = node->convertToNodeSpace(world);
     const eng::Size size = node->getContentSize();
     return local.x >= 0.f && local.y >= 0.f && local.x <= size.width && local.y <= size.height;
+}
+
+void LobbyNodes::layOutOpenPopups(eng::Scene* screen, bool landscape) {
+    if (screen->getChildByName("RewardCoinView")) {
+        RewardCoin::getInstance()->landscape = landscape;
+        RewardCoin::getInstance()->resize(screen);
+    }
+    if (screen->getChildByName("ShowMessageView")) {
+        ShowMessage::getInstance()->landscape = landscape;
+        ShowMessage::getInstance()->resize(screen);
+    }
 }

@@ -9,6 +9,7 @@
 
 namespace eng {
 class Node;
+class Scene;
 class Sprite;
 }  // namespace eng
 
@@ -27,4 +28,6 @@ public:
     /// Whether the world point lies on the node's own content rectangle (position, scale,
     /// rotation and anchor honoured); false for no node.
     static bool hits(const eng::Node* node, eng::Vec2 world);
+    /// Lays an open chip-reward popup and an open message box out again for the orientation.
+    static void layOutOpenPopups(eng::Scene* screen, bool landscape);
 };

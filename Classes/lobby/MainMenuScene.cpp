@@ -553,19 +553,12 @@ void MainMenuScene::drawLayout(eng::Size visibleSize, eng::Vec2 origin) {
                       eng::Vec2(0.75f * W, OY + H / 2.f - (turkish ? 321.426f : 327.426f)));
     }
 
-    if (getChildByName("RewardCoinView")) {
-        RewardCoin::getInstance()->landscape = landscape;
-        RewardCoin::getInstance()->resize(this);
-    }
+    LobbyNodes::layOutOpenPopups(this, landscape);
     if (giftPopupLayer) {
         placeGiftPopup(W, H, landscape, true);
     } else if (getChildByName("missionToPlay")) {
         removeChildByName("missionToPlay", true);
         openMissionPanel();
-    }
-    if (getChildByName("ShowMessageView")) {
-        ShowMessage::getInstance()->landscape = landscape;
-        ShowMessage::getInstance()->resize(this);
     }
 }
 
@@ -642,8 +635,8 @@ void MainMenuScene::onKeyReleased(int keyCode, eng::Event*) {
 
 // ---- Ways out --------------------------------------------------------------------------------
 
-void MainMenuScene::leaveFor(const std::string& screen, const std::string& sheet) {
-    SoundManager::playSound(SoundNames::Click);
+bool MainMenuScene::leaveFor(const std::string& screen, const std::string& sheet, bool click) {
+    if (click) SoundManager::playSound(SoundNames::Click);
     Operations::ImageFileRemove("main.plist", this);
     if (!sheet.empty()) Operations::ImageFileAdd(sheet);
     store()->setIntegerForKey("time", static_cast<int>(giftTimeLeft));
@@ -653,13 +646,14 @@ void MainMenuScene::leaveFor(const std::string& screen, const std::string& sheet
         eng::Log::error("main menu: the " + screen + " screen could not be opened");
         if (!sheet.empty()) Operations::ImageFileRemove(sheet, this);
         Operations::ImageFileAdd("main.plist");
-        return;
+        return false;
     }
     leaving_ = true;
     // A video finished from now on is credited without this screen.
     rewardRecord.reset();
     stopShowingVideos();
     eng::Director::getInstance()->replaceScene(next);
+    return true;
 }
 
 void MainMenuScene::GoToBetScene(eng::Ref*) {
@@ -771,22 +765,8 @@ void MainMenuScene::missionPopupButtonClicked(int index) {
     settings->betMode = false;
     store()->setIntegerForKey("mission", 1);
     settings->missionMode = true;
-    // leaveFor's click was already played by the panel's button.
-    Operations::ImageFileRemove("main.plist", this);
-    Operations::ImageFileAdd("game-1.plist");
-    store()->setIntegerForKey("time", static_cast<int>(giftTimeLeft));
-    eng::Scene* table = ScreenCatalogue::create("table");
-    if (!table) {
-        eng::Log::error("main menu: the table could not be opened for the mission");
-        Operations::ImageFileRemove("game-1.plist", this);
-        Operations::ImageFileAdd("main.plist");
-        return;
-    }
-    leaving_ = true;
-    rewardRecord.reset();
-    stopShowingVideos();
-    eng::Director::getInstance()->replaceScene(table);
-    removeChildByName("missionToPlay", true);
+    // The panel's button has played the click already.
+    if (leaveFor("table", "game-1.plist", false)) removeChildByName("missionToPlay", true);
 }
 
 void MainMenuScene::offerFreeChips() {

@@ -149,7 +149,8 @@ private:
     void openGiftFromTouch(bool fromLabel);
     void creditGift();
     void scheduleReminders();
-    /// Leaves for a screen of the catalogue: click, sheets, "time", the record dropped.
-    void leaveFor(const std::string& screen, const std::string& sheet);
+    /// Leaves for a screen of the catalogue: click, sheets, "time", the record dropped; false
+    /// (and the menu as it was) when the screen could not be made.
+    bool leaveFor(const std::string& screen, const std::string& sheet, bool click = true);
     bool leaving_ = false;
 };

@@ -231,15 +231,7 @@ void WheelScene::drawLayout(eng::Size visibleSize, eng::Vec2 origin) {
     place(centreTriangle, C);
     place(pointer, C + eng::Vec2(0.f, g.S / 2.f));
 
-    if (getChildByName("ShowMessageView")) {
-        ShowMessage* box = ShowMessage::getInstance();
-        box->landscape = landscape;
-        box->resize(this);
-    }
-    if (getChildByName("RewardCoinView")) {
-        RewardCoin::getInstance()->landscape = landscape;
-        RewardCoin::getInstance()->resize(this);
-    }
+    LobbyNodes::layOutOpenPopups(this, landscape);
 }
 
 void WheelScene::applicationHasNewRotation() {

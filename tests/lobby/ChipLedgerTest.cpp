@@ -23,15 +23,8 @@ protected:
         LobbyTest::SetUp();
         kv()->setIntegerForKey("USED_BEFORE", 0);
         kv()->setIntegerForKey("mission_m", 0);
-        // Level 1 draws its lowest: a gift or free chips of 50, spins of the scripted length.
-        Operations::setScriptedDraws([this](int low, int high) {
-            if (low == 32 && high == 48 && !spins.empty()) {
-                const int n = spins.front();
-                spins.pop_front();
-                return n;
-            }
-            return low;
-        });
+        // Level 1 at its lowest draws: a gift or free chips of 50.
+        scriptDraws();
     }
     static eng::KeyValueStore* kv() { return eng::KeyValueStore::getInstance(); }
     void expectChips(double chips, const char* after) {
@@ -57,7 +50,6 @@ protected:
         for (int i = 0; i < 400 && wheel()->spinning; ++i) step(1, 1.f / 30.f);
         eng::testing::pressBack();  // the prize popup's OK
     }
-    std::deque<int> spins;
 };
 
 TEST_F(ChipLedgerTest, MainMenuFlows) {
@@ -122,7 +114,7 @@ TEST_F(ChipLedgerTest, GiftAndWheel) {
 
     // The wheel at level 1: even segments 250, odd ones 1000.
     timerOperations::forceTimeIsUp(kv(), 21600, "spin");
-    spins = {32, 33, 40};
+    spinSteps = {32, 33, 40};
     open("wheel");
     spinAndTakeThePrize();
     expectChips(650, "a spin landing on segment 0");

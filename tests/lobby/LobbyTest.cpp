@@ -109,6 +109,17 @@ void LobbyTest::raise(const std::vector<std::string>& callbacks) {
     ads->waitIdle();
 }
 
+void LobbyTest::scriptDraws() {
+    Operations::setScriptedDraws([this](int low, int high) {
+        if (low == 32 && high == 48 && !spinSteps.empty()) {
+            const int n = spinSteps.front();
+            spinSteps.pop_front();
+            return n;
+        }
+        return low;
+    });
+}
+
 void LobbyTest::videoAvailable(bool available) {
     ads->provide("AdMostAdsManager", "isRewardedAdAvailable", "()Z", available);
 }

@@ -4,6 +4,7 @@
 // written down.
 
 #include <ctime>
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,6 +49,8 @@ protected:
     /// and is waited for; nothing reaches a listener before the next frame.
     void raise(const std::vector<std::string>& callbacks);
     void videoAvailable(bool available);
+    /// Every draw gives its lowest value, except that spins take the step counts in spinSteps.
+    void scriptDraws();
 
     /// Actions logged under a category, in order.
     std::vector<std::string> actions(const std::string& category) const;
@@ -64,4 +67,5 @@ protected:
     std::vector<ThirdPartyManager::Event> events;
     eng::RecordingAudioBackend* audio = nullptr;
     std::time_t now = 1767000000;  // a fixed wall clock, moved by the tests
+    std::deque<int> spinSteps;
 };

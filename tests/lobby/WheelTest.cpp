@@ -30,15 +30,7 @@ protected:
         LobbyTest::SetUp();
         kv()->setIntegerForKey("USED_BEFORE", 0);
         kv()->setIntegerForKey("mission_m", 0);
-        // Spins take the scripted step counts; every other draw its lowest value.
-        Operations::setScriptedDraws([this](int low, int high) {
-            if (low == 32 && high == 48 && !steps.empty()) {
-                const int n = steps.front();
-                steps.pop_front();
-                return n;
-            }
-            return low;
-        });
+        scriptDraws();
     }
     static eng::KeyValueStore* kv() { return eng::KeyValueStore::getInstance(); }
     void openFree() {
@@ -53,7 +45,6 @@ protected:
         auto* amount = static_cast<eng::Label*>(eng::testing::SceneQuery::find(wheel(), "RewardCoinView/lblGoldM"));
         return amount ? amount->getString() : "";
     }
-    std::deque<int> steps;
 };
 
 TEST_F(WheelTest, PrizeTiersByLevelFillEvenAndOddSegments) {
@@ -89,7 +80,7 @@ TEST_F(WheelTest, PrizeTiersByLevelFillEvenAndOddSegments) {
 
 TEST_F(WheelTest, ScriptedSpinsPayTheSegmentUnderThePointer) {
     settings->level = 5;
-    steps = {32, 40};
+    spinSteps = {32, 40};
     openFree();
     WheelScene* w = wheel();
     const int first = w->segments[0];
@@ -163,7 +154,7 @@ TEST_F(WheelTest, TheStateShownOnEntryAndTheVideoButton) {
     events.clear();
     tapOn(wheel()->videoButton);
     EXPECT_EQ(lastEvent("WATCHAD"), nullptr);
-    steps = {33};
+    spinSteps = {33};
     tapOn(wheel()->spinButton);
     EXPECT_EQ(spinToTheEnd(), "+" + moneyFormat::BytesToSize(wheel()->segments[1]));
     EXPECT_EQ(lastEvent("WHEEL_SPIN")->label, "_LEVEL_GT1012");
@@ -194,7 +185,7 @@ TEST_F(WheelTest, LeavingDuringASpinPaysNothingAndKeepsTheSpin) {
 
 TEST_F(WheelTest, TheCountdownSurvivesTheBackgroundAndAScreenChange) {
     openFree();
-    steps = {32};
+    spinSteps = {32};
     tapOn(wheel()->spinButton);
     spinToTheEnd();
     eng::testing::pressBack();
