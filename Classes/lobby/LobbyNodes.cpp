@@ -36,6 +36,10 @@ bool LobbyNodes::hits(const eng::Node* node, eng::Vec2 world) {
     return local.x >= 0.f && local.y >= 0.f && local.x <= size.width && local.y <= size.height;
 }
 
+void LobbyNodes::place(eng::Node* node, eng::Vec2 at) {
+    if (node) node->setPosition(at);
+}
+
 void LobbyNodes::layOutOpenPopups(eng::Scene* screen, bool landscape) {
     if (screen->getChildByName("RewardCoinView")) {
         RewardCoin::getInstance()->landscape = landscape;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/base/Types.h"
+#include "engine/scene/Node.h"
 #include "engine/text/Label.h"
 
 namespace eng {
@@ -28,6 +29,14 @@ public:
     /// Whether the world point lies on the node's own content rectangle (position, scale,
     /// rotation and anchor honoured); false for no node.
     static bool hits(const eng::Node* node, eng::Vec2 world);
+    /// Adds the node to the parent when there is one (a missing picture is skipped); returns it.
+    template <class N>
+    static N* add(eng::Node* parent, N* node) {
+        if (node) parent->addChild(node);
+        return node;
+    }
+    /// Places the node when there is one.
+    static void place(eng::Node* node, eng::Vec2 at);
     /// Lays an open chip-reward popup and an open message box out again for the orientation.
     static void layOutOpenPopups(eng::Scene* screen, bool landscape);
 };

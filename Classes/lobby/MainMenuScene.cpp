@@ -93,16 +93,6 @@ void captionEffects(eng::Label* l) {
     l->enableOutline(eng::Color4B::BLACK);
 }
 
-template <class N>
-N* add(eng::Node* parent, N* node) {
-    if (node) parent->addChild(node);
-    return node;
-}
-
-void place(eng::Node* node, eng::Vec2 at) {
-    if (node) node->setPosition(at);
-}
-
 // Uniform scales that give a drawn width or height; 1 for a picture without size.
 float widthScale(const eng::Node* node, float w) {
     return node->getContentSize().width > 0.f ? w / node->getContentSize().width : 1.f;
@@ -272,26 +262,26 @@ void MainMenuScene::CreateUI(eng::Size visibleSize, eng::Vec2 origin) {
         menuEvent("BACKGROUND_LOAD_ERROR", "BACKGROUND_LOAD_ERROR", 0);
     }
 
-    if ((bottomPanel = add(this, LobbyNodes::frameSprite("button_panel.png")))) {
+    if ((bottomPanel = LobbyNodes::add(this, LobbyNodes::frameSprite("button_panel.png")))) {
         bottomPanel->setAnchorPoint(eng::Vec2::zero());
         bottomPanel->setPosition(-20.f, -20.f);
         SizeFit::fit(bottomPanel, W + 40.f, 130.f);
     }
     if (language != "es" && language != "fr" && language != "pt") {
-        if ((logoSprite = add(this, LobbyNodes::frameSprite(language == "tr" ? "hearts_logo_2.png" : "hearts_logo_1.png")))) {
+        if ((logoSprite = LobbyNodes::add(this, LobbyNodes::frameSprite(language == "tr" ? "hearts_logo_2.png" : "hearts_logo_1.png")))) {
             logoSprite->setPosition(OX + W / 2.f, OY + H + 100.f);
             SizeFit::fit(logoSprite, 360.f, 110.f);
         }
     } else {
         const char* text = language == "es" ? "Corazones" : language == "fr" ? "Dame de Pique" : "Copas";
-        logoLabel = add(this, LobbyNodes::label(text, kBlack, language == "fr" ? 60.f : 90.f, eng::Color3B(249, 208, 176)));
+        logoLabel = LobbyNodes::add(this, LobbyNodes::label(text, kBlack, language == "fr" ? 60.f : 90.f, eng::Color3B(249, 208, 176)));
         logoLabel->setPosition(OX + W / 2.f, OY + H + 100.f);
     }
 
     PlayerInfoLayer::createPlayerLayer(this, landscape, visibleSize, origin, settings->level, true,
                                        PlayerInfoLayer::kDefault, PlayerInfoLayer::kDefault, true);
 
-    if ((profileButton = add(this, frameButton("tablo_icon.png", PLIST)))) {
+    if ((profileButton = LobbyNodes::add(this, frameButton("tablo_icon.png", PLIST)))) {
         profileButton->setPosition(eng::Vec2(OX + W - 43.2f, -100.f));
         SizeFit::fit(profileButton, 60.f, 60.f);
         onEnded(profileButton, [this] {
@@ -300,7 +290,7 @@ void MainMenuScene::CreateUI(eng::Size visibleSize, eng::Vec2 origin) {
             GoToProfileScene(profileButton);
         });
     }
-    if ((giftButton = add(this, frameButton("gift_icon.png", PLIST)))) {
+    if ((giftButton = LobbyNodes::add(this, frameButton("gift_icon.png", PLIST)))) {
         giftButton->setPosition(eng::Vec2(OX + 43.2f, -100.f));
         SizeFit::fit(giftButton, 70.f, 70.f);
         giftButtonScale = eng::Vec2(giftButton->getScaleX(), giftButton->getScaleY());
@@ -309,11 +299,11 @@ void MainMenuScene::CreateUI(eng::Size visibleSize, eng::Vec2 origin) {
             openGiftFromTouch(false);
         });
     }
-    giftLabel = add(this, LobbyNodes::label(" ", kBlack, 16.f, eng::Color3B::WHITE, eng::TextHAlignment::CENTER,
+    giftLabel = LobbyNodes::add(this, LobbyNodes::label(" ", kBlack, 16.f, eng::Color3B::WHITE, eng::TextHAlignment::CENTER,
                                 eng::TextVAlignment::TOP));
     giftLabel->setAnchorPoint(eng::Vec2(0.5f, 0.f));
     giftLabel->setPosition(OX + 43.2f, -100.f);
-    if ((settingsButton = add(this, frameButton("settings_icon.png", PLIST)))) {
+    if ((settingsButton = LobbyNodes::add(this, frameButton("settings_icon.png", PLIST)))) {
         settingsButton->setPosition(eng::Vec2(OX + W - 43.2f, -100.f));
         SizeFit::fit(settingsButton, 60.f, 60.f);
         onEnded(settingsButton, [this] {
@@ -322,7 +312,7 @@ void MainMenuScene::CreateUI(eng::Size visibleSize, eng::Vec2 origin) {
             GoToSettingsScene(settingsButton);
         });
     }
-    if (LobbyNodes::fileSprite("info_icon.png") && (rulesButton = add(this, frameButton("info_icon.png",
+    if (LobbyNodes::fileSprite("info_icon.png") && (rulesButton = LobbyNodes::add(this, frameButton("info_icon.png",
                                                                              eng::ui::Widget::TextureResType::LOCAL)))) {
         rulesButton->setPosition(eng::Vec2(OX + W - 43.2f, H + 100.f));
         SizeFit::fit(rulesButton, 60.f, 60.f);
@@ -333,33 +323,33 @@ void MainMenuScene::CreateUI(eng::Size visibleSize, eng::Vec2 origin) {
         });
     }
     for (eng::Label** small : {&settingsLabel, &profileLabel}) {
-        *small = add(this, LobbyNodes::label(Localization::localize(small == &settingsLabel ? "MM_SETTINGS_SMALL" : "MM_PROFILE_SMALL"),
+        *small = LobbyNodes::add(this, LobbyNodes::label(Localization::localize(small == &settingsLabel ? "MM_SETTINGS_SMALL" : "MM_PROFILE_SMALL"),
                                  kBlack, 14.f, eng::Color3B::WHITE, eng::TextHAlignment::CENTER,
                                  eng::TextVAlignment::TOP));
         (*small)->setAnchorPoint(eng::Vec2(0.5f, 0.f));
         (*small)->setPosition(-200.f, -200.f);
     }
 
-    if ((wheelIcon = add(this, LobbyNodes::frameSprite("wheel_icon.png")))) {
+    if ((wheelIcon = LobbyNodes::add(this, LobbyNodes::frameSprite("wheel_icon.png")))) {
         wheelIcon->setAnchorPoint(eng::Vec2::zero());
         wheelIcon->setPosition(OX, H / 4.f + 100.f);
         SizeFit::fit(wheelIcon, 80.f, 73.5f);
     }
-    if ((marketIcon = add(this, LobbyNodes::frameSprite("market_icon.png")))) {
+    if ((marketIcon = LobbyNodes::add(this, LobbyNodes::frameSprite("market_icon.png")))) {
         marketIcon->setAnchorPoint(eng::Vec2(1.f, 0.f));
         marketIcon->setPosition(OX + W, H / 4.f + 100.f);
         SizeFit::fit(marketIcon, 86.5f, 68.5f);
     }
-    if ((wheelBadge = add(this, LobbyNodes::frameSprite("wheel_button_notif.png")))) {
+    if ((wheelBadge = LobbyNodes::add(this, LobbyNodes::frameSprite("wheel_button_notif.png")))) {
         wheelBadge->setPosition(OX, H / 4.f + 100.f);
         SizeFit::fit(wheelBadge, 40.f, 40.f);
     }
-    wheelBadgeCount = add(this, LobbyNodes::label("1", kBlack, 18.f, eng::Color3B::WHITE));
+    wheelBadgeCount = LobbyNodes::add(this, LobbyNodes::label("1", kBlack, 18.f, eng::Color3B::WHITE));
     wheelBadgeCount->setPosition(OX, H / 4.f + 100.f);
 
     // Each tile carries its caption as a picture (English, Turkish) or as a label.
     auto caption = [&](const std::string& frame, bool fromFile, eng::Vec2 at) -> eng::Sprite* {
-        eng::Sprite* picture = add(this, fromFile ? LobbyNodes::fileSprite(frame) : LobbyNodes::frameSprite(frame));
+        eng::Sprite* picture = LobbyNodes::add(this, fromFile ? LobbyNodes::fileSprite(frame) : LobbyNodes::frameSprite(frame));
         if (picture) {
             picture->setPosition(at);
             SizeFit::fit(picture, 200.f, 100.f);
@@ -367,7 +357,7 @@ void MainMenuScene::CreateUI(eng::Size visibleSize, eng::Vec2 origin) {
         return picture;
     };
     auto tile = [&](eng::Sprite* sprite, eng::Vec2 at, eng::Size size) -> eng::Sprite* {
-        if (add(this, sprite)) {
+        if (LobbyNodes::add(this, sprite)) {
             sprite->setPosition(at);
             SizeFit::fit(sprite, size.width, size.height);
         }
@@ -378,14 +368,14 @@ void MainMenuScene::CreateUI(eng::Size visibleSize, eng::Vec2 origin) {
     if (pictures)
         tablesTextImage = caption("select_tables_text_" + N + ".png", false, eng::Vec2(tileSize.width / 2.f, -100.f));
     else
-        tablesLabel = add(this, LobbyNodes::label(Localization::localize("TABLES"), kBlack, 20.f, eng::Color3B(225, 213, 219)));
+        tablesLabel = LobbyNodes::add(this, LobbyNodes::label(Localization::localize("TABLES"), kBlack, 20.f, eng::Color3B(225, 213, 219)));
 
     const float videoX = W - videoTileSize.width / 2.f - 20.f;
     videoTile = tile(LobbyNodes::frameSprite("free_gold.png"), eng::Vec2(videoX, -200.f), videoTileSize);
     if (pictures) {
         videoTextImage = caption("free_gold_text_" + N + ".png", false, eng::Vec2(videoX, -100.f));
     } else {
-        videoLabel = add(this, LobbyNodes::label(Localization::localize("WATCH_EARN_UPPER"), kBlack, german ? 14.f : 20.f,
+        videoLabel = LobbyNodes::add(this, LobbyNodes::label(Localization::localize("WATCH_EARN_UPPER"), kBlack, german ? 14.f : 20.f,
                                      eng::Color3B(225, 213, 219)));
         videoLabel->setMaxLineWidth(videoTileSize.width + 20.f);
     }
@@ -394,7 +384,7 @@ void MainMenuScene::CreateUI(eng::Size visibleSize, eng::Vec2 origin) {
     if (pictures) {
         playTextImage = caption("play_now_text_" + N + ".png", false, eng::Vec2(OX + W / 2.f, -100.f));
     } else {
-        playLabel = add(this, LobbyNodes::label(Localization::localize("PLAY_NOW"), kBlack, 23.f, eng::Color3B(245, 182, 49),
+        playLabel = LobbyNodes::add(this, LobbyNodes::label(Localization::localize("PLAY_NOW"), kBlack, 23.f, eng::Color3B(245, 182, 49),
                                     eng::TextHAlignment::CENTER, eng::TextVAlignment::TOP));
         playLabel->setAnchorPoint(eng::Vec2(0.5f, 0.f));
         playLabel->setPosition(OX + W / 2.f, -100.f);
@@ -405,7 +395,7 @@ void MainMenuScene::CreateUI(eng::Size visibleSize, eng::Vec2 origin) {
     if (pictures) {
         missionsTextImage = caption("missions_text_" + N + ".png", true, eng::Vec2(OX + W / 2.f, -100.f));
     } else {
-        missionsLabel = add(this, LobbyNodes::label(Localization::localize("MISSIONS_LEVELS"), kRegular, 12.f, eng::Color3B::BLACK));
+        missionsLabel = LobbyNodes::add(this, LobbyNodes::label(Localization::localize("MISSIONS_LEVELS"), kRegular, 12.f, eng::Color3B::BLACK));
         missionsLabel->setPosition(OX + W / 2.f, -100.f);
     }
     newStar = tile(LobbyNodes::fileSprite("new_star_bg.png"), eng::Vec2(OX + W / 2.f, -200.f), missionTileSize);
@@ -415,7 +405,7 @@ void MainMenuScene::CreateUI(eng::Size visibleSize, eng::Vec2 origin) {
     if (pictures) {
         freeBetTextImage = caption("free_bet_text_" + N + ".png", false, eng::Vec2(OX + W / 2.f, -100.f));
     } else {
-        freeBetLabel = add(this, LobbyNodes::label(Localization::localize("PLAY_BET_FREE"), kRegular,
+        freeBetLabel = LobbyNodes::add(this, LobbyNodes::label(Localization::localize("PLAY_BET_FREE"), kRegular,
                                        german ? 16.f : portuguese ? 14.4f : 17.6f, eng::Color3B(237, 237, 237)));
         freeBetLabel->setPosition(OX + W / 2.f, -100.f);
         captionEffects(freeBetLabel);
@@ -462,7 +452,7 @@ void MainMenuScene::drawLayout(eng::Size visibleSize, eng::Vec2 origin) {
         slideToHeight(logoSprite, 80.f, eng::Vec2(OX + W / 2.f, OY + H - 50.f));
         slideToSize(profileButton, 60.f, 60.f, eng::Vec2(OX + W - 145.8f, OY + 56.f));
         slideToHeight(giftButton, 70.f, eng::Vec2(R + 60.f, OY + 56.f));
-        place(giftLabel, eng::Vec2(R + 60.f, OY + 1.f));
+        LobbyNodes::place(giftLabel, eng::Vec2(R + 60.f, OY + 1.f));
         slideToSize(settingsButton, 60.f, 60.f, eng::Vec2(OX + W - 57.6f, OY + 56.f));
         slideToSize(rulesButton, 60.f, 60.f, eng::Vec2(OX + W - 57.6f, OY + H - 56.f));
         if (wheelIcon) {
@@ -473,10 +463,10 @@ void MainMenuScene::drawLayout(eng::Size visibleSize, eng::Vec2 origin) {
             marketIcon->setPosition(OX + W, OY + 112.f);
             SizeFit::fit(marketIcon, 80.f, 65.f);
         }
-        place(wheelBadge, eng::Vec2(OX + 70.f, OY + 161.45f));
-        place(wheelBadgeCount, eng::Vec2(OX + 70.f, OY + 161.45f));
-        place(settingsLabel, eng::Vec2(OX + W - 57.6f, OY + 1.f));
-        place(profileLabel, eng::Vec2(OX + W - 147.8f, OY + 1.f));
+        LobbyNodes::place(wheelBadge, eng::Vec2(OX + 70.f, OY + 161.45f));
+        LobbyNodes::place(wheelBadgeCount, eng::Vec2(OX + 70.f, OY + 161.45f));
+        LobbyNodes::place(settingsLabel, eng::Vec2(OX + W - 57.6f, OY + 1.f));
+        LobbyNodes::place(profileLabel, eng::Vec2(OX + W - 147.8f, OY + 1.f));
 
         slideToWidth(playTile, 200.f, eng::Vec2(W / 2.f, OY + H / 2.f - 15.f));
         moveTo(playLabel, eng::Vec2(W / 2.f, H / 2.f + 27.f));
@@ -496,10 +486,10 @@ void MainMenuScene::drawLayout(eng::Size visibleSize, eng::Vec2 origin) {
         slideToWidth(freeBetTextImage, turkish ? 110.f : 100.f, eng::Vec2(0.3f * W, fb + 37.f));
 
         slideToSize(tablesTile, 136.62f, 162.142f, eng::Vec2(109.4f, H / 2.f + 3.f));
-        place(tablesLabel, eng::Vec2(109.4f, H / 2.f - 53.399f));
+        LobbyNodes::place(tablesLabel, eng::Vec2(109.4f, H / 2.f - 53.399f));
         slideToHeight(tablesTextImage, 20.f, eng::Vec2(109.4f, H / 2.f - 55.399f));
         slideToSize(videoTile, 136.62f, 184.798f, eng::Vec2(W - 109.4f, H / 2.f + 23.f));
-        place(videoLabel, eng::Vec2(W - 109.4f, H / 2.f - 53.399f));
+        LobbyNodes::place(videoLabel, eng::Vec2(W - 109.4f, H / 2.f - 53.399f));
         slideToHeight(videoTextImage, turkish ? 20.f : 13.f,
                       eng::Vec2(W - 109.4f, H / 2.f - (turkish ? 53.399f : 58.399f)));
     } else {
@@ -510,11 +500,11 @@ void MainMenuScene::drawLayout(eng::Size visibleSize, eng::Vec2 origin) {
         slideToHeight(logoSprite, turkish ? 120.f : 110.f, eng::Vec2(OX + W / 2.f, OY + H - (turkish ? 107.f : 95.f)));
         slideToSize(profileButton, 60.f, 60.f, eng::Vec2(OX + W - 135.8f, OY + 56.f));
         slideToHeight(giftButton, 70.f, eng::Vec2(R + 40.f, OY + 56.f));
-        place(giftLabel, eng::Vec2(R + 40.f, OY + 1.f));
+        LobbyNodes::place(giftLabel, eng::Vec2(R + 40.f, OY + 1.f));
         slideToSize(settingsButton, 60.f, 60.f, eng::Vec2(OX + W - 57.6f, OY + 56.f));
         slideToSize(rulesButton, 60.f, 60.f, eng::Vec2(OX + W - 57.6f, OY + H - 40.f));
-        place(settingsLabel, eng::Vec2(OX + W - 57.6f, OY + 1.f));
-        place(profileLabel, eng::Vec2(OX + W - 137.8f, OY + 1.f));
+        LobbyNodes::place(settingsLabel, eng::Vec2(OX + W - 57.6f, OY + 1.f));
+        LobbyNodes::place(profileLabel, eng::Vec2(OX + W - 137.8f, OY + 1.f));
         if (wheelIcon) {
             wheelIcon->setPosition(OX, H / 2.f - 100.f);
             SizeFit::fit(wheelIcon, 80.f, 73.5f);
@@ -523,8 +513,8 @@ void MainMenuScene::drawLayout(eng::Size visibleSize, eng::Vec2 origin) {
             marketIcon->setPosition(OX + W, H / 2.f - 98.f);
             SizeFit::fit(marketIcon, 80.f, 65.f);
         }
-        place(wheelBadge, eng::Vec2(OX + 70.f, H / 2.f - 48.55f));
-        place(wheelBadgeCount, eng::Vec2(OX + 70.f, H / 2.f - 48.55f));
+        LobbyNodes::place(wheelBadge, eng::Vec2(OX + 70.f, H / 2.f - 48.55f));
+        LobbyNodes::place(wheelBadgeCount, eng::Vec2(OX + 70.f, H / 2.f - 48.55f));
 
         slideToWidth(playTile, 250.f, eng::Vec2(OX + W / 2.f, OY + H / 2.f - 50.f));
         moveTo(playLabel, eng::Vec2(OX + W / 2.f, OY + H / 2.f - 3.f));
@@ -545,10 +535,10 @@ void MainMenuScene::drawLayout(eng::Size visibleSize, eng::Vec2 origin) {
         slideToWidth(freeBetTextImage, turkish ? 120.f : 96.f, eng::Vec2(OX + 0.25f * W, fb + 40.f));
 
         slideToSize(tablesTile, 191.268f, 226.999f, eng::Vec2(0.25f * W, OY + H / 2.f - 238.467f));
-        place(tablesLabel, eng::Vec2(0.25f * W, OY + H / 2.f - 320.426f));
+        LobbyNodes::place(tablesLabel, eng::Vec2(0.25f * W, OY + H / 2.f - 320.426f));
         slideToHeight(tablesTextImage, 22.f, eng::Vec2(0.25f * W, OY + H / 2.f - 320.426f));
         slideToSize(videoTile, 191.268f, 217.993f, eng::Vec2(0.75f * W, OY + H / 2.f - 237.467f));
-        place(videoLabel, eng::Vec2(0.75f * W, OY + H / 2.f - 323.426f));
+        LobbyNodes::place(videoLabel, eng::Vec2(0.75f * W, OY + H / 2.f - 323.426f));
         slideToHeight(videoTextImage, turkish ? 26.f : 18.f,
                       eng::Vec2(0.75f * W, OY + H / 2.f - (turkish ? 321.426f : 327.426f)));
     }
@@ -975,7 +965,7 @@ void MainMenuScene::placeGiftPopup(float W, float H, bool wide, bool animate) {
         giftShine->setPosition(0.5f * W, 0.65f * H);
     }
     for (const char* name : {"particles", "particlesTwo", "particlesThree"})
-        place(giftPopupLayer->getChildByName(name), eng::Vec2(0.5f * W, 1.5f * H));
+        LobbyNodes::place(giftPopupLayer->getChildByName(name), eng::Vec2(0.5f * W, 1.5f * H));
     auto size = [animate](eng::Node* node, float w, float h, eng::Vec2 at) {
         if (!node) return;
         if (animate) return SizeFit::slide(node, w, h, at, kSlide);
@@ -986,17 +976,17 @@ void MainMenuScene::placeGiftPopup(float W, float H, bool wide, bool animate) {
         if (node && animate)
             SizeFit::move(node, at, kSlide);
         else
-            place(node, at);
+            LobbyNodes::place(node, at);
     };
 
     const bool video = giftVideoAvailable;
     const float row = wide ? 0.20f * H : 0.25f * H;
     const float buttons = wide ? 0.08f * H : 0.18f * H;
     size(giftLargeCoin, 200.f, 200.f, eng::Vec2(0.5f * W, 0.65f * H));
-    place(giftTitleLabel, eng::Vec2(0.5f * W, wide ? 0.33f * H : 0.35f * H));
-    place(giftAmountLabel, eng::Vec2(video ? 0.20f * W : (wide ? 0.45f : 0.43f) * W, row));
+    LobbyNodes::place(giftTitleLabel, eng::Vec2(0.5f * W, wide ? 0.33f * H : 0.35f * H));
+    LobbyNodes::place(giftAmountLabel, eng::Vec2(video ? 0.20f * W : (wide ? 0.45f : 0.43f) * W, row));
     size(giftSmallCoin, 30.f, 30.f, eng::Vec2((video ? (wide ? 0.30f : 0.35f) : (wide ? 0.57f : 0.62f)) * W, row));
-    place(giftDoubleAmountLabel, eng::Vec2(0.70f * W, row));
+    LobbyNodes::place(giftDoubleAmountLabel, eng::Vec2(0.70f * W, row));
     size(giftSecondSmallCoin, 30.f, 30.f, eng::Vec2((wide ? 0.80f : 0.85f) * W, row));
     const eng::Vec2 collectAt((video ? 0.25f : 0.5f) * W, buttons);
     size(giftCollectButton, 0.45f * shorter, 80.f, collectAt);
@@ -1005,7 +995,7 @@ void MainMenuScene::placeGiftPopup(float W, float H, bool wide, bool animate) {
     size(giftDoubleButton, 0.45f * shorter, 80.f, doubleAt);
     move(giftDoubleLabel, doubleAt);
     move(giftVideoIcon, eng::Vec2(doubleAt.x - 0.45f * shorter / 2.f + 37.f, doubleAt.y));
-    place(giftDoubleHint, eng::Vec2(doubleAt.x, doubleAt.y - 45.f));
+    LobbyNodes::place(giftDoubleHint, eng::Vec2(doubleAt.x, doubleAt.y - 45.f));
 }
 
 void MainMenuScene::closeGiftPopup() {

@@ -61,16 +61,6 @@ eng::Sprite* sized(eng::Sprite* sprite, float w, float h) {
     return sprite;
 }
 
-template <class N>
-N* add(eng::Node* parent, N* node) {
-    if (node) parent->addChild(node);
-    return node;
-}
-
-void place(eng::Node* node, eng::Vec2 at) {
-    if (node) node->setPosition(at);
-}
-
 void show(eng::Node* node, bool shown) {
     if (node) node->setVisible(shown);
 }
@@ -156,49 +146,49 @@ void WheelScene::CreateUI(eng::Size visibleSize, eng::Vec2 origin) {
     const WheelGeometry g(visibleSize);
     const float S = g.S;
 
-    if ((background = add(this, LobbyNodes::fileSprite("backgrounds/mainmenubg.jpg")))) {
+    if ((background = LobbyNodes::add(this, LobbyNodes::fileSprite("backgrounds/mainmenubg.jpg")))) {
         const float s = landscape ? W / background->getContentSize().width : H / background->getContentSize().height;
         background->setScale(s);
         background->setPosition(origin + eng::Vec2(W / 2.f, H / 2.f));
     } else {
         wheelEvent("BACKGROUND_LOAD_ERROR", "BACKGROUND_LOAD_ERROR", 0);
     }
-    if ((closeButton = add(this, sized(LobbyNodes::frameSprite("close_button.png"), 70.f, 70.f))))
+    if ((closeButton = LobbyNodes::add(this, sized(LobbyNodes::frameSprite("close_button.png"), 70.f, 70.f))))
         closeButton->setPosition(origin + eng::Vec2(W - 43.2f, H - 48.f));
 
-    spinBacking = add(this, sized(LobbyNodes::frameSprite("wheel_bttn_bg.png"), 0.7f * S, 90.f));
-    spinButton = add(this, sized(LobbyNodes::frameSprite("wheel_bttn_unpressed.png"), 0.7f * S - 20.f, 70.f));
-    spinLabel = add(this, LobbyNodes::label(Localization::localize("SPIN"), LobbyNodes::kBlack, 22.f, kButtonText));
-    videoBacking = add(this, sized(LobbyNodes::frameSprite("wheel_bttn_bg.png"), 0.7f * S, 90.f));
-    videoButton = add(this, sized(LobbyNodes::frameSprite("whee_bttn_adv.png"), 0.7f * S - 20.f, 70.f));
+    spinBacking = LobbyNodes::add(this, sized(LobbyNodes::frameSprite("wheel_bttn_bg.png"), 0.7f * S, 90.f));
+    spinButton = LobbyNodes::add(this, sized(LobbyNodes::frameSprite("wheel_bttn_unpressed.png"), 0.7f * S - 20.f, 70.f));
+    spinLabel = LobbyNodes::add(this, LobbyNodes::label(Localization::localize("SPIN"), LobbyNodes::kBlack, 22.f, kButtonText));
+    videoBacking = LobbyNodes::add(this, sized(LobbyNodes::frameSprite("wheel_bttn_bg.png"), 0.7f * S, 90.f));
+    videoButton = LobbyNodes::add(this, sized(LobbyNodes::frameSprite("whee_bttn_adv.png"), 0.7f * S - 20.f, 70.f));
     videoLabel =
-        add(this, LobbyNodes::label(Localization::localize("WATCH_SPIN"), LobbyNodes::kBlack, 22.f, kButtonText));
+        LobbyNodes::add(this, LobbyNodes::label(Localization::localize("WATCH_SPIN"), LobbyNodes::kBlack, 22.f, kButtonText));
 
     wheelNode = eng::Node::create();
     wheelNode->setAnchorPoint(eng::Vec2::zero());
     wheelNode->setContentSize(eng::Size(S, S));
     wheelNode->setPosition(origin + g.C);
     addChild(wheelNode, 0, "wheel");
-    wheelBackground = add(wheelNode, sized(LobbyNodes::frameSprite("wheel_bg.png"), S, S));
+    wheelBackground = LobbyNodes::add(wheelNode, sized(LobbyNodes::frameSprite("wheel_bg.png"), S, S));
 
-    if ((centreTriangle = add(this, LobbyNodes::frameSprite("wheel_triangle.png")))) {
+    if ((centreTriangle = LobbyNodes::add(this, LobbyNodes::frameSprite("wheel_triangle.png")))) {
         centreTriangle->setAnchorPoint(eng::Vec2(0.5f, 0.f));
         const float h = centreTriangle->getContentSize().height;
         centreTriangle->setScale(h > 0.f ? 0.425f * S / h : 1.f);
     }
-    pointer = add(this, sized(LobbyNodes::frameSprite("wheel_arrow.png"), 50.f, 76.38889f));
+    pointer = LobbyNodes::add(this, sized(LobbyNodes::frameSprite("wheel_arrow.png"), 50.f, 76.38889f));
 
     for (int i = 0; i < 16; ++i) {
         const float a = 90.f - kStep * static_cast<float>(i);
         const float rad = a * 3.14159265358979f / 180.f;
         const eng::Vec2 along(std::cos(rad), std::sin(rad));
         // Turned so that their own x axis points outward (rotation counts clockwise).
-        if ((segmentCoins[i] = add(wheelNode, sized(LobbyNodes::frameSprite("gold.png"), 24.f, 24.f)))) {
+        if ((segmentCoins[i] = LobbyNodes::add(wheelNode, sized(LobbyNodes::frameSprite("gold.png"), 24.f, 24.f)))) {
             segmentCoins[i]->setAnchorPoint(eng::Vec2(0.f, 0.5f));
             segmentCoins[i]->setPosition(along * 90.f);
             segmentCoins[i]->setRotation(-a);
         }
-        segmentLabels[i] = add(wheelNode, LobbyNodes::label(std::to_string(segments[i]), LobbyNodes::kBlack, 21.f,
+        segmentLabels[i] = LobbyNodes::add(wheelNode, LobbyNodes::label(std::to_string(segments[i]), LobbyNodes::kBlack, 21.f,
                                                            eng::Color3B(245, 196, 90), eng::TextHAlignment::LEFT));
         segmentLabels[i]->setAnchorPoint(eng::Vec2(0.f, 0.5f));
         segmentLabels[i]->setPosition(along * 121.f);
@@ -219,17 +209,17 @@ void WheelScene::drawLayout(eng::Size visibleSize, eng::Vec2 origin) {
     }
     if (closeButton) SizeFit::slide(closeButton, 70.f, 70.f, origin + eng::Vec2(W - 43.2f, H - 48.f), 0.2f);
 
-    place(wheelNode, C);
+    LobbyNodes::place(wheelNode, C);
     const eng::Vec2 spinAt = origin + (landscape ? eng::Vec2(0.75f * W, 0.5f * H) : eng::Vec2(0.5f * W, g.C.y - g.S / 2.f - 70.f));
     const eng::Vec2 videoAt = spinAt - eng::Vec2(0.f, 140.f);
     for (eng::Node* node : {static_cast<eng::Node*>(spinBacking), static_cast<eng::Node*>(spinButton),
                             static_cast<eng::Node*>(spinLabel)})
-        place(node, spinAt);
+        LobbyNodes::place(node, spinAt);
     for (eng::Node* node : {static_cast<eng::Node*>(videoBacking), static_cast<eng::Node*>(videoButton),
                             static_cast<eng::Node*>(videoLabel)})
-        place(node, videoAt);
-    place(centreTriangle, C);
-    place(pointer, C + eng::Vec2(0.f, g.S / 2.f));
+        LobbyNodes::place(node, videoAt);
+    LobbyNodes::place(centreTriangle, C);
+    LobbyNodes::place(pointer, C + eng::Vec2(0.f, g.S / 2.f));
 
     LobbyNodes::layOutOpenPopups(this, landscape);
 }

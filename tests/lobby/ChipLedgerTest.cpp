@@ -21,12 +21,9 @@ class ChipLedgerTest : public LobbyTest {
 protected:
     void SetUp() override {
         LobbyTest::SetUp();
-        kv()->setIntegerForKey("USED_BEFORE", 0);
-        kv()->setIntegerForKey("mission_m", 0);
         // Level 1 at its lowest draws: a gift or free chips of 50.
         scriptDraws();
     }
-    static eng::KeyValueStore* kv() { return eng::KeyValueStore::getInstance(); }
     void expectChips(double chips, const char* after) {
         EXPECT_EQ(settings->coin, chips) << after;
         EXPECT_EQ(storedCoin(), chips) << after;

@@ -31,11 +31,8 @@ class GiftTest : public LobbyTest {
 protected:
     void SetUp() override {
         LobbyTest::SetUp();
-        kv()->setIntegerForKey("USED_BEFORE", 0);
-        kv()->setIntegerForKey("mission_m", 0);
-        Operations::setScriptedDraws([](int low, int) { return low; });  // level 1: a gift of 50
+        scriptDraws();  // level 1: a gift of 50
     }
-    static eng::KeyValueStore* kv() { return eng::KeyValueStore::getInstance(); }
     std::string label() const { return menu()->giftLabel->getString(); }
     // Ten seconds in frames of one: one countdown tick.
     void tick(int times = 1) { step(10 * times, 1.f); }

@@ -25,8 +25,6 @@ protected:
         settings->level = 12;
         settings->experience = 300;
         settings->storeCoin(125000);
-        eng::KeyValueStore::getInstance()->setIntegerForKey("USED_BEFORE", 0);
-        eng::KeyValueStore::getInstance()->setIntegerForKey("mission_m", 0);
     }
     eng::Image capture(const std::string& name, int frames = 30) {
         step(frames, 1.f / 30.f);

@@ -25,6 +25,9 @@ void LobbyTest::SetUp() {
     app.setLanguageOverride("en");
     Localization::getInstance()->fillValuesForLanguage(Localization::kEnglish);
     profile = std::make_unique<InMemoryProfile>();
+    // A returning player: past the first run and the missions notice.
+    eng::KeyValueStore::getInstance()->setIntegerForKey("USED_BEFORE", 0);
+    eng::KeyValueStore::getInstance()->setIntegerForKey("mission_m", 0);
     Mission::createMissions();
     host::HostBridge::clearNatives();
     NativeCallbacks::registerAll();
@@ -136,6 +139,8 @@ const ThirdPartyManager::Event* LobbyTest::lastEvent(const std::string& action) 
         if (it->action == action) return &*it;
     return nullptr;
 }
+
+eng::KeyValueStore* LobbyTest::kv() { return eng::KeyValueStore::getInstance(); }
 
 double LobbyTest::storedCoin() { return eng::KeyValueStore::getInstance()->getDoubleForKey("coin", -1); }
 

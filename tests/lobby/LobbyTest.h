@@ -17,8 +17,9 @@
 #include "support/InMemoryProfile.h"
 
 namespace eng {
+class KeyValueStore;
 class Node;
-}
+}  // namespace eng
 class MainMenuScene;
 class WheelScene;
 
@@ -55,6 +56,7 @@ protected:
     /// Actions logged under a category, in order.
     std::vector<std::string> actions(const std::string& category) const;
     const ThirdPartyManager::Event* lastEvent(const std::string& action) const;
+    static eng::KeyValueStore* kv();
     static double storedCoin();
     static int stored(const std::string& key, int fallback = -12345);
     /// Reminder ids the host was asked to cancel or show, in order.

@@ -35,10 +35,7 @@ class MainMenuTest : public LobbyTest {
 protected:
     void SetUp() override {
         LobbyTest::SetUp();
-        kv()->setIntegerForKey("USED_BEFORE", 0);
-        kv()->setIntegerForKey("mission_m", 0);
     }
-    static eng::KeyValueStore* kv() { return eng::KeyValueStore::getInstance(); }
     int count(const std::string& action) const {
         int n = 0;
         for (const auto& e : events) n += e.action == action;

@@ -30,11 +30,9 @@ protected:
     void SetUp() override {
         LobbyTest::SetUp();
         auto* kv = eng::KeyValueStore::getInstance();
-        kv->setIntegerForKey("USED_BEFORE", 0);
-        kv->setIntegerForKey("mission_m", 0);
         kv->setIntegerForKey("timespin", 4000);
         timerOperations::startNow(kv, "spin");
-        Operations::setScriptedDraws([](int low, int) { return low; });  // free chips at level 1: 50
+        scriptDraws();  // free chips at level 1: 50
         open("menu");
     }
     void run(const std::string& steps) {

@@ -28,11 +28,8 @@ class WheelTest : public LobbyTest {
 protected:
     void SetUp() override {
         LobbyTest::SetUp();
-        kv()->setIntegerForKey("USED_BEFORE", 0);
-        kv()->setIntegerForKey("mission_m", 0);
         scriptDraws();
     }
-    static eng::KeyValueStore* kv() { return eng::KeyValueStore::getInstance(); }
     void openFree() {
         timerOperations::forceTimeIsUp(kv(), 21600, "spin");
         open("wheel");
