@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 
 #include "Common/Operations.h"
 #include "Common/timerOperations.h"
@@ -45,6 +46,9 @@ protected:
         return eng::SpriteFrameCache::getInstance()->isSpriteFramesWithFileLoaded(sheet);
     }
     eng::Node* child(const char* name) const { return menu() ? menu()->getChildByName(name) : nullptr; }
+    void pressBackOnBox() {
+        if (child("ShowMessageView")) eng::testing::pressBack();
+    }
     // Makes the hourly gift collectable before the menu opens.
     void giftReady() { timerOperations::forceTimeIsUp(kv(), 3600, ""); }
 };
@@ -237,8 +241,10 @@ TEST_F(MainMenuTest, QuickStartPicksTheHighestRoomThePlayerCanAffordAtHisLevel) 
         int level;
         double chips;
         int room;
-    } cases[] = {{1, 0, 0},          {1, 1e6, 0},         {20, 100000, 11},  {19, 100000, 10},
-                 {101, 2000000, 23}, {101, 999999, 20},   {5, 199.9, 3},     {5, 200, 4}};
+    } cases[] = {{1, 0, 0},          {1, 1e6, 0},       {20, 100000, 11}, {19, 100000, 10},
+                 {101, 2000000, 23}, {101, 999999, 20}, {5, 199.9, 3},    {5, 200, 4},
+                 // Beyond what an int or a float holds exactly: still halved and compared whole.
+                 {30, 5e11, 13},     {101, 1000001.0, 23}, {101, 999999.5, 20}};
     for (const Case& c : cases) {
         settings->level = c.level;
         settings->storeCoin(c.chips);
@@ -276,6 +282,13 @@ TEST_F(MainMenuTest, FreeChipsOfferKeepsItsAmountAndAsksBeforeTheVideo) {
     tapOn(eng::testing::SceneQuery::find(m, "ShowMessageView/btnOk"));
     EXPECT_EQ(ads->callsOf("showRewardedAd").size(), 1u);
     EXPECT_NE(lastEvent("WATCHAD_EARN"), nullptr);
+
+    // A balance beyond an int reaches the event as the largest int, not a wrapped one.
+    pressBackOnBox();
+    settings->storeCoin(5e12);
+    tapOn(m->videoTile);
+    EXPECT_EQ(lastEvent("WATCHAD_EARN_BUTTON_CLICK")->value, std::numeric_limits<int>::max());
+    pressBackOnBox();
 
     // Without a video the offer dims and asks nothing; a ready video brings it back.
     videoAvailable(false);
