@@ -7,11 +7,13 @@
 #include <memory>
 #include <mutex>
 #include <random>
+#include <utility>
 
 namespace {
 
 std::mutex g_sourceMutex;
 std::function<uint32_t()> g_seedSource;
+std::function<int(int, int)> g_scriptedDraws;
 
 uint64_t mix(uint64_t x) {
     x += 0x9e3779b97f4a7c15ull;
@@ -56,8 +58,19 @@ void Operations::setRandomSeed(uint32_t seed) {
     setRandomSource([generator] { return static_cast<uint32_t>((*generator)()); });
 }
 
+void Operations::setScriptedDraws(std::function<int(int low, int high)> draw) {
+    std::lock_guard lock(g_sourceMutex);
+    g_scriptedDraws = std::move(draw);
+}
+
 int Operations::getRandomNumber(int low, int high) {
     if (low > high) return low;
+    std::function<int(int, int)> scripted;
+    {
+        std::lock_guard lock(g_sourceMutex);
+        scripted = g_scriptedDraws;
+    }
+    if (scripted) return scripted(low, high);
     std::mt19937 generator(nextSeed());
     return std::uniform_int_distribution<int>(low, high)(generator);
 }

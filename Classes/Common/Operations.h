@@ -22,6 +22,9 @@ float getRandomNumber(float low, float high);
 void setRandomSource(std::function<uint32_t()> seedSource);
 /// Makes every later draw reproducible: the seeds come from a generator seeded with seed.
 void setRandomSeed(uint32_t seed);
+/// Answers every whole-number draw from this function instead (tests script the outcomes of a
+/// spin or a gift); an empty function restores the seeded draws.
+void setScriptedDraws(std::function<int(int low, int high)> draw);
 
 /// Replaces every occurrence of from, scanning left to right without overlaps; an empty
 /// from leaves the text as it is.

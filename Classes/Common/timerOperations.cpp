@@ -48,8 +48,14 @@ float timerOperations::calculateTimeLeft(eng::KeyValueStore* store, float period
         return period;
     }
     const float left = remainingTime(period, readFields(store, kStartPrefix, name), now);
-    store->setIntegerForKey("time" + name, static_cast<int>(left));
+    // A full period means the clock went back before the start; storing it would make the next
+    // reading start the countdown anew, so what was stored stays.
+    if (left < period) store->setIntegerForKey("time" + name, static_cast<int>(left));
     return left;
+}
+
+void timerOperations::startNow(eng::KeyValueStore* store, const std::string& name) {
+    storeFields(store, kStartPrefix, name, WallClock::now());
 }
 
 float timerOperations::forceTimeIsUp(eng::KeyValueStore* store, float, const std::string& name) {
@@ -72,6 +78,8 @@ std::optional<long long> timerOperations::elapsedSeconds(const std::tm& start, s
 }
 
 float timerOperations::remainingTime(float period, const std::tm& start, std::time_t now) {
+    // Day 0 is what a start that was never written reads as (a stored day is 1 to 31): ready now.
+    if (start.tm_mday == 0) return 0.f;
     const auto elapsed = elapsedSeconds(start, now);
     // A start that cannot be read must not lock the countdown: it is over.
     if (!elapsed) return 0.f;

@@ -13,7 +13,7 @@ class IMListener {
 public:
     /// Credits the pending video amount ("increasecoin") once, refreshes the label and, with a
     /// scene, shows the amount plus the shown-only extra in the reward popup, replacing an
-    /// open one.
+    /// open one. An amount that is not positive credits and shows nothing.
     void reward();
 
     eng::Label* coinLabel = nullptr;

@@ -25,7 +25,8 @@ public:
     bool newLevel = false;
     std::int32_t level = 0;
     bool videoReward = false;
-    /// Refreshed after OK credits the chips, then forgotten (the label is not owned).
+    /// Refreshed after OK credits the chips; each popup takes it when it is shown, so the
+    /// record keeps it for the next popup of the same screen.
     eng::Label* coinLabel = nullptr;
     bool landscape = false;
 

@@ -82,6 +82,9 @@ bool RewardCoinView::init() {
 
 void RewardCoinView::initOptions(int amount) {
     const RewardCoin* record = RewardCoin::getInstance();
+    amount_ = amount;
+    alreadyCredited_ = record->alreadyCredited;
+    coinLabel_ = record->coinLabel;
     applicationHasNewRotation();
     const RewardLayout at(getContentSize(), contentRect.origin, landscape, record->newLevel);
 
@@ -150,13 +153,12 @@ void RewardCoinView::initOptions(int amount) {
 void RewardCoinView::ClickOk(eng::Ref* source) {
     SoundManager::playSound(SoundNames::GiftAccept);
     if (auto* node = dynamic_cast<eng::Node*>(source)) node->removeFromParent();
-    RewardCoin* record = RewardCoin::getInstance();
-    if (record->alreadyCredited) return;
-    const double chips = settings->coin + static_cast<double>(record->amount);
+    if (alreadyCredited_) return;
+    const double chips = settings->coin + static_cast<double>(amount_);
     settings->storeCoin(chips);
-    if (record->coinLabel) record->coinLabel->setString(moneyFormat::BytesToSize(chips));
-    // The label belongs to the screen that showed this popup; a later popup must not reach it.
-    record->coinLabel = nullptr;
+    if (coinLabel_) coinLabel_->setString(moneyFormat::BytesToSize(chips));
+    // A second OK (the back key on a popup already closing) must not credit again.
+    alreadyCredited_ = true;
 }
 
 void RewardCoinView::onKeyReleased(int keyCode, eng::Event* event) {

@@ -5,7 +5,9 @@
 #include <string>
 
 #include "app/VELBaseLayer.h"
+#include "engine/base/RefPtr.h"
 #include "engine/scene/NodeFactory.h"
+#include "engine/text/Label.h"
 
 namespace eng {
 class Event;
@@ -17,9 +19,9 @@ public:
     static RewardCoinView* create();
 
     bool init() override;
-    /// Builds the plain or the level-up layout from the record.
+    /// Builds the plain or the level-up layout from the record, and keeps what OK needs of it.
     void initOptions(int amount);
-    /// Closes the popup (source) and credits the record's amount unless already credited.
+    /// Closes the popup (source) and credits its amount unless already credited.
     void ClickOk(eng::Ref* source);
     virtual void onKeyReleased(int keyCode, eng::Event* event);
 
@@ -31,4 +33,10 @@ public:
 private:
     friend class eng::NodeFactory;
     RewardCoinView() = default;
+
+    // Taken from the record when the popup is built: popups stack, and a later one refills the
+    // record before this one's OK.
+    int amount_ = 0;
+    bool alreadyCredited_ = false;
+    eng::RefPtr<eng::Label> coinLabel_;
 };

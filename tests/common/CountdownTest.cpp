@@ -53,11 +53,10 @@ TEST(Countdown, ForcedStartADayAgoIsOverWhateverTheMonth) {
     }
 }
 
-TEST(Countdown, StartNeverWrittenReadsAsLongOver) {
+TEST(Countdown, StartNeverWrittenReadsAsReadyNow) {
     const std::tm never{};  // every start key absent: year 1900, month 0, day 0
-    const float left = timerOperations::remainingTime(3600, never, at(2026, 3, 10, 12, 0, 0));
-    EXPECT_LT(left, 0);
-    EXPECT_GT(left, -2.2e9f);  // still fits the stored integer
+    EXPECT_FLOAT_EQ(timerOperations::remainingTime(3600, never, at(2026, 3, 10, 12, 0, 0)), 0);
+    EXPECT_FLOAT_EQ(timerOperations::remainingTime(21600, never, at(2026, 3, 10, 12, 0, 0)), 0);
 }
 
 TEST(Countdown, DateStampOlderThanALimit) {
@@ -116,19 +115,30 @@ TEST_F(StoredCountdown, FirstReadingStartsItAndWritesOnlyTheStart) {
     EXPECT_EQ(stored("time"), -60);
 }
 
-TEST_F(StoredCountdown, ClockSetBackNeverLocksIt) {
+TEST_F(StoredCountdown, ClockSetBackRestartsNothingAndFreesNothing) {
     timerOperations::calculateTimeLeft(store, 21600, "spin");
     store->setIntegerForKey("timespin", 21599);
     now += 600;
     EXPECT_FLOAT_EQ(timerOperations::calculateTimeLeft(store, 21600, "spin"), 21000);
     now -= 3 * 86400;
+    // Before the start no time went by: the full period, without storing it (which would
+    // restart the countdown from the earlier "now").
     EXPECT_FLOAT_EQ(timerOperations::calculateTimeLeft(store, 21600, "spin"), 21600);
-    // A full period stored means the next reading starts afresh from the new "now".
+    EXPECT_EQ(stored("timespin"), 21000);
     now += 100;
     EXPECT_FLOAT_EQ(timerOperations::calculateTimeLeft(store, 21600, "spin"), 21600);
-    store->setIntegerForKey("timespin", 21590);
-    now += 21600;
+    EXPECT_EQ(stored("start_time_dayspin"), 31);
+    // The clock put right again: the countdown runs on from its own start.
+    now += 3 * 86400 - 100 + 60;
+    EXPECT_FLOAT_EQ(timerOperations::calculateTimeLeft(store, 21600, "spin"), 20940);
+    now += 20940;
     EXPECT_FLOAT_EQ(timerOperations::calculateTimeLeft(store, 21600, "spin"), 0);
+}
+
+TEST_F(StoredCountdown, StoredTimeWithoutAStartIsReadyNow) {
+    store->setIntegerForKey("time", 1200);  // the start keys were lost
+    EXPECT_FLOAT_EQ(timerOperations::calculateTimeLeft(store, 3600, ""), 0);
+    EXPECT_EQ(stored("time"), 0);
 }
 
 TEST_F(StoredCountdown, ForcedOverAndRestartedByTheFullPeriod) {

@@ -156,8 +156,9 @@ TEST_F(Startup, WithoutASavedGameTheSplashLeadsToTheMainMenu) {
     step(44);
     EXPECT_NE(screen("MainMenuScene"), nullptr);
     EXPECT_EQ(saved(), "{}");
-    EXPECT_THAT(ids("cancelLocalNotification"), ElementsAre(24, 48, 72, 168));
-    EXPECT_THAT(ids("showLocalNotification"), ElementsAre(24, 48, 72, 168));
+    // The splash's daily reminders, then the menu's first run with the hourly one as well.
+    EXPECT_THAT(ids("cancelLocalNotification"), ElementsAre(24, 48, 72, 168, 1, 24, 48, 72, 168));
+    EXPECT_THAT(ids("showLocalNotification"), ElementsAre(24, 48, 72, 168, 1, 24, 48, 72, 168));
     EXPECT_EQ(std::get<int>(recording->callsOf("showLocalNotification")[3].args[1]), 604800);
     EXPECT_EQ(eng::KeyValueStore::getInstance()->getIntegerForKey("IR_NumberOfLaunch", 0), 1);
 }
@@ -263,10 +264,11 @@ TEST_F(Startup, GoingToTheBackgroundAtTheTableSavesTheMatchAndNoCountdown) {
 }
 
 TEST_F(Startup, GoingToTheBackgroundInTheLobbyKeepsItsCountdown) {
+    eng::KeyValueStore::getInstance()->setIntegerForKey("USED_BEFORE", 0);  // no first-run free spin
     launch();
     auto* menu = dynamic_cast<MainMenuScene*>(screen("MainMenuScene"));
     ASSERT_NE(menu, nullptr);
-    EXPECT_EQ(menu->giftTimeLeft, 3600.f);  // the countdown starts with the menu
+    EXPECT_EQ(menu->giftTimeLeft, 3599.f);  // the countdown starts with the menu, one tick shown
     menu->giftTimeLeft = 1234.9f;
     FileOperation::writeToFile(kSave, savedMatch(), true);
     app->applicationDidEnterBackground();
@@ -282,7 +284,7 @@ TEST_F(Startup, GoingToTheBackgroundInTheLobbyKeepsItsCountdown) {
     step(2);
     auto* wheel = dynamic_cast<WheelScene*>(screen("WheelScene"));
     ASSERT_NE(wheel, nullptr);
-    EXPECT_EQ(wheel->spinTimeLeft, 21600.f);
+    EXPECT_EQ(wheel->spinTimeLeft, 21590.f);  // ten seconds below the stored countdown at once
     wheel->spinTimeLeft = 777.5f;
     app->applicationDidEnterBackground();
     EXPECT_EQ(stored("timespin"), 777);

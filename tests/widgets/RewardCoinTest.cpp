@@ -57,7 +57,7 @@ TEST_F(RewardCoinTest, OkCreditsOnceStoresFirstAndRefreshesTheLabel) {
     EXPECT_EQ(settings->coin, 1500);
     EXPECT_EQ(storedCoin(), 1500);
     EXPECT_EQ(label->getString(), "1.5K");
-    EXPECT_EQ(record->coinLabel, nullptr);
+    EXPECT_EQ(record->coinLabel, label);  // kept for the screen's next popup
     EXPECT_EQ(popups(), 0);
     eng::testing::pressBack();  // the popup is gone: no second credit
     EXPECT_EQ(settings->coin, 1500);
@@ -80,16 +80,29 @@ TEST_F(RewardCoinTest, AlreadyCreditedOrLeftSceneCreditsNothingAndBackKeyIsOk) {
     EXPECT_EQ(settings->coin, 1000);
 }
 
-TEST_F(RewardCoinTest, StackedPopupsCloseTopFirst) {
+TEST_F(RewardCoinTest, StackedPopupsCloseTopFirstEachCreditingItsOwnAmountIntoTheLabel) {
+    eng::Label* label = eng::Label::createWithTTF("", "fonts/Lato-Black.woff", 20);
+    scene->addChild(label);
     fill(100, false);
+    record->coinLabel = label;
     record->show(scene);
     fill(200, false);
+    record->coinLabel = label;
     record->show(scene);
     step();
     eng::testing::pressBack();
     step();
-    EXPECT_EQ(settings->coin, 1200);  // the amount is read again at OK
+    EXPECT_EQ(settings->coin, 1200);
+    EXPECT_EQ(label->getString(), "1.2K");
     EXPECT_EQ(popups(), 1);
+    // The first popup credits the 100 it shows, not what the record holds now, and still
+    // reaches the label.
+    eng::testing::pressBack();
+    step();
+    EXPECT_EQ(settings->coin, 1300);
+    EXPECT_EQ(storedCoin(), 1300);
+    EXPECT_EQ(label->getString(), "1.3K");
+    EXPECT_EQ(popups(), 0);
 }
 
 TEST_F(RewardCoinTest, VideoRewardCreditsTheBaseOnceAndShowsBasePlusExtra) {
@@ -120,6 +133,15 @@ TEST_F(RewardCoinTest, VideoRewardCreditsTheBaseOnceAndShowsBasePlusExtra) {
     headless.reward();
     EXPECT_EQ(settings->coin, 1400);
     EXPECT_EQ(popups(), 0);
+
+    // A marker the table left in the key (or nothing positive at all) never moves the chips.
+    for (int marker : {-100, 0}) {
+        store->setIntegerForKey("increasecoin", marker);
+        listener.reward();
+        EXPECT_EQ(settings->coin, 1400) << marker;
+        EXPECT_EQ(storedCoin(), 1400) << marker;
+        EXPECT_EQ(popups(), 0) << marker;
+    }
 }
 
 TEST_F(RewardCoinTest, LevelUpLayoutInBothOrientations) {

@@ -1,0 +1,15 @@
+#include "app/ChipAmounts.h"
+
+#include "Common/Operations.h"
+
+int giftAmountForLevel(int level) {
+    if (level <= 9) return Operations::getRandomNumber(level, level + 2) * 50;
+    if (level <= 19) return Operations::getRandomNumber(level - 5, level + 5) * 100;
+    if (level <= 49) return Operations::getRandomNumber(level - 10, level) * 150;
+    return Operations::getRandomNumber(level - 10, level + 10) * 200;
+}
+
+int freeChipsAmountForLevel(int level) {
+    if (level >= 5) return Operations::getRandomNumber(level - 4, level + 4) * 100;
+    return Operations::getRandomNumber(level, level + 2) * 50;
+}
