@@ -3,11 +3,12 @@ BUILD ?= build
 ASAN_BUILD ?= build-asan
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
+ASAN_FLAGS = -DHEARTS_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug $(CMAKE_FLAGS)
 
-.PHONY: run test test-sanitize deps build build-asan clean
+.PHONY: run test test-sanitize deps build build-asan clean FORCE
 
 run: build
-	./$(BUILD)/hearts $(ARGS)
+	$(BUILD)/hearts $(ARGS)
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS)
@@ -19,13 +20,34 @@ test-sanitize: build-asan
 deps:
 	bash scripts/install-deps
 
-build: deps
-	cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS)
+# A second `make run` starts at once: the package check runs again only when the list of
+# packages changes, and CMake is configured once per build directory and set of flags (after
+# that the build itself runs CMake again when a CMakeLists.txt changes). Each step leaves a
+# stamp in the build directory; `make clean` or removing the directory starts afresh.
+build: $(BUILD)/.configured
 	cmake --build $(BUILD) -j$(JOBS)
 
-build-asan: deps
-	cmake -S . -B $(ASAN_BUILD) -G Ninja -DHEARTS_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug $(CMAKE_FLAGS)
+build-asan: $(ASAN_BUILD)/.configured
 	cmake --build $(ASAN_BUILD) -j$(JOBS)
+
+%/.deps-checked: scripts/install-deps
+	bash scripts/install-deps
+	@mkdir -p $* && touch $@
+
+$(BUILD)/.configured: $(BUILD)/.deps-checked $(BUILD)/.flags
+	cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS)
+	@touch $@
+
+$(ASAN_BUILD)/.configured: $(ASAN_BUILD)/.deps-checked $(ASAN_BUILD)/.flags
+	cmake -S . -B $(ASAN_BUILD) -G Ninja $(ASAN_FLAGS)
+	@touch $@
+
+# Rewritten only when the flags differ from the last configure's, so that new flags configure again.
+$(BUILD)/.flags: FORCE
+	@mkdir -p $(@D) && echo '$(CMAKE_FLAGS)' | cmp -s - $@ || echo '$(CMAKE_FLAGS)' > $@
+
+$(ASAN_BUILD)/.flags: FORCE
+	@mkdir -p $(@D) && echo '$(ASAN_FLAGS)' | cmp -s - $@ || echo '$(ASAN_FLAGS)' > $@
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)

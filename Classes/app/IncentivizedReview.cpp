@@ -43,9 +43,11 @@ IncentivizedReview* IncentivizedReview::getInstance() {
 void IncentivizedReview::resetForTesting() { slot().reset(); }
 
 IncentivizedReview::IncentivizedReview() {
-    rapidjson::Document config;
-    config.Parse(FileOperation::readBundledFile("review_config.json").c_str());
-    if (config.HasParseError()) return;
+    rapidjson::Document document;
+    document.Parse(FileOperation::readBundledFile("review_config.json").c_str());
+    if (document.HasParseError()) return;
+    // A const view: its member iterators compare without C++20's reversed-operator ambiguity.
+    const rapidjson::Value& config = document;
     if (config.IsObject()) {
         auto android = config.FindMember("android");
         if (android != config.MemberEnd() && android->value.IsObject()) {

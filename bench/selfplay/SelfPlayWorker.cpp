@@ -1,6 +1,5 @@
 #include "selfplay/SelfPlayWorker.h"
 
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -88,13 +87,12 @@ bool writeAndReadBack(const Game& game, rapidjson::Document& saved) {
 
 }  // namespace
 
-SelfPlayWorker::SelfPlayWorker(const SelfPlayOptions& options, std::uint64_t seed) : options_(options), seed_(seed) {}
+SelfPlayWorker::SelfPlayWorker(const SelfPlayOptions& options, std::uint64_t seed, std::string scratch)
+    : options_(options), seed_(seed), scratch_(std::move(scratch)) {}
 
 SelfPlayStats SelfPlayWorker::run(int matches) {
     InMemoryProfile profile;
-    // The saved file goes to a private directory of this process.
-    char dir[] = "/tmp/hearts-selfplay-XXXXXX";
-    if (options_.saveRestore && mkdtemp(dir)) eng::FileUtils::getInstance()->setWritablePath(std::string(dir) + "/");
+    if (options_.saveRestore) eng::FileUtils::getInstance()->setWritablePath(scratch_);
     settings->passCards = options_.passing;
     settings->jackOfDiamonds = options_.jackOfDiamonds;
     settings->queenOfSpades = options_.queenOfSpades;
@@ -108,10 +106,6 @@ SelfPlayStats SelfPlayWorker::run(int matches) {
     Shuffler::setSeedSource(nullptr);
     Operations::setRandomSource(nullptr);
     PlayoutRandom::seed(std::nullopt);
-    if (options_.saveRestore) {
-        std::remove(FileOperation::pathFor(kSavedGame).c_str());
-        rmdir(dir);
-    }
     return stats;
 }
 

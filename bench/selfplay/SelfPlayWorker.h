@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "selfplay/SelfPlayOptions.h"
 #include "selfplay/SelfPlayStats.h"
@@ -10,7 +11,9 @@
 // the card partition and the legality of every card as it goes.
 class SelfPlayWorker {
 public:
-    SelfPlayWorker(const SelfPlayOptions& options, std::uint64_t seed);
+    // `scratch` is this worker's own folder for the saved file (--save-restore), with its
+    // trailing "/"; the run's ScratchDirectory owns it.
+    SelfPlayWorker(const SelfPlayOptions& options, std::uint64_t seed, std::string scratch);
     SelfPlayStats run(int matches);
 
 private:
@@ -18,4 +21,5 @@ private:
 
     const SelfPlayOptions& options_;
     std::uint64_t seed_;
+    std::string scratch_;
 };

@@ -11,9 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "selfplay/ScratchDirectory.h"
 #include "selfplay/SelfPlayOptions.h"
 #include "selfplay/SelfPlayStats.h"
 #include "selfplay/SelfPlayWorker.h"
+#include "selfplay/TerminationWatch.h"
 
 namespace {
 
@@ -25,7 +27,8 @@ double peakRssMb(int who) {
 
 // Runs the matches in `jobs` child processes, each with its own seed range, and merges what they
 // report through pipes.
-bool runInWorkers(const SelfPlayOptions& options, SelfPlayStats& total) {
+bool runInWorkers(const SelfPlayOptions& options, const ScratchDirectory& scratch, TerminationWatch& watch,
+                  SelfPlayStats& total) {
     struct Child {
         pid_t pid;
         int fd;
@@ -35,16 +38,20 @@ bool runInWorkers(const SelfPlayOptions& options, SelfPlayStats& total) {
         const int share = options.matches / options.jobs + (job < options.matches % options.jobs ? 1 : 0);
         int fds[2];
         if (pipe(fds) != 0) return false;
+        const pid_t parent = getpid();
         const pid_t pid = fork();
         if (pid < 0) return false;
         if (pid == 0) {
+            TerminationWatch::enterWorker(parent);
             close(fds[0]);
-            SelfPlayStats stats = SelfPlayWorker(options, options.seed + 1000003ull * job).run(share);
+            SelfPlayStats stats =
+                SelfPlayWorker(options, options.seed + 1000003ull * job, scratch.workerPath(job)).run(share);
             stats.peakRssMb = peakRssMb(RUSAGE_SELF);
             const std::string line = stats.toLine() + "\n";
             const bool ok = write(fds[1], line.data(), line.size()) == static_cast<ssize_t>(line.size());
             _exit(ok ? 0 : 1);
         }
+        watch.addWorker(pid);
         close(fds[1]);
         children.push_back({pid, fds[0]});
     }
@@ -56,6 +63,7 @@ bool runInWorkers(const SelfPlayOptions& options, SelfPlayStats& total) {
         close(child.fd);
         int status = 0;
         waitpid(child.pid, &status, 0);
+        watch.holdIfEnding();
         SelfPlayStats stats;
         if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || !SelfPlayStats::fromLine(line, stats)) {
             std::cerr << "hearts-selfplay: a worker failed\n";
@@ -78,15 +86,25 @@ int main(int argc, char** argv) {
         return error.empty() ? 0 : 2;
     }
 
+    ScratchDirectory::sweepAbandoned();
+    ScratchDirectory scratch;
+    if (options->saveRestore && !scratch.create(options->jobs, error)) {
+        std::cerr << "hearts-selfplay: " << error << "\n";
+        return 1;
+    }
+    TerminationWatch watch(&scratch);
+
     const auto start = std::chrono::steady_clock::now();
     SelfPlayStats stats;
     bool ok = true;
     if (options->jobs == 1) {
-        stats = SelfPlayWorker(*options, options->seed).run(options->matches);
+        stats = SelfPlayWorker(*options, options->seed, scratch.workerPath(0)).run(options->matches);
         stats.peakRssMb = peakRssMb(RUSAGE_SELF);
     } else {
-        ok = runInWorkers(*options, stats);
+        ok = runInWorkers(*options, scratch, watch, stats);
     }
+    watch.holdIfEnding();
+    scratch.remove();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
     std::cout << stats.summary(seconds, options->policyName());

@@ -43,10 +43,15 @@ float lerp(float a, float b, float t) { return a + (b - a) * t; }
 
 std::unique_ptr<SkeletonData> SkeletonData::parse(const std::string& skeletonJson, const std::string& atlasJson,
                                                   std::string& error) {
-    rapidjson::Document atlas;
-    rapidjson::Document skeleton;
-    if (!parseDocument(atlasJson, "atlas", atlas, error) || !parseDocument(skeletonJson, "skeleton", skeleton, error))
+    rapidjson::Document atlasDocument;
+    rapidjson::Document skeletonDocument;
+    if (!parseDocument(atlasJson, "atlas", atlasDocument, error) ||
+        !parseDocument(skeletonJson, "skeleton", skeletonDocument, error))
         return nullptr;
+    // Read through const views: C++20 finds the comparison of rapidjson's mutable member
+    // iterators ambiguous (clang says so), the const ones compare cleanly.
+    const rapidjson::Value& atlas = atlasDocument;
+    const rapidjson::Value& skeleton = skeletonDocument;
 
     std::unique_ptr<SkeletonData> data(new SkeletonData());
     data->textureFile_ = text(atlas, "texture");
