@@ -60,7 +60,9 @@ TEST_F(SoundManagerTest, TheEffectsCallersNameFindTheirFilesAndOthersAreIgnored)
         SoundManager::playSound(name);
         EXPECT_EQ(played(), std::vector<std::string>{file});
     }
-    const auto& call = recorder_->callsOf("play").front();
+    const auto calls = recorder_->callsOf("play");
+    ASSERT_EQ(calls.size(), 1u);
+    const auto& call = calls.front();
     EXPECT_FALSE(call.loop);
     EXPECT_EQ(call.volume, 1.f);
     EXPECT_EQ(call.pitch, 1.f);
