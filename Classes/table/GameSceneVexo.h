@@ -1,56 +1,310 @@
 #pragma once
 
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "app/AdListenerScene.h"
 #include "app/Screen.h"
 #include "cards/BotDelegate.h"
 #include "cards/Hearts.h"
+#include "cards/TurnDriver.h"
+#include "engine/base/Types.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/NodeFactory.h"
+#include "widgets/ShowMessageListener.h"
 
 namespace eng {
+class Event;
+class EventListenerTouchOneByOne;
+class Label;
+class LayerColor;
+class Menu;
+class MenuItemSprite;
+class Ref;
 class Scene;
-}
+class Sprite;
+class Touch;
+}  // namespace eng
+class Mission;
+class ScoreLayer;
 
-// The game table's layer. For now it names itself, listens for ads and saves what it holds;
-// dealing, play and the restore of a saved match come with the table's own work.
-class GameSceneVexo : public BotDelegate, public eng::Node, public AdListenerScene, public Screen {
+// What a rewarded video asked for at the table grants once it has been watched.
+enum class RewardedAdPurpose : int {
+    None = -1,
+    ShowPlayedCards = 0,
+    SkipPassing = 1,
+    DealAgain = 2,
+    MissionDealAgainCurrent = 3,
+    MissionReplayHandCurrent = 4,
+    MissionDealAgainPrevious = 5,
+    MissionReplayHandPrevious = 6,
+};
+
+// The game table: one match of the human against the three computer seats, driven deal by deal.
+// The match model asks and reports through BotDelegate; every card's flight, every trick's
+// collection and every effect runs as actions, and their ends continue the match through the
+// turn driver. Layout for both orientations, player boxes, the hand, card play, special-card
+// effects, trick collection, the score table between deals and the hand-over to the result
+// screens live here.
+class GameSceneVexo : public BotDelegate,
+                      public eng::Node,
+                      public AdListenerScene,
+                      public ShowMessageListener,
+                      public Screen {
 public:
+    // The game-speed pair of a speed setting (3 slowest .. 7): base delay of the trick collection
+    // and the layout's waits, how long an effect stays, and how long the jack's picture fades.
+    struct Speed {
+        float base;
+        float delay;
+        float fade;
+    };
+    static Speed speedFor(int gameSpeed);
+    // The analytics category of the network-statistics events, or empty when none is sent.
+    static std::string networkCategory(bool anySeatUsesNetwork, bool statsFlag, bool passCards, int passDirection,
+                                       int allowedPlays, bool useNewNetwork, bool useDefensiveNetwork);
+    // The 33 computer names, indexed like the avatars.
+    static const std::array<const char*, 33>& computerNames();
+    // The avatar indexes 0..32 without the player's own, shuffled by a generator seeded with `seed`.
+    static std::vector<int> shuffledBotPictures(int profileIndex, std::uint32_t seed);
+    // A mission's rule parameters applied to the options in memory.
+    static void applyMissionRules(const Mission& mission);
+    // Throw time of a card by game speed.
+    static float throwTime(int gameSpeed);
+
     static eng::Scene* createScene();
     // A table that restores the match from the saved game instead of starting a new one.
     static eng::Scene* createForSavedGame();
     static GameSceneVexo* create();
+    ~GameSceneVexo() override;
 
-    // Writes the match in progress to the saved game at once (nothing while busy).
-    void saveGame();
-    // Lays the table out again 1.0 s later.
+    // BotDelegate
+    void botPlayedCard(int seat, Player* player, Card* card, int trickIndex, bool restoring) override;
+    void printDeck(bool deal, bool redraw) override;
+    void roundEnded() override;
+    void MakeCardsMoveAvailable(bool idle) override;
+    void PlaceCardsWhenNewOrientation(float delay) override;
+    void getReadyForPlayer(bool humanTurn) override;
+    void setPlayerShadow(int seat, bool shadowed) override;
+
+    void showScore(bool continueFlag, int winnerSeat);
+
+    void ShowMessageOnOkClicked() override {}
+    void ShowMessageOnCancelClicked() override {}
+
+    // Screen
+    void screenSizeChanged() override;
+    bool keepsSavedGame() const override { return true; }
+    void enteredBackground() override;
+
+    // Set-up and the start of the match or of a deal.
+    void setGameSpeed();
+    void startTheGameOnScreenInit(eng::Node* sender);
+    void startTheGame(bool firstDeal, eng::Size size);
+    void clearObjects();
+
+    // Layout.
+    void drawLayout(eng::Size size, eng::Vec2 origin, bool firstLayout);
     void applicationHasNewRotationSchedule(float);
     void applicationHasNewRotation(float);
 
-    // Lays out now, or 1.0 s later while busy or before the player boxes exist.
-    void screenSizeChanged() override;
-    bool keepsSavedGame() const override { return true; }
-    // Saves the match in progress.
-    void enteredBackground() override;
+    // Player boxes.
+    void createPlayerBoxes(eng::Size size, eng::Node* parent, bool place, eng::Label* s0, eng::Label* s1,
+                           eng::Label* s2, eng::Label* s3, eng::Node* box0, eng::Node* box1, eng::Node* box2,
+                           eng::Node* box3, bool landscapeBoxes, bool compact, bool relayout);
+    void addPlayerBox(eng::Node* box, eng::Size size, eng::Label* scoreLabel, int seat, bool landscapeBox, bool compact,
+                      bool relayout);
+    void setPlayerBoxesLocations();
+    void setValueOfScoreForPlayer(int seat);
+    // The chips a box shows for a seat (the player's own, or a believable amount for a computer).
+    double chipsShownFor(int seat) const;
 
-    void botPlayedCard(int, Player*, Card*, int, bool) override {}
-    void printDeck(bool, bool) override {}
-    void roundEnded() override {}
-    void MakeCardsMoveAvailable(bool) override {}
-    void PlaceCardsWhenNewOrientation(float) override {}
-    void getReadyForPlayer(bool) override {}
-    void setPlayerShadow(int, bool) override {}
+    // Card pictures and the hand.
+    eng::Node* createCardInterface(Card* card);
+    struct Slot {
+        float x;
+        float y;
+        float rotation;
+    };
+    std::unique_ptr<Slot> arrangePositionsAfterPlay(bool immediate, Card* placeOf, Card* keepStill);
+    float findWith(int count, eng::Node* node, eng::Size size, int, int, bool rawWidth);
+    void addEvents(eng::Node* card);
 
-    // An ad on screen, or the saved game being written or restored.
+    // Card play.
+    bool onCardTouchBegan(eng::Touch* touch, eng::Event* event);
+    void onCardTouchMoved(eng::Touch* touch, eng::Event* event);
+    void onCardTouchEnded(eng::Touch* touch, eng::Event* event);
+    void onCardTouchCancelled(eng::Touch* touch, eng::Event* event);
+    void playTheCard(Card* card, eng::Node* cardNode, int seat, bool restoring, bool silent);
+    eng::Vec2 findCardThrowPosition(eng::Node* cardNode, int seat);
+    void spriteMoveFinishedForHuman(eng::Node* node);
+    void spriteMoveFinishedForBot(eng::Node* node);
+    void spriteMoveFinished(eng::Node* node);
+    void removeAnimation(float dt);
+    void playSoundMoveCard(float);
+    void cardLightingFinished(eng::Node* light);
+    void undoLocalZorder(eng::Node* card);
+
+    // Special-card effects.
+    bool playQueenOfTheSpadesAnimation(bool alone, bool withHearts);
+    void removeAnimationAction(eng::Node* node);
+
+    // Trick collection and the end of a deal.
+    void playRoundEndedSound(float);
+    void spriteHided(eng::Node* node);
+    void gameEnded(float);
+    void gotoLoseScene();
+    std::unique_ptr<ScoreLayer> buildScoreData() const;
+
+    // Score table between deals and the score button.
+    void gameChoice(bool startNextDeal);
+    void scoreStatistic(eng::Ref* sender);
+
+    // Modal layers over the table switch the table's menus off and make cards ignore touches.
+    void LayerIsOpening(bool all);
+    void LayerIsClosing(bool all);
+
+    // Writes the match in progress to the saved game at once (nothing while busy).
+    void saveGame();
+
+    Hearts* hearts = nullptr;
+    float cardScale = -1.f;
+    eng::Label* watchSeeLeftLabel = nullptr;
     bool busy = false;
-    // The human's player box; null until the table has laid out its player boxes.
     eng::Node* humanPlayerBox = nullptr;
-    // The table restores the saved match instead of dealing a new one.
-    bool resumeSavedGame = false;
+    int watchSeeLeft = 1;
+    float playerBoxWidth = 90.f;
+    float playerBoxHeight = 170.f;
+    float playerBoxShortSide = 90.f;
+    float scorePanelWidth = 88.f;
+    float scorePanelHeight = 40.f;
+    float scoreLetterScale = 1.f;
+    float cardWidth = 176.f;
+    float cardHeight = 264.f;
+    eng::Vec2 visibleOrigin;
+    eng::Size visibleSize;
+    eng::Size winSize;
+    std::vector<eng::Ref*> pausedForScoreTable;
+    std::vector<eng::Ref*> pausedForPanel;
+    eng::MenuItemSprite* exitItem = nullptr;
+    eng::MenuItemSprite* settingsItem = nullptr;
+    eng::MenuItemSprite* scoreItem = nullptr;
+    eng::MenuItemSprite* reviewItem = nullptr;
+    eng::MenuItemSprite* reviewWatchItem = nullptr;
+    eng::MenuItemSprite* reviewWatchBackItem = nullptr;
+    eng::MenuItemSprite* missionButtonsItem = nullptr;
+    eng::MenuItemSprite* missionInfoItem = nullptr;
+    eng::Menu* exitMenu = nullptr;
+    eng::Menu* settingsMenu = nullptr;
+    eng::Menu* scoreMenu = nullptr;
+    eng::Menu* reviewMenu = nullptr;
+    eng::Menu* missionButtonsMenu = nullptr;
+    eng::Menu* missionInfoMenu = nullptr;
+    eng::EventListenerTouchOneByOne* cardTouchListener = nullptr;
+    std::vector<eng::Node*> handCards;
+    std::vector<eng::EventListenerTouchOneByOne*> handListeners;
+    eng::EventListenerTouchOneByOne* settingsTouchListener = nullptr;
+    std::vector<eng::Node*> tableCards;
+    std::vector<eng::Node*> collectedCards;
+    eng::Vec2 handAnchor;
+    float speedBase = 0.7f;
+    std::array<eng::Label*, 4> scoreLabels{};
+    eng::Label* throwDescLabel = nullptr;
+    eng::Label* animationsDescLabel = nullptr;
+    bool scoreTableContinue = false;
+    eng::Label* roundLabel = nullptr;
+    bool passingPhase = false;
+    eng::Node* passPanel = nullptr;
+    eng::Node* passButton = nullptr;
+    eng::Label* passButtonLabel = nullptr;
+    bool touchedCardChosen = false;
+    eng::Node* noPassVideoButton = nullptr;
+    eng::Label* noPassVideoLabel = nullptr;
+    eng::Node* noPassVideoIcon = nullptr;
+    eng::Label* noPassVideoInfoLabel = nullptr;
+    eng::Node* dealAgainVideoButton = nullptr;
+    eng::Label* dealAgainVideoLabel = nullptr;
+    eng::Node* dealAgainVideoIcon = nullptr;
+    std::vector<eng::Node*> passSlotFrames;
+    std::vector<eng::Node*> passCardSprites;
+    std::vector<int> passCardIndexes;
+    std::vector<eng::Vec2> passCardHomePositions;
+    std::vector<int> passCardZOrders;
+    std::vector<float> passCardRotations;
+    std::vector<eng::Sprite*> passSlotImages;
+    eng::Node* passMovingSlotImage = nullptr;
+    eng::Node* passMovingCard = nullptr;
+    eng::Label* noPassLabel = nullptr;
+    bool handReady = true;
+    bool settingsOpen = false;
+    bool exitConfirmOpen = false;
+    eng::Node* scoreTableLayer = nullptr;
+    eng::Node* settingsLayer = nullptr;
+    eng::Node* confirmLayer = nullptr;
+    std::array<eng::Node*, 3> playerBoxes{};
+    bool scoreTableByButton = false;
+    std::vector<int> botPictureIndexes;
+    eng::Node* soundToggle = nullptr;
+    eng::Node* throwToggle = nullptr;
+    eng::Node* animationsToggle = nullptr;
+    bool layerOpen = false;
+    bool passCardsPutBelow = false;
+    eng::Node* raisedCard = nullptr;
+    int raisedCardTaps = 0;
+    bool interstitialShownThisHand = false;
+    std::string playLog;
+    bool resumeSaved = false;
+    bool cardMoving = false;
+    bool touchActive = false;
+    double lastTapTime = 0.0;
+    double previousTapTime = 0.0;
+    int room = 0;
+    bool landscape = false;
+    std::vector<eng::Vec2> playerBoxPositions;
+    eng::LayerColor* backgroundLayer = nullptr;
+    int backgroundDim = 0;
+    bool continuePressed = false;
+    bool effectRunning = false;
+    bool exchangeRunning = false;
+    int savedThrowMode = 0;
+    float speedDelay = 1.366f;
+    float speedFade = 0.166f;
+    eng::Label* intervalCaptionLabel = nullptr;
+    eng::Label* intervalValueLabel = nullptr;
+    eng::Label* intervalLowLabel = nullptr;
+    eng::Label* intervalHighLabel = nullptr;
+    eng::Label* speedValueLabel = nullptr;
+    eng::Node* intervalSlider = nullptr;
+    eng::Node* speedSlider = nullptr;
+    float intervalSliderValue = 0.f;
+    bool rewardEarned = false;
+    float speedSliderValue = 0.f;
+    RewardedAdPurpose rewardedAdPurpose = RewardedAdPurpose::None;
+    bool redealing = false;
+    bool forceNextInterstitial = true;
+    Mission* mission = nullptr;
+
+    // How often the match was started on this table (once, by the first layout's end).
+    int matchStarts = 0;
 
 private:
     friend class eng::NodeFactory;
     GameSceneVexo() = default;
     bool init();
 
-    Hearts hearts;
+    // The match model of the running match.
+    Game* game() const { return hearts ? hearts->game : nullptr; }
+    TurnDriver& driver();
+    // Every way out of the table: the mission's rule overrides go back to the stored options.
+    void leaveTable();
+    // The passing-video nodes in their fixed order (those that exist).
+    std::vector<eng::Node*> passVideoNodes() const;
+    // The card of a hand node.
+    static Card* cardOf(eng::Node* node);
+    int handIndexOf(Card* card) const;
+    void throwBackToHand(eng::Node* card);
+
+    TurnDriver driver_;
 };

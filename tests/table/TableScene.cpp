@@ -1,0 +1,76 @@
+#include "TableScene.h"
+
+#include "Common/Operations.h"
+#include "app/Mission.h"
+#include "app/Settings.h"
+#include "cards/Shuffler.h"
+#include "engine/core/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/storage/KeyValueStore.h"
+#include "table/GameSceneVexo.h"
+
+void TableScene::SetUp() {
+    EngineTest::SetUp();
+    profile = std::make_unique<InMemoryProfile>();
+    Mission::createMissions();
+    Operations::setRandomSeed(7);
+    std::uint32_t seed = 11;
+    Shuffler::setSeedSource([seed]() mutable { return seed++; });
+    settings->passCards = false;
+    settings->gameSpeed = 7;
+    settings->setNumberOfGamesPlayed(1);
+    settings->setNumberOfGamesUpperLimit(0);
+}
+
+void TableScene::TearDown() {
+    table = nullptr;
+    Shuffler::setSeedSource(nullptr);
+    Operations::setRandomSource(nullptr);
+    EngineTest::TearDown();
+    profile.reset();
+}
+
+GameSceneVexo* TableScene::openTable(float width, float height) {
+    auto* director = eng::Director::getInstance();
+    director->setFrameSize(eng::Size(width, height));
+    director->setDesignResolutionSize(width, height);
+    eng::Scene* scene = GameSceneVexo::createScene();
+    if (director->getRunningScene())
+        director->replaceScene(scene);
+    else
+        director->runWithScene(scene);
+    step();
+    table = scene->getChildByName<GameSceneVexo>("GameSceneVexo");
+    if (table) stepUntil([this] { return table->handReady && !table->handCards.empty(); }, 5);
+    return table;
+}
+
+bool TableScene::stepUntil(const std::function<bool()>& done, float seconds) {
+    for (float t = 0; t < seconds; t += 1.f / 30.f) {
+        if (done()) return true;
+        step(1, 1.f / 30.f);
+    }
+    return done();
+}
+
+std::vector<eng::Node*> TableScene::whiteHandCards() const {
+    std::vector<eng::Node*> white;
+    for (eng::Node* node : table->handCards)
+        if (node->isVisible() && node->getColor() == eng::Color3B::WHITE &&
+            std::find(table->tableCards.begin(), table->tableCards.end(), node) == table->tableCards.end() &&
+            node->getPositionY() < table->humanPlayerBox->getPositionY())
+            white.push_back(node);
+    return white;
+}
+
+bool TableScene::humanToPlay() const {
+    if (!table || !table->humanPlayerBox || table->cardMoving || table->touchActive || !table->handReady) return false;
+    for (eng::Node* node : table->handCards)
+        if (static_cast<Card*>(node->getUserData()) && static_cast<Card*>(node->getUserData())->playable) return true;
+    return false;
+}
+
+eng::Vec2 TableScene::visiblePointOf(const eng::Node* card) {
+    const eng::Size size = card->getContentSize();
+    return card->convertToWorldSpace(eng::Vec2(18.f, size.height - 60.f));
+}
