@@ -255,6 +255,7 @@ TEST_F(Startup, GoingToTheBackgroundAtTheTableSavesTheMatchAndNoCountdown) {
     FileOperation::writeToFile(kSave, match, true);
     launch();
     ASSERT_NE(screen("GameSceneVexo"), nullptr);
+    gameEvents.clear();  // the table's start of the match
     app->applicationDidEnterBackground();
     EXPECT_THAT(gameEvents, ElementsAre("GAME_SAVE_GAME_FROM_ENTERBACKGROUND", "GAME_SAVE_GAME",
                                         "GAME_SAVE_GAME_ROUND_NULL"));
@@ -306,13 +307,9 @@ TEST_F(Startup, AScreenSizeChangeLaysTheScreenOutForTheNewOrientation) {
     app->applicationScreenSizeChanged(540, 1170);
     EXPECT_EQ(director->getDesignResolutionSize().width, 540.f);
     EXPECT_NEAR(director->getDesignResolutionSize().height, 1170.f, 0.1f);
-    // The player boxes are not laid out yet: the table waits a second.
-    EXPECT_TRUE(table->isScheduled("applicationHasNewRotation"));
-    table->unschedule("applicationHasNewRotation");
-
-    eng::Node* box = eng::Node::create();
-    table->addChild(box);
-    table->humanPlayerBox = box;
+    // The match has started and laid out its player boxes: the table lays out at once.
+    ASSERT_NE(table->humanPlayerBox, nullptr);
+    EXPECT_FALSE(table->isScheduled("applicationHasNewRotation"));
     app->applicationScreenSizeChanged(960, 540);
     EXPECT_FALSE(table->isScheduled("applicationHasNewRotation"));
     table->busy = true;  // an ad on screen
