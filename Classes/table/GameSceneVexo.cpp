@@ -302,6 +302,9 @@ bool GameSceneVexo::init() {
     auto [watchA, watchB] = same("preview_watch.png");
     reviewWatchItem = buttonItem(watchA, watchB, 60, 60, nullptr);
     reviewWatchItem->setVisible(false);
+    reviewItem->setName("btnReview");
+    reviewWatchBackItem->setName("btnReviewWatchBack");
+    reviewWatchItem->setName("btnReviewWatch");
     reviewMenu = buttonMenu(this, {reviewItem, reviewWatchBackItem, reviewWatchItem});
 
     watchSeeLeftLabel = eng::Label::createWithTTF(std::to_string(watchSeeLeft) + "x", kFont, 30);

@@ -247,6 +247,7 @@ void GameSceneVexo::printDeck(bool deal, bool redraw) {
         if (!card) continue;
         const int j = static_cast<int>(index);
         eng::Node* node = createCardInterface(card);
+        node->setName("handCard");
         node->setScale(cardScale);
         const bool firstRow = landscape || j < 7;
         if (j == 0 || (!landscape && j == 7)) {
@@ -658,6 +659,7 @@ void GameSceneVexo::botPlayedCard(int seat, Player*, Card* card, int, bool resto
     }
     if (seat >= 0 && seat <= 3) start = start + visibleOrigin;
     eng::Node* node = createCardInterface(card);
+    node->setName("tableCard");
     node->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
     node->setScale(seat == 3 ? cardScale : 0.1f);
     node->setPosition(start);

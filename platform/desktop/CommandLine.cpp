@@ -69,6 +69,26 @@ std::optional<CommandLine> CommandLine::parse(int argc, const char* const* argv,
                 error = "--lang takes en, tr, de, fr or pt (got \"" + cl.language + "\")";
                 return std::nullopt;
             }
+        } else if (arg == "--autoplay") {
+            if (!value(v)) return std::nullopt;
+            if (!parseInt(v, cl.autoplay) || cl.autoplay < 1) {
+                error = "--autoplay takes a number of matches, at least 1 (got \"" + v + "\")";
+                return std::nullopt;
+            }
+        } else if (arg == "--seed") {
+            if (!value(v)) return std::nullopt;
+            int seed = 0;
+            if (!parseInt(v, seed) || seed < 0) {
+                error = "--seed takes a whole number, 0 or more (got \"" + v + "\")";
+                return std::nullopt;
+            }
+            cl.seed = static_cast<std::uint32_t>(seed);
+        } else if (arg == "--play-mode") {
+            if (!value(cl.playMode)) return std::nullopt;
+            if (cl.playMode != "tap" && cl.playMode != "double" && cl.playMode != "drag") {
+                error = "--play-mode takes tap, double or drag (got \"" + cl.playMode + "\")";
+                return std::nullopt;
+            }
         } else if (arg == "--demo") {
             cl.demo = true;
         } else if (arg == "--verbose") {
@@ -110,6 +130,9 @@ std::string CommandLine::usage() {
            "  --ads MODE         simulated ads: on (default), off, fail or slow\n"
            "  --launch-source S  start as if opened this way (e.g. notification)\n"
            "  --demo             show the engine's demo scene instead of the game\n"
+           "  --autoplay N       test tool: play N whole matches by synthetic touches, print a JSON summary\n"
+           "  --seed S           the scripted player's choices (default 1)\n"
+           "  --play-mode M      how it plays a card: tap (default), double or drag\n"
            "  --help             show this text\n";
 }
 

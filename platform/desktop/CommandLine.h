@@ -1,6 +1,7 @@
 #pragma once
 // The desktop runner's command line.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -22,6 +23,10 @@ struct CommandLine {
     std::string launchSource;
     // The engine's demo scene instead of the game (checks the renderer on its own).
     bool demo = false;
+    // The scripted player (a test tool): whole matches played by synthetic touches.
+    int autoplay = 0;
+    std::uint32_t seed = 1;
+    std::string playMode = "tap";
 
     /// Parses argv; nullopt with a one-line reason in `error` for anything it does not accept.
     static std::optional<CommandLine> parse(int argc, const char* const* argv, std::string& error);

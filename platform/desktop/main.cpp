@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "AutoPlayer.h"
 #include "CommandLine.h"
 #include "DemoApplication.h"
 #include "DesktopRunner.h"
@@ -36,11 +37,13 @@ int main(int argc, char** argv) {
     // The host's files go to the writable directory, which --data-dir may move: the runner sets
     // it up first, so the host is made when the game launches.
     std::shared_ptr<host::DesktopHost> desktopHost;
-    const int code = desktop::DesktopRunner(*options).run(*app, [&] {
+    auto startHost = [&] {
         desktopHost = std::make_shared<host::DesktopHost>(hostOptions);
         host::HostBridge::setHost(desktopHost);
         desktopHost->start(*app);
-    });
+    };
+    const int code = options->autoplay > 0 ? desktop::AutoPlayer(*options).run(*app, startHost)
+                                           : desktop::DesktopRunner(*options).run(*app, startHost);
     host::HostBridge::setHost(nullptr);
     desktopHost.reset();
     AppShell::shutDown();

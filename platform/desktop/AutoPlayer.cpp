@@ -1,0 +1,262 @@
+#include "AutoPlayer.h"
+
+#include <stdlib.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Common/Operations.h"
+#include "app/ScreenCatalogue.h"
+#include "app/Settings.h"
+#include "cards/Shuffler.h"
+#include "engine/core/Application.h"
+#include "engine/core/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/storage/FileUtils.h"
+#include "engine/storage/KeyValueStore.h"
+#include "engine/testing/SceneQuery.h"
+#include "engine/testing/SyntheticInput.h"
+#include "engine/text/Label.h"
+
+namespace desktop {
+
+namespace {
+
+using eng::testing::SceneQuery;
+
+constexpr float kFrame = 1.f / 30.f;
+constexpr float kStallSeconds = 60.f;
+
+struct MatchRecord {
+    int room = 0;
+    int bid = 0;
+    bool humanWon = false;
+    double chipsBefore = 0, chipsAfter = 0;
+    int levelBefore = 0, levelAfter = 0;
+    std::vector<int> finalTotals;
+    bool stalled = false;
+};
+
+bool visible(const eng::Node* node) { return node && node->isVisibleInTree(); }
+
+// The hand's cards still in the fan: the human's cards on the table or collected lie elsewhere.
+std::vector<eng::Node*> fanCards(eng::Node* table, eng::Node* humanBox) {
+    std::vector<eng::Node*> cards;
+    for (eng::Node* child : table->getChildren())
+        if (child->getName() == "handCard" && child->isVisible() && child->getPositionY() < humanBox->getPositionY())
+            cards.push_back(child);
+    return cards;
+}
+
+// A point of the card that the cards drawn over it in the fan leave free.
+eng::Vec2 freePointOf(const eng::Node* card) {
+    return card->convertToWorldSpace(eng::Vec2(18.f, card->getContentSize().height - 60.f));
+}
+
+std::string json(const std::vector<MatchRecord>& records, int deals, long frames, int refused, int stalls,
+                 const std::vector<std::string>& errors) {
+    std::ostringstream out;
+    out << "{\"matches\": " << records.size() << ", \"deals\": " << deals << ", \"frames\": " << frames
+        << ", \"human_refused_cards\": " << refused << ", \"per_match\": [";
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const MatchRecord& r = records[i];
+        out << (i ? ", " : "") << "{\"room\": " << r.room << ", \"bid\": " << r.bid
+            << ", \"human_won\": " << (r.humanWon ? "true" : "false") << ", \"chips_before\": " << r.chipsBefore
+            << ", \"chips_after\": " << r.chipsAfter << ", \"level_before\": " << r.levelBefore
+            << ", \"level_after\": " << r.levelAfter << ", \"final_totals\": [";
+        for (std::size_t k = 0; k < r.finalTotals.size(); ++k) out << (k ? ", " : "") << r.finalTotals[k];
+        out << "]}";
+    }
+    out << "], \"stalls\": " << stalls << ", \"errors\": [";
+    for (std::size_t i = 0; i < errors.size(); ++i) {
+        std::string text;
+        for (char c : errors[i]) text += c == '"' || c == '\\' ? std::string("\\") + c : std::string(1, c);
+        out << (i ? ", " : "") << "\"" << text << "\"";
+    }
+    out << "]}";
+    return out.str();
+}
+
+}  // namespace
+
+int AutoPlayer::run(eng::Application& app, const std::function<void()>& beforeLaunch) {
+    // The scripted player's profile is never the player's own.
+    std::string dir = options_.dataDir;
+    if (dir.empty()) {
+        std::string pattern = (std::filesystem::temp_directory_path() / "hearts-autoplay-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) {
+            std::fprintf(stderr, "hearts: cannot make a data directory for the scripted player\n");
+            return 2;
+        }
+        dir = pattern;
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    dir = std::filesystem::absolute(dir).string();
+    if (dir.back() != '/') dir += '/';
+    eng::FileUtils::getInstance()->setWritablePath(dir);
+    ::setenv("HEARTS_DATA_DIR", dir.c_str(), 1);
+    // The profile lives in memory (no disk wait between deals), with --data-dir too.
+    eng::KeyValueStore::openInMemory();
+    // Nothing waits for a sound to end at this pace; silence keeps the mixer's channels free.
+    eng::KeyValueStore::getInstance()->setIntegerForKey("sound", 0);
+
+    std::mt19937 choices(options_.seed);
+    Operations::setRandomSeed(options_.seed);
+    std::mt19937 deals(options_.seed ^ 0x5eedu);
+    Shuffler::setSeedSource([&deals] { return static_cast<std::uint32_t>(deals()); });
+
+    eng::Director* director = eng::Director::getInstance();
+    director->setFrameSize(eng::Size(static_cast<float>(options_.width), static_cast<float>(options_.height)));
+    if (beforeLaunch) beforeLaunch();
+    if (!app.applicationDidFinishLaunching()) {
+        std::fprintf(stderr, "hearts: the game did not start\n");
+        return 1;
+    }
+
+    std::vector<MatchRecord> records;
+    std::vector<std::string> errors;
+    int refused = 0, stalls = 0, dealCount = 0;
+    std::string lastRound;
+    long frames = 0;
+    double clock = 0, lastProgress = 0, nextGesture = 0, gestureCheck = -1;
+    std::string progress;
+    MatchRecord current;
+    bool inMatch = false;
+    eng::Node* gestureCard = nullptr;
+
+    auto startMatch = [&] {
+        const int i = static_cast<int>(records.size());
+        // Every rule option on and off across the matches; passing waits for the passing panel.
+        settings->passCards = false;
+        settings->jackOfDiamonds = i & 1;
+        settings->queenOfSpades = (i >> 1) & 1;
+        settings->firstRoundHearts = (i >> 2) & 1;
+        settings->moonShotAddsToOpponents = !((i >> 3) & 1);
+        settings->gameSpeed = 7;
+        settings->throwMode = options_.playMode == "double" ? 2 : 1;
+        current = MatchRecord{};
+        current.room = eng::KeyValueStore::getInstance()->getIntegerForKey("selectedroom", 1);
+        current.bid = settings->bid;
+        current.chipsBefore = settings->coin;
+        current.levelBefore = settings->level;
+        lastRound.clear();
+        inMatch = ScreenCatalogue::open("table");
+        if (!inMatch) errors.push_back("the table could not be opened");
+        lastProgress = clock;
+    };
+    auto finishMatch = [&](eng::Node* result, bool won) {
+        current.humanWon = won;
+        current.chipsAfter = settings->coin;
+        current.levelAfter = settings->level;
+        for (int seat = 0; seat < 4; ++seat)
+            if (auto* label = dynamic_cast<eng::Label*>(SceneQuery::find(result, "lblTotal" + std::to_string(seat))))
+                current.finalTotals.push_back(std::atoi(label->getString().c_str()));
+        if (current.finalTotals.size() != 4) errors.push_back("match " + std::to_string(records.size() + 1) +
+                                                              ": the result screen shows no final totals");
+        records.push_back(current);
+        inMatch = false;
+    };
+
+    while (static_cast<int>(records.size()) < options_.autoplay && !director->isEndRequested()) {
+        director->step(kFrame);
+        ++frames;
+        clock += kFrame;
+        eng::Scene* scene = director->getRunningScene();
+        if (!scene || director->isSceneReplacementPending()) continue;
+        eng::Node* table = scene->getChildByName("GameSceneVexo");
+        eng::Node* win = scene->getChildByName("WinScene");
+        eng::Node* lose = scene->getChildByName("LoseScene");
+        if (inMatch && (win || lose)) {
+            finishMatch(win ? win : lose, win != nullptr);
+            continue;
+        }
+        if (!inMatch) {
+            if (!scene->getChildByName("SplashScene")) startMatch();
+            continue;
+        }
+        // A player looks ten times a second; the frames in between only run the clock.
+        if (!table || frames % 3 != 0) continue;
+
+        std::ostringstream signature;
+        signature << table->getChildrenCount();
+        for (eng::Node* child : table->getChildren()) signature << child->isVisible();
+        if (eng::Node* label = SceneQuery::find(table, "lblRound")) signature << label->describe();
+        signature << (SceneQuery::find(scene, "btnContinue") != nullptr);
+        if (signature.str() != progress) {
+            progress = signature.str();
+            lastProgress = clock;
+        }
+        if (clock - lastProgress > kStallSeconds) {
+            ++stalls;
+            current.stalled = true;
+            errors.push_back("match " + std::to_string(records.size() + 1) + ": no progress for 60 s");
+            records.push_back(current);
+            inMatch = false;
+            continue;
+        }
+        if (clock < nextGesture) continue;
+
+        if (eng::Node* next = SceneQuery::find(scene, "btnContinue")) {
+            eng::testing::tap(next->convertToWorldSpace(
+                eng::Vec2(next->getContentSize().width / 2, next->getContentSize().height / 2)));
+            nextGesture = clock + 0.5;
+            continue;
+        }
+        eng::Node* humanBox = table->getChildByTag(3);
+        if (!humanBox) continue;
+        const std::vector<eng::Node*> fan = fanCards(table, humanBox);
+        std::vector<eng::Node*> white;
+        bool grey = false;
+        for (eng::Node* card : fan) {
+            if (card->getColor() == eng::Color3B::WHITE)
+                white.push_back(card);
+            else
+                grey = true;
+        }
+        const bool turn = visible(SceneQuery::find(humanBox, "pbx_circle")) &&
+                          (grey || visible(SceneQuery::find(table, "btnReview")));
+        if (eng::Node* label = SceneQuery::find(table, "lblRound"); label && label->describe() != lastRound) {
+            lastRound = label->describe();
+            if (!lastRound.empty()) ++dealCount;  // each deal numbers itself
+        }
+        if (!turn || white.empty()) {
+            gestureCard = nullptr;
+            continue;
+        }
+        if (gestureCard && std::find(fan.begin(), fan.end(), gestureCard) != fan.end() && clock >= gestureCheck) {
+            ++refused;  // the table gave the card back: pick again
+            gestureCard = nullptr;
+        }
+        if (gestureCard) continue;
+        eng::Node* card = white[std::uniform_int_distribution<std::size_t>(0, white.size() - 1)(choices)];
+        const eng::Vec2 at = freePointOf(card);
+        if (options_.playMode == "drag") {
+            const float rise = humanBox->getPositionY() + humanBox->getContentSize().height -
+                               (card->getPositionY() + card->getContentSize().height / 2) + 40.f;
+            eng::testing::drag(at, at + eng::Vec2(0, rise), 8);
+        } else {
+            eng::testing::tap(at);
+            if (options_.playMode == "double") {
+                for (int k = 0; k < 11; ++k) director->step(kFrame);  // the second tap past the tap guard
+                frames += 11;
+                clock += 11 * kFrame;
+                eng::testing::tap(at);
+            }
+        }
+        gestureCard = card;
+        gestureCheck = clock + 1.0;
+        nextGesture = clock + 0.35;
+    }
+    std::printf("%s\n", json(records, dealCount, frames, refused, stalls, errors).c_str());
+    Shuffler::setSeedSource(nullptr);
+    Operations::setRandomSource(nullptr);
+    director->reset();
+    return stalls == 0 && errors.empty() ? 0 : 1;
+}
+
+}  // namespace desktop

@@ -1,0 +1,26 @@
+#pragma once
+// A test tool, not a game feature: plays whole matches as the human through synthetic touches on
+// the real card nodes, found by name in the scene, on the stepped clock as fast as the machine
+// goes (nothing is drawn), and prints a JSON summary on its last line.
+
+#include <functional>
+
+#include "CommandLine.h"
+
+namespace eng {
+class Application;
+}
+
+namespace desktop {
+
+class AutoPlayer {
+public:
+    explicit AutoPlayer(CommandLine options) : options_(std::move(options)) {}
+    /// 0 only when every match finished without a stall or an error.
+    int run(eng::Application& app, const std::function<void()>& beforeLaunch);
+
+private:
+    CommandLine options_;
+};
+
+}  // namespace desktop
