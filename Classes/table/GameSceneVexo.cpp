@@ -234,7 +234,10 @@ bool GameSceneVexo::init() {
     const eng::Vec2 o = visibleOrigin;
     const float W = visibleSize.width, H = visibleSize.height;
     const std::string backgroundFile = "backgrounds/roombg" + std::to_string(room + 1) + ".jpg";
-    if (eng::Texture2D* picture = eng::TextureCache::getInstance()->addImage(backgroundFile)) {
+    eng::TextureCache* pictures = eng::TextureCache::getInstance();
+    // A picture that cannot be loaded comes back as the cache's stand-in.
+    eng::Texture2D* picture = pictures->addImage(backgroundFile);
+    if (picture && picture != pictures->getPlaceholderTexture()) {
         eng::Sprite* background = eng::Sprite::createWithTexture(picture);
         background->setName("background");
         background->setAnchorPoint(eng::Vec2(0.5f, 0.f));

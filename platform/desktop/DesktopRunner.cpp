@@ -179,7 +179,17 @@ int DesktopRunner::run(eng::Application& app, const std::function<void()>& befor
                             break;
                         }
                         case SDL_WINDOWEVENT_MINIMIZED:
-                        case SDL_WINDOWEVENT_FOCUS_LOST: setBackground(true); break;
+                        case SDL_WINDOWEVENT_FOCUS_LOST:
+                            if (mouseDown) {
+                                // The button's release goes to another window: the touch is cancelled.
+                                int x = 0, y = 0;
+                                SDL_GetMouseState(&x, &y);
+                                input->queueTouch(Phase::Cancelled, 0,
+                                                  eng::Vec2(static_cast<float>(x), static_cast<float>(y)) * pixelRatio());
+                                mouseDown = false;
+                            }
+                            setBackground(true);
+                            break;
                         case SDL_WINDOWEVENT_RESTORED:
                         case SDL_WINDOWEVENT_FOCUS_GAINED: setBackground(false); break;
                         default: break;
