@@ -12,6 +12,7 @@
 #include "app/AdMostManager.h"
 #include "app/Localization.h"
 #include "app/Mission.h"
+#include "app/SpriteSheets.h"
 #include "app/Room.h"
 #include "app/ScreenScene.h"
 #include "app/Settings.h"

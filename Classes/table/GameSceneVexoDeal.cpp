@@ -7,6 +7,7 @@
 #include "Common/Operations.h"
 #include "app/Localization.h"
 #include "app/Mission.h"
+#include "app/SpriteSheets.h"
 #include "app/ScreenCatalogue.h"
 #include "app/Settings.h"
 #include "app/SoundManager.h"
