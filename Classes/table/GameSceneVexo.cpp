@@ -615,7 +615,8 @@ void GameSceneVexo::addPlayerBox(eng::Node* box, eng::Size, eng::Label* scoreLab
             }
         }
     }
-    const int strength = hearts && hearts->game ? hearts->game->players[static_cast<std::size_t>(seat)]->strength : 0;
+    // The score table's compact boxes show no strength.
+    const int strength = full && hearts && hearts->game ? hearts->game->players[static_cast<std::size_t>(seat)]->strength : 0;
     const float d = landscapeBox ? 10.f : 12.f;
     for (int k = 1; k <= 5 && k <= strength; ++k) {
         const eng::Vec2 at(Wb - d / 2, Hb - d - 1.5f * d * static_cast<float>(k - 1));
@@ -695,10 +696,7 @@ void GameSceneVexo::addPlayerBox(eng::Node* box, eng::Size, eng::Label* scoreLab
         scoreLabel->setAnchorPoint(eng::Vec2(0.5f, 0.f));
         scoreLabel->setPosition(landscapeBox ? eng::Vec2(Wb - S / 2, top ? o + 37 : o + 10) : eng::Vec2(Wb / 2, o + 10));
     }
-    if (!full) {
-        if (!relayout) box->setGlobalZOrder(2);
-        return;
-    }
+    if (!full) return;
     eng::Label* chips = nullptr;
     if (relayout) {
         chips = box->getChildByName<eng::Label>("pbx_lblCoin");
@@ -758,7 +756,6 @@ void GameSceneVexo::addPlayerBox(eng::Node* box, eng::Size, eng::Label* scoreLab
         }
         if (relayout) shade->setOpacity(0);
     }
-    if (!relayout) box->setGlobalZOrder(2);
 }
 
 double GameSceneVexo::chipsShownFor(int seat) const {

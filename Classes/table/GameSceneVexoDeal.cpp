@@ -407,11 +407,12 @@ void GameSceneVexo::showScore(bool continueFlag, int) {
     layer->addChild(list, 0, "listView");
 
     const float headingY = 0.85f * H + o.y - m + m / 1.5f;
-    addText(layer, Localization::localize("ROUND"), kRegular, 20, eng::Color3B::WHITE, "l0", {o.x + column(0), headingY});
+    // The headings stand on the header band, so they are drawn after it.
+    addText(layer, Localization::localize("ROUND"), kRegular, 20, eng::Color3B::WHITE, "l0", {o.x + column(0), headingY}, 12);
     const int headingSeats[4] = {3, 0, 1, 2};
     for (int k = 0; k < 4; ++k)
         addText(layer, match.players[static_cast<std::size_t>(headingSeats[k])]->getName(), kRegular, 20,
-                eng::Color3B::WHITE, "l" + std::to_string(k + 1), {o.x + column(k + 1), headingY});
+                eng::Color3B::WHITE, "l" + std::to_string(k + 1), {o.x + column(k + 1), headingY}, 12);
 
     eng::ui::Layout* spacer = eng::ui::Layout::create();
     spacer->setName("default_item");
@@ -433,6 +434,8 @@ void GameSceneVexo::showScore(bool continueFlag, int) {
     const float boxScale = boxes[3]->getScale() * 0.95f;
     const int boxColumn[4] = {2, 3, 4, 1};
     for (std::size_t seat = 0; seat < 4; ++seat) {
+        // Each box stands centred on its column, over the column's running totals.
+        boxes[seat]->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
         boxes[seat]->setScale(boxScale);
         boxes[seat]->setPosition(column(boxColumn[seat]), 0.79f * H + o.y - m);
         boxes[seat]->setLocalZOrder(12);

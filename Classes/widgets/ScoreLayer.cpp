@@ -221,5 +221,4 @@ void ScoreLayer::addPlayerBox(eng::Node* box, eng::Size, eng::Label* scoreLabel,
     scoreLabel->setAnchorPoint(eng::Vec2(0.5f, 0.f));
     scoreLabel->setPosition(b / 2.f, scorePanelHeight / 4.f);
     box->addChild(scoreLabel, 4);
-    box->setGlobalZOrder(2);
 }

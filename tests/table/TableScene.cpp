@@ -7,6 +7,8 @@
 #include "engine/core/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/KeyValueStore.h"
+#include "engine/testing/SyntheticInput.h"
+#include "cards/Card.h"
 #include "table/GameSceneVexo.h"
 
 void TableScene::SetUp() {
@@ -46,9 +48,9 @@ GameSceneVexo* TableScene::openTable(float width, float height) {
 }
 
 bool TableScene::stepUntil(const std::function<bool()>& done, float seconds) {
-    for (float t = 0; t < seconds; t += 1.f / 30.f) {
+    for (float t = 0; t < seconds; t += frameTime) {
         if (done()) return true;
-        step(1, 1.f / 30.f);
+        step(1, frameTime);
     }
     return done();
 }
@@ -61,6 +63,24 @@ std::vector<eng::Node*> TableScene::whiteHandCards() const {
             node->getPositionY() < table->humanPlayerBox->getPositionY())
             white.push_back(node);
     return white;
+}
+
+bool TableScene::playUntil(const std::function<bool()>& done, float seconds) {
+    return stepUntil(
+        [&] {
+            if (done()) return true;
+            if (humanToPlay()) {
+                const std::vector<eng::Node*> white = whiteHandCards();
+                for (eng::Node* card : white)
+                    if (static_cast<Card*>(card->getUserData())->playable) {
+                        step(static_cast<int>(0.34f / frameTime) + 1, frameTime);  // past the tap guard
+                        eng::testing::tap(visiblePointOf(card));
+                        break;
+                    }
+            }
+            return false;
+        },
+        seconds);
 }
 
 bool TableScene::humanToPlay() const {

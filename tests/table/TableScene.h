@@ -21,15 +21,18 @@ protected:
     void TearDown() override;
     /// Opens a new table at this design size and steps until its first deal is laid out.
     GameSceneVexo* openTable(float width = 960, float height = 540);
-    /// Steps in frames of 1/30 s until `done` holds or `seconds` of game time have passed.
+    /// Steps in frames of frameTime until `done` holds or `seconds` of game time have passed.
     bool stepUntil(const std::function<bool()>& done, float seconds = 30);
     /// The hand's card nodes that are in the fan and white (may be played at the human's turn).
     std::vector<eng::Node*> whiteHandCards() const;
     /// It is the human's turn and the table takes a card.
     bool humanToPlay() const;
+    /// Plays the human's cards by taps (a legal one each turn) until `done` holds.
+    bool playUntil(const std::function<bool()>& done, float seconds = 120);
     /// A point on the card that no other card of the fan covers, in world space.
     static eng::Vec2 visiblePointOf(const eng::Node* card);
 
     GameSceneVexo* table = nullptr;
     std::unique_ptr<InMemoryProfile> profile;
+    float frameTime = 1.f / 30.f;
 };

@@ -3,7 +3,10 @@
 #include "TableScene.h"
 #include "engine/core/Director.h"
 #include "engine/render/RenderTexture.h"
+#include "app/Settings.h"
 #include "engine/scene/Scene.h"
+#include "engine/storage/KeyValueStore.h"
+#include "engine/testing/SceneQuery.h"
 #include "engine/testing/SyntheticInput.h"
 #include "support/GLTestContext.h"
 #include "table/GameSceneVexo.h"
@@ -36,6 +39,31 @@ TEST_F(TableScreenshot, MidTrickInBothOrientations) {
         step(3, 1.f / 30.f);
         const eng::Image image = capture("table-midtrick-" + std::to_string(int(w)) + "x" + std::to_string(int(h)));
         EXPECT_EQ(image.width, static_cast<int>(w));
+    }
+}
+
+TEST_F(TableScreenshot, ScoreTableBetweenDealsAndTheEndOfTheMatchInBothOrientations) {
+    for (auto [w, h] : {std::pair{960.f, 540.f}, std::pair{540.f, 960.f}}) {
+        const std::string size = std::to_string(int(w)) + "x" + std::to_string(int(h));
+        // Whole deals are played in coarse frames: each frame is drawn.
+        frameTime = 0.1f;
+        settings->losingScore = 100;
+        eng::KeyValueStore::getInstance()->setIntegerForKey("selectedroom", w > h ? 0 : 23);
+        ASSERT_NE(openTable(w, h), nullptr);
+        ASSERT_TRUE(playUntil([this] { return table->scoreTableLayer != nullptr; }));
+        step(3, 1.f / 30.f);
+        capture("table-scores-" + size);
+        EXPECT_NE(eng::testing::SceneQuery::find(table->scoreTableLayer, "custom_item0"), nullptr);
+
+        settings->losingScore = 1;  // one deal: the next end of a deal ends the match
+        ASSERT_NE(openTable(w, h), nullptr);
+        ASSERT_TRUE(playUntil([] {
+            eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
+            return scene->getChildByName("WinScene") || scene->getChildByName("LoseScene");
+        }));
+        table = nullptr;
+        step(3, 1.f / 30.f);
+        capture("table-result-" + size);
     }
 }
 
