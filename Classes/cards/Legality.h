@@ -36,9 +36,43 @@ public:
         bool firstRoundHearts = false;
     };
 
+    // Inline: the play-outs ask it once per trick with the rules known at the call.
     static bool allows(int card, const Hand& hand, const Position& position, Rules rules);
     // The counts of a list of cards; the led suit is the lead's, when there is one.
     static Hand handOf(const std::vector<Card*>& cards, int lead, bool holdsCard);
     // The trick's first card as a Position's lead.
     static int leadOf(const std::vector<Card*>& trick);
+
+private:
+    static constexpr int kTwoOfClubs_ = static_cast<int>(Suit::Clubs) * 13 + static_cast<int>(CardValue::Two);
+    static constexpr int kQueenOfSpades_ = static_cast<int>(Suit::Spades) * 13 + static_cast<int>(CardValue::Queen);
+    static constexpr int kHeartsSuit_ = static_cast<int>(Suit::Hearts);
 };
+
+inline bool Legality::allows(int card, const Hand& hand, const Position& position, Rules rules) {
+    if (position.firstCardOfDeal && card != kTwoOfClubs_) return false;
+
+    const bool broken = position.heartsBroken;
+    const bool handOnlyHearts = hand.hearts == hand.size;
+    const bool heartsAndQueen = hand.hearts == hand.size - 1 && hand.holdsQueenOfSpades;
+    // Hearts and the Queen of Spades wait for hearts to be broken unless nothing else is left.
+    auto heartHeldBack = [&](bool queenBesidesAllowed) {
+        return !broken && card / 13 == kHeartsSuit_ && !handOnlyHearts && !(queenBesidesAllowed && heartsAndQueen);
+    };
+    const bool othersAllHearts = hand.hearts == hand.size - (hand.holdsCard ? 1 : 0);
+    const bool queenHeldBack = !broken && card == kQueenOfSpades_ && !othersAllHearts;
+
+    if (position.lead < 0) {
+        switch (rules) {
+            case Rules::Relaxed: return !heartHeldBack(false);
+            case Rules::Full: return !heartHeldBack(false) && !queenHeldBack;
+            case Rules::Match: return !heartHeldBack(true) && !queenHeldBack;
+        }
+    }
+    if (card / 13 != position.lead / 13 && hand.holdsLedSuit) return false;
+    if (rules == Rules::Relaxed) return true;
+    // The first trick is free of points unless the option allows them.
+    const bool firstTrick = position.lead == kTwoOfClubs_ && !position.firstRoundHearts;
+    return !(firstTrick && (heartHeldBack(true) || queenHeldBack));
+}
+

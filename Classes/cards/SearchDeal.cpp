@@ -68,6 +68,7 @@ SearchDeal::SearchDeal(const State& state)
         if (trickSize_ == static_cast<int>(trick_.size()) || heldSlots_ + trickSize_ == 64) break;
         const int slot = heldSlots_ + trickSize_;
         keyOfSlot_[static_cast<std::size_t>(slot)] = static_cast<std::uint8_t>(keyOf(c));
+        trickKeys_[static_cast<std::size_t>(trickSize_)] = keyOfSlot_[static_cast<std::size_t>(slot)];
         trick_[static_cast<std::size_t>(trickSize_++)] = static_cast<std::uint8_t>(slot);
     }
     for (int s = 0; s < seats_; ++s) points_[static_cast<std::size_t>(s)] = state.handPoints[static_cast<std::size_t>(s)];
@@ -78,7 +79,10 @@ int SearchDeal::ledSuit() const { return trickSize_ == 0 ? static_cast<int>(Suit
 void SearchDeal::playSlot(int slot) {
     held_ &= ~(std::uint64_t{1} << slot);
     --heldCount_;
-    if (trickSize_ < static_cast<int>(trick_.size())) trick_[static_cast<std::size_t>(trickSize_++)] = static_cast<std::uint8_t>(slot);
+    if (trickSize_ < static_cast<int>(trick_.size())) {
+        trickKeys_[static_cast<std::size_t>(trickSize_)] = keyOfSlot_[static_cast<std::size_t>(slot)];
+        trick_[static_cast<std::size_t>(trickSize_++)] = static_cast<std::uint8_t>(slot);
+    }
     playedSlots_[static_cast<std::size_t>(playedHere_++)] = static_cast<std::uint8_t>(slot);
     ++played_;
 }
@@ -134,11 +138,11 @@ int SearchDeal::advance(int card, std::uint64_t myHand) {
     if (stalled_) return 0;
 
     const int n = seats_;
-    std::array<std::uint8_t, 8> keys{};
-    for (int i = 0; i < trickSize_; ++i) keys[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(keyAt(i));
-    const int leader = ((seat_ - positionInTrick) % n + n) % n;
-    const int points = trickPoints(keys.data(), trickSize_);
-    const int takenBy = taker(keys.data(), trickSize_, leader, n);
+    int leader = seat_ - positionInTrick;
+    while (leader < 0) leader += n;
+    leader %= n;
+    const int points = trickPoints(trickKeys_.data(), trickSize_);
+    const int takenBy = taker(trickKeys_.data(), trickSize_, leader, n);
     points_[static_cast<std::size_t>(takenBy)] += points;
     trickSize_ = 0;
     const int result = takenBy == seat_ ? points : 0;

@@ -37,7 +37,7 @@ public:
     static int taker(const std::uint8_t* keys, int count, int leader, int seats);
 
 private:
-    int keyAt(int trickPosition) const { return keyOfSlot_[trick_[static_cast<std::size_t>(trickPosition)]]; }
+    int keyAt(int trickPosition) const { return trickKeys_[static_cast<std::size_t>(trickPosition)]; }
     void playSlot(int slot);
     // mine: the held slots of the seat's own cards, mineHeld of them.
     void playRandomUnseenCard(std::uint64_t mine, int mineHeld);
@@ -51,6 +51,8 @@ private:
     std::array<std::int8_t, 52> slotOfKey_{};
     // Eight places: a trick grows past four only when a full trick is advanced, as with the lists.
     std::array<std::uint8_t, 8> trick_{};
+    // The same cards as keys.
+    std::array<std::uint8_t, 8> trickKeys_{};
     int trickSize_ = 0;
     // The slots played here, in order (for writeTo).
     std::array<std::uint8_t, 52> playedSlots_{};
