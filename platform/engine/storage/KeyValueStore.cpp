@@ -37,6 +37,32 @@ private:
     int rc_ = SQLITE_OK;
 };
 
+// One of the store's two statements, prepared on first use for the open database and kept (every
+// setting the game writes would otherwise parse the same SQL again); reset for the next use on
+// every path out. close() finalizes it and clears `cached`, so a use that reopened the database
+// leaves nothing to reset.
+class Reused {
+public:
+    Reused(sqlite3* db, sqlite3_stmt*& cached, std::string_view sql) : cached_(cached) {
+        if (cached_ == nullptr)
+            rc_ = sqlite3_prepare_v3(db, sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT,
+                                     &cached_, nullptr);
+    }
+    ~Reused() {
+        if (cached_ == nullptr) return;
+        sqlite3_reset(cached_);
+        sqlite3_clear_bindings(cached_);
+    }
+    Reused(const Reused&) = delete;
+    Reused& operator=(const Reused&) = delete;
+    int prepared() const { return rc_; }
+    sqlite3_stmt* get() const { return cached_; }
+
+private:
+    sqlite3_stmt*& cached_;
+    int rc_ = SQLITE_OK;
+};
+
 }  // namespace
 
 KeyValueStore& KeyValueStore::shared() {
@@ -83,6 +109,10 @@ void KeyValueStore::openInMemory() {
 KeyValueStore::~KeyValueStore() { close(); }
 
 void KeyValueStore::close() {
+    for (sqlite3_stmt** cached : {&select_, &insert_}) {
+        sqlite3_finalize(*cached);
+        *cached = nullptr;
+    }
     if (db_) sqlite3_close_v2(db_);
     db_ = nullptr;
     path_.clear();
@@ -221,7 +251,7 @@ KeyValueStore::Entry KeyValueStore::read(const std::string& key, Kind kind) {
     std::lock_guard lock(mutex_);
     Entry entry;
     for (int attempt = 0; attempt < 2 && db_; ++attempt) {
-        Statement st(db_, "SELECT kind, value FROM entries WHERE key = ?1");
+        Reused st(db_, select_, "SELECT kind, value FROM entries WHERE key = ?1");
         int rc = st.prepared();
         if (rc == SQLITE_OK) {
             sqlite3_bind_text(st.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
@@ -260,7 +290,7 @@ template <typename Bind>
 void KeyValueStore::write(const std::string& key, Kind kind, Bind bind) {
     std::lock_guard lock(mutex_);
     for (int attempt = 0; attempt < 2 && db_; ++attempt) {
-        Statement st(db_, "INSERT OR REPLACE INTO entries(key, kind, value) VALUES (?1, ?2, ?3)");
+        Reused st(db_, insert_, "INSERT OR REPLACE INTO entries(key, kind, value) VALUES (?1, ?2, ?3)");
         int rc = st.prepared();
         if (rc == SQLITE_OK) {
             sqlite3_bind_text(st.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);

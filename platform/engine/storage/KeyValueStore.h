@@ -6,6 +6,7 @@
 #include <string>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace eng {
 
@@ -78,6 +79,9 @@ private:
 
     std::recursive_mutex mutex_;
     sqlite3* db_ = nullptr;
+    // The read and the write statement of db_, prepared on first use (see Reused).
+    sqlite3_stmt* select_ = nullptr;
+    sqlite3_stmt* insert_ = nullptr;
     std::string path_;
     bool opened_ = false;
 };
