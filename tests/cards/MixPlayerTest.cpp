@@ -86,6 +86,11 @@ TEST_F(MixTable, StrengthAndLevelComeFromTheProfile) {
         EXPECT_TRUE(seat.isMixPlayer);
         EXPECT_TRUE(seat.usesNetwork);
         EXPECT_EQ(seat.allowedPlays, Player::enumAllowedPlays::Defensive);
+        // A search seat takes its strength from the same table; off the table it keeps its own 2 or 3.
+        std::set<int> drawn;
+        for (int i = 0; i < 32; ++i) drawn.insert(MCTSPlayer("search").strength);
+        EXPECT_EQ(*drawn.begin(), profile <= 4 ? low : 2) << profile;
+        EXPECT_EQ(*drawn.rbegin(), profile <= 4 ? high : 3) << profile;
     }
 }
 
