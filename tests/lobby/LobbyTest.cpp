@@ -25,8 +25,9 @@ void LobbyTest::SetUp() {
     app.setLanguageOverride("en");
     Localization::getInstance()->fillValuesForLanguage(Localization::kEnglish);
     profile = std::make_unique<InMemoryProfile>();
-    // A returning player: past the first run and the missions notice.
+    // A returning player: past the first run, the privacy question and the missions notice.
     eng::KeyValueStore::getInstance()->setIntegerForKey("USED_BEFORE", 0);
+    eng::KeyValueStore::getInstance()->setIntegerForKey("PRIVACY_POLICY_ACCEPTED", 1);
     eng::KeyValueStore::getInstance()->setIntegerForKey("mission_m", 0);
     Mission::createMissions();
     host::HostBridge::clearNatives();
