@@ -95,7 +95,8 @@ void LobbyTest::queueTapOn(const eng::Node* node) {
     ASSERT_NE(node, nullptr);
     const eng::Size size = node->getContentSize();
     eng::Director* director = eng::Director::getInstance();
-    const eng::Vec2 at = director->convertToUI(node->convertToWorldSpace(eng::Vec2(size.width / 2.f, size.height / 2.f)));
+    const eng::Vec2 centre = node->convertToWorldSpace(eng::Vec2(size.width / 2.f, size.height / 2.f));
+    const eng::Vec2 at = director->convertToUI(centre);
     director->getEventDispatcher()->queueTouch(eng::EventDispatcher::TouchPhase::Began, 0, at);
     director->getEventDispatcher()->queueTouch(eng::EventDispatcher::TouchPhase::Ended, 0, at);
 }
