@@ -47,6 +47,7 @@
 #include "widgets/IMListener.h"
 #include "widgets/MissionInfo.h"
 #include "widgets/PlayerInfoLayer.h"
+#include "widgets/PopUp.h"
 #include "widgets/RewardCoin.h"
 #include "widgets/ShowMessage.h"
 #include "widgets/SizeFit.h"
@@ -69,6 +70,9 @@ void menuEvent(const std::string& action, const std::string& label, int a) {
     ThirdPartyManager::getInstance()->logEvent(kCategory, action, label, a, -1);
 }
 void menuEvent(const std::string& action) { menuEvent(action, action, settings->level); }
+void privacyEvent(const std::string& action, int a) {
+    ThirdPartyManager::getInstance()->logEvent("PRIVACY_POLICY", action, action, a, -1);
+}
 void setUpEvent(const std::string& action) {
     ThirdPartyManager::getInstance()->logEvent("MAINMENUSCENE_EVENT", action, action, 0, -1);
 }
@@ -80,10 +84,12 @@ std::string deviceLanguage() {
     return code.substr(0, 2);
 }
 
-eng::ui::Button* frameButton(const std::string& frame, eng::ui::Widget::TextureResType type) {
-    if (type == eng::ui::Widget::TextureResType::PLIST && !eng::SpriteFrameCache::getInstance()->findSpriteFrame(frame))
-        return nullptr;
-    return eng::ui::Button::create(frame, frame, frame, type);
+// A button showing one picture in all three states; none when the picture is missing.
+eng::ui::Button* pictureButton(const std::string& picture, eng::ui::Widget::TextureResType type) {
+    const bool found = type == eng::ui::Widget::TextureResType::PLIST
+                           ? eng::SpriteFrameCache::getInstance()->findSpriteFrame(picture) != nullptr
+                           : LobbyNodes::fileSprite(picture) != nullptr;
+    return found ? eng::ui::Button::create(picture, picture, picture, type) : nullptr;
 }
 
 // The heavy caption look: black glow, shadow and outline.
@@ -102,7 +108,8 @@ float heightScale(const eng::Node* node, float h) {
 }
 
 void slideScaled(eng::Node* node, float sx, float sy, eng::Vec2 at) {
-    nodeutils::run_action(node, eng::Spawn::create(eng::ScaleTo::create(kSlide, sx, sy), eng::MoveTo::create(kSlide, at)),
+    nodeutils::run_action(node,
+                          eng::Spawn::create(eng::ScaleTo::create(kSlide, sx, sy), eng::MoveTo::create(kSlide, at)),
                           1234, true, false);
 }
 void slideToWidth(eng::Node* node, float w, eng::Vec2 at) {
@@ -224,6 +231,18 @@ bool MainMenuScene::init() {
     if (wheelBadge) wheelBadge->setVisible(spinFree);
     if (wheelBadgeCount) wheelBadgeCount->setVisible(spinFree);
 
+    // The privacy question until it is answered; after a decline the ad-consent question once
+    // the player has won and a day has passed.
+    const int consent = store()->getIntegerForKey("PRIVACY_POLICY_ACCEPTED", -1);
+    if (consent == -1) {
+        privacyEvent("PRIVACY_POLICY_ASKED", 2);
+        privacyPopup = addPrompt("privacyPolicyPopup", true, false);
+    } else if (consent == 0 && store()->getIntegerForKey("FIRST_WON", 0) == 1 &&
+               timerOperations::CheckWhetherTimeIsUp(-1)) {
+        privacyEvent("PRIVACY_POLICY_ASKED2", 3);
+        consentPopup = addPrompt("admostUserConsentPopup", false, false);
+    }
+
     if (settings->level > 2 && store()->getIntegerForKey("mission_m", 1) == 1) {
         ShowMessage* box = ShowMessage::getInstance();
         box->listener = this;
@@ -268,20 +287,22 @@ void MainMenuScene::CreateUI(eng::Size visibleSize, eng::Vec2 origin) {
         SizeFit::fit(bottomPanel, W + 40.f, 130.f);
     }
     if (language != "es" && language != "fr" && language != "pt") {
-        if ((logoSprite = LobbyNodes::add(this, LobbyNodes::frameSprite(language == "tr" ? "hearts_logo_2.png" : "hearts_logo_1.png")))) {
+        if ((logoSprite = LobbyNodes::add(
+                 this, LobbyNodes::frameSprite(language == "tr" ? "hearts_logo_2.png" : "hearts_logo_1.png")))) {
             logoSprite->setPosition(OX + W / 2.f, OY + H + 100.f);
             SizeFit::fit(logoSprite, 360.f, 110.f);
         }
     } else {
         const char* text = language == "es" ? "Corazones" : language == "fr" ? "Dame de Pique" : "Copas";
-        logoLabel = LobbyNodes::add(this, LobbyNodes::label(text, kBlack, language == "fr" ? 60.f : 90.f, eng::Color3B(249, 208, 176)));
+        logoLabel = LobbyNodes::add(
+            this, LobbyNodes::label(text, kBlack, language == "fr" ? 60.f : 90.f, eng::Color3B(249, 208, 176)));
         logoLabel->setPosition(OX + W / 2.f, OY + H + 100.f);
     }
 
     PlayerInfoLayer::createPlayerLayer(this, landscape, visibleSize, origin, settings->level, true,
                                        PlayerInfoLayer::kDefault, PlayerInfoLayer::kDefault, true);
 
-    if ((profileButton = LobbyNodes::add(this, frameButton("tablo_icon.png", PLIST)))) {
+    if ((profileButton = LobbyNodes::add(this, pictureButton("tablo_icon.png", PLIST)))) {
         profileButton->setPosition(eng::Vec2(OX + W - 43.2f, -100.f));
         SizeFit::fit(profileButton, 60.f, 60.f);
         onEnded(profileButton, [this] {
@@ -290,7 +311,7 @@ void MainMenuScene::CreateUI(eng::Size visibleSize, eng::Vec2 origin) {
             GoToProfileScene(profileButton);
         });
     }
-    if ((giftButton = LobbyNodes::add(this, frameButton("gift_icon.png", PLIST)))) {
+    if ((giftButton = LobbyNodes::add(this, pictureButton("gift_icon.png", PLIST)))) {
         giftButton->setPosition(eng::Vec2(OX + 43.2f, -100.f));
         SizeFit::fit(giftButton, 70.f, 70.f);
         giftButtonScale = eng::Vec2(giftButton->getScaleX(), giftButton->getScaleY());
@@ -299,11 +320,11 @@ void MainMenuScene::CreateUI(eng::Size visibleSize, eng::Vec2 origin) {
             openGiftFromTouch(false);
         });
     }
-    giftLabel = LobbyNodes::add(this, LobbyNodes::label(" ", kBlack, 16.f, eng::Color3B::WHITE, eng::TextHAlignment::CENTER,
-                                eng::TextVAlignment::TOP));
+    giftLabel = LobbyNodes::add(this, LobbyNodes::label(" ", kBlack, 16.f, eng::Color3B::WHITE,
+                                                        eng::TextHAlignment::CENTER, eng::TextVAlignment::TOP));
     giftLabel->setAnchorPoint(eng::Vec2(0.5f, 0.f));
     giftLabel->setPosition(OX + 43.2f, -100.f);
-    if ((settingsButton = LobbyNodes::add(this, frameButton("settings_icon.png", PLIST)))) {
+    if ((settingsButton = LobbyNodes::add(this, pictureButton("settings_icon.png", PLIST)))) {
         settingsButton->setPosition(eng::Vec2(OX + W - 43.2f, -100.f));
         SizeFit::fit(settingsButton, 60.f, 60.f);
         onEnded(settingsButton, [this] {
@@ -312,8 +333,7 @@ void MainMenuScene::CreateUI(eng::Size visibleSize, eng::Vec2 origin) {
             GoToSettingsScene(settingsButton);
         });
     }
-    if (LobbyNodes::fileSprite("info_icon.png") && (rulesButton = LobbyNodes::add(this, frameButton("info_icon.png",
-                                                                             eng::ui::Widget::TextureResType::LOCAL)))) {
+    if ((rulesButton = LobbyNodes::add(this, pictureButton("info_icon.png", eng::ui::Widget::TextureResType::LOCAL)))) {
         rulesButton->setPosition(eng::Vec2(OX + W - 43.2f, H + 100.f));
         SizeFit::fit(rulesButton, 60.f, 60.f);
         onEnded(rulesButton, [this] {
@@ -323,9 +343,10 @@ void MainMenuScene::CreateUI(eng::Size visibleSize, eng::Vec2 origin) {
         });
     }
     for (eng::Label** small : {&settingsLabel, &profileLabel}) {
-        *small = LobbyNodes::add(this, LobbyNodes::label(Localization::localize(small == &settingsLabel ? "MM_SETTINGS_SMALL" : "MM_PROFILE_SMALL"),
-                                 kBlack, 14.f, eng::Color3B::WHITE, eng::TextHAlignment::CENTER,
-                                 eng::TextVAlignment::TOP));
+        *small = LobbyNodes::add(
+            this, LobbyNodes::label(
+                      Localization::localize(small == &settingsLabel ? "MM_SETTINGS_SMALL" : "MM_PROFILE_SMALL"),
+                      kBlack, 14.f, eng::Color3B::WHITE, eng::TextHAlignment::CENTER, eng::TextVAlignment::TOP));
         (*small)->setAnchorPoint(eng::Vec2(0.5f, 0.f));
         (*small)->setPosition(-200.f, -200.f);
     }
@@ -349,7 +370,8 @@ void MainMenuScene::CreateUI(eng::Size visibleSize, eng::Vec2 origin) {
 
     // Each tile carries its caption as a picture (English, Turkish) or as a label.
     auto caption = [&](const std::string& frame, bool fromFile, eng::Vec2 at) -> eng::Sprite* {
-        eng::Sprite* picture = LobbyNodes::add(this, fromFile ? LobbyNodes::fileSprite(frame) : LobbyNodes::frameSprite(frame));
+        eng::Sprite* picture =
+            LobbyNodes::add(this, fromFile ? LobbyNodes::fileSprite(frame) : LobbyNodes::frameSprite(frame));
         if (picture) {
             picture->setPosition(at);
             SizeFit::fit(picture, 200.f, 100.f);
@@ -364,19 +386,21 @@ void MainMenuScene::CreateUI(eng::Size visibleSize, eng::Vec2 origin) {
         return sprite;
     };
 
-    tablesTile = tile(LobbyNodes::frameSprite("select_table.png"), eng::Vec2(tileSize.width / 2.f + 20.f, -200.f), tileSize);
+    tablesTile =
+        tile(LobbyNodes::frameSprite("select_table.png"), eng::Vec2(tileSize.width / 2.f + 20.f, -200.f), tileSize);
     if (pictures)
         tablesTextImage = caption("select_tables_text_" + N + ".png", false, eng::Vec2(tileSize.width / 2.f, -100.f));
     else
-        tablesLabel = LobbyNodes::add(this, LobbyNodes::label(Localization::localize("TABLES"), kBlack, 20.f, eng::Color3B(225, 213, 219)));
+        tablesLabel = LobbyNodes::add(
+            this, LobbyNodes::label(Localization::localize("TABLES"), kBlack, 20.f, eng::Color3B(225, 213, 219)));
 
     const float videoX = W - videoTileSize.width / 2.f - 20.f;
     videoTile = tile(LobbyNodes::frameSprite("free_gold.png"), eng::Vec2(videoX, -200.f), videoTileSize);
     if (pictures) {
         videoTextImage = caption("free_gold_text_" + N + ".png", false, eng::Vec2(videoX, -100.f));
     } else {
-        videoLabel = LobbyNodes::add(this, LobbyNodes::label(Localization::localize("WATCH_EARN_UPPER"), kBlack, german ? 14.f : 20.f,
-                                     eng::Color3B(225, 213, 219)));
+        videoLabel = LobbyNodes::add(this, LobbyNodes::label(Localization::localize("WATCH_EARN_UPPER"), kBlack,
+                                                             german ? 14.f : 20.f, eng::Color3B(225, 213, 219)));
         videoLabel->setMaxLineWidth(videoTileSize.width + 20.f);
     }
 
@@ -384,29 +408,36 @@ void MainMenuScene::CreateUI(eng::Size visibleSize, eng::Vec2 origin) {
     if (pictures) {
         playTextImage = caption("play_now_text_" + N + ".png", false, eng::Vec2(OX + W / 2.f, -100.f));
     } else {
-        playLabel = LobbyNodes::add(this, LobbyNodes::label(Localization::localize("PLAY_NOW"), kBlack, 23.f, eng::Color3B(245, 182, 49),
+        playLabel = LobbyNodes::add(
+            this, LobbyNodes::label(Localization::localize("PLAY_NOW"), kBlack, 23.f, eng::Color3B(245, 182, 49),
                                     eng::TextHAlignment::CENTER, eng::TextVAlignment::TOP));
         playLabel->setAnchorPoint(eng::Vec2(0.5f, 0.f));
         playLabel->setPosition(OX + W / 2.f, -100.f);
         captionEffects(playLabel);
     }
 
-    missionsTile = tile(LobbyNodes::fileSprite("levels_missions_icon.png"), eng::Vec2(OX + W / 2.f, -200.f), missionTileSize);
+    missionsTile =
+        tile(LobbyNodes::fileSprite("levels_missions_icon.png"), eng::Vec2(OX + W / 2.f, -200.f), missionTileSize);
     if (pictures) {
         missionsTextImage = caption("missions_text_" + N + ".png", true, eng::Vec2(OX + W / 2.f, -100.f));
     } else {
-        missionsLabel = LobbyNodes::add(this, LobbyNodes::label(Localization::localize("MISSIONS_LEVELS"), kRegular, 12.f, eng::Color3B::BLACK));
+        missionsLabel = LobbyNodes::add(
+            this, LobbyNodes::label(Localization::localize("MISSIONS_LEVELS"), kRegular, 12.f, eng::Color3B::BLACK));
         missionsLabel->setPosition(OX + W / 2.f, -100.f);
     }
     newStar = tile(LobbyNodes::fileSprite("new_star_bg.png"), eng::Vec2(OX + W / 2.f, -200.f), missionTileSize);
-    newBadge = tile(LobbyNodes::fileSprite(turkish ? "new_2.png" : "new_1.png"), eng::Vec2(OX + W / 2.f, -200.f), missionTileSize);
+    newBadge = tile(LobbyNodes::fileSprite(turkish ? "new_2.png" : "new_1.png"), eng::Vec2(OX + W / 2.f, -200.f),
+                    missionTileSize);
 
     freeBetTile = tile(LobbyNodes::frameSprite("free_bet_icon.png"), eng::Vec2(OX + W / 2.f, -200.f), tileSize);
     if (pictures) {
         freeBetTextImage = caption("free_bet_text_" + N + ".png", false, eng::Vec2(OX + W / 2.f, -100.f));
     } else {
         freeBetLabel = LobbyNodes::add(this, LobbyNodes::label(Localization::localize("PLAY_BET_FREE"), kRegular,
-                                       german ? 16.f : portuguese ? 14.4f : 17.6f, eng::Color3B(237, 237, 237)));
+                                                               german       ? 16.f
+                                                               : portuguese ? 14.4f
+                                                                            : 17.6f,
+                                                               eng::Color3B(237, 237, 237)));
         freeBetLabel->setPosition(OX + W / 2.f, -100.f);
         captionEffects(freeBetLabel);
     }
@@ -438,9 +469,8 @@ void MainMenuScene::drawLayout(eng::Size visibleSize, eng::Vec2 origin) {
         slideScaled(background, s, s, eng::Vec2(OX + W / 2.f, OY + H / 2.f));
     }
     slideToSize(bottomPanel, W + 40.f, 140.f, eng::Vec2(-20.f, -20.f));
-    const float R = PlayerInfoLayer::resize(this, landscape, visibleSize, origin, settings->experience,
-                                            settings->level, true, PlayerInfoLayer::kDefault,
-                                            PlayerInfoLayer::kDefault, true, true)
+    const float R = PlayerInfoLayer::resize(this, landscape, visibleSize, origin, settings->experience, settings->level,
+                                            true, PlayerInfoLayer::kDefault, PlayerInfoLayer::kDefault, true, true)
                         .x;
     if (giftButton) giftButtonScale = eng::Vec2(heightScale(giftButton, 70.f), heightScale(giftButton, 70.f));
 
@@ -546,9 +576,15 @@ void MainMenuScene::drawLayout(eng::Size visibleSize, eng::Vec2 origin) {
     LobbyNodes::layOutOpenPopups(this, landscape);
     if (giftPopupLayer) {
         placeGiftPopup(W, H, landscape, true);
+    } else if (getChildByName("privacyPolicyPopup")) {
+        removeChildByName("privacyPolicyPopup", true);
+        privacyPopup = addPrompt("privacyPolicyPopup", true, true);
     } else if (getChildByName("missionToPlay")) {
         removeChildByName("missionToPlay", true);
         openMissionPanel();
+    } else if (getChildByName("admostUserConsentPopup")) {
+        removeChildByName("admostUserConsentPopup", true);
+        consentPopup = addPrompt("admostUserConsentPopup", false, true);
     }
 }
 
@@ -609,6 +645,14 @@ void MainMenuScene::onKeyReleased(int keyCode, eng::Event*) {
             giftButton->stopAllActionsByTag(kBounceTag);
             giftButton->setScale(giftButtonScale.x);
         }
+        return;
+    }
+    if (getChildByName("privacyPolicyPopup") && privacyPopup) {
+        privacyPopup->buttonClicked(privacyPopup, 0);
+        return;
+    }
+    if (getChildByName("admostUserConsentPopup") && consentPopup) {
+        consentPopup->buttonClicked(consentPopup, 0);
         return;
     }
     if (getChildByName("missionToPlay")) {
@@ -759,6 +803,59 @@ void MainMenuScene::missionPopupButtonClicked(int index) {
     if (leaveFor("table", "game-1.plist", false)) removeChildByName("missionToPlay", true);
 }
 
+PopUp* MainMenuScene::addPrompt(const char* name, bool privacy, bool filled) {
+    const eng::Size visible = eng::Director::getInstance()->getVisibleSize();
+    PopUp* prompt = PopUp::create();
+    if (!prompt) return nullptr;
+    prompt->setAnchorPoint(eng::Vec2::zero());
+    prompt->setPosition(eng::Vec2::zero());
+    prompt->setContentSize(visible);
+    if (filled) {
+        const std::string title = privacy ? "popup_privacy_policy_title" : "popup_admost_consent_title";
+        const std::string text = privacy ? "popup_privacy_policy_content" : "popup_admost_consent_content";
+        const std::string link = privacy ? "popup_privacy_policy_link" : "popup_admost_consent_link";
+        prompt->initGUI(Localization::localize(title), Localization::localize(text),
+                        {Localization::localize("popup_privacy_policy_negative"),
+                         Localization::localize("popup_privacy_policy_positive"), "#" + Localization::localize(link)},
+                        [this, privacy](int index) {
+                            if (privacy)
+                                privacyPolicyButtonClicked(index);
+                            else
+                                adConsentButtonClicked(index);
+                        });
+    }
+    addChild(prompt, INT_MAX, name);
+    return prompt;
+}
+
+void MainMenuScene::privacyPolicyButtonClicked(int index) {
+    if (index == 2) {
+        if (eng::Application* app = eng::Application::getInstance()) app->openURL(HEARTS_PRIVACY_POLICY_URL);
+    } else if (index == 1) {
+        store()->setIntegerForKey("PRIVACY_POLICY_ACCEPTED", 1);
+        privacyEvent("PRIVACY_POLICY_ACCEPTED", 1);
+        removeChildByName("privacyPolicyPopup", true);
+        privacyPopup = nullptr;
+    } else if (index == 0) {
+        timerOperations::setCurrentDate();
+        store()->setIntegerForKey("PRIVACY_POLICY_ACCEPTED", 0);
+        privacyEvent("PRIVACY_POLICY_DENIED", 0);
+        removeChildByName("privacyPolicyPopup", true);
+        privacyPopup = nullptr;
+    }
+}
+
+void MainMenuScene::adConsentButtonClicked(int index) {
+    if (index == 2) {
+        if (eng::Application* app = eng::Application::getInstance()) app->openURL(HEARTS_AD_PRIVACY_URL);
+    } else if (index == 1 || index == 0) {
+        store()->setIntegerForKey("PRIVACY_POLICY_ACCEPTED", index == 1 ? 1 : -2);
+        privacyEvent(index == 1 ? "PRIVACY_POLICY_ACCEPTED2" : "PRIVACY_POLICY_DENIED2", index);
+        removeChildByName("admostUserConsentPopup", true);
+        consentPopup = nullptr;
+    }
+}
+
 void MainMenuScene::offerFreeChips() {
     SoundManager::playSound(SoundNames::Click);
     if (!ThirdPartyManager::getInstance()->isRewardedAdAvailableNow()) {
@@ -821,10 +918,9 @@ void MainMenuScene::Timer(float dt) {
     const float sx = giftButtonScale.x, sy = giftButtonScale.y;
     if (sx == 0.f || sy == 0.f) return;
     auto bounce = [sx, sy] {
-        return eng::Sequence::create(eng::ScaleTo::create(0.2f, 1.5f * sx, 1.5f * sy),
-                                     eng::ScaleTo::create(0.4f, 0.92f * sx, 0.72f * sy),
-                                     eng::ScaleTo::create(0.2f, 1.12f * sx, 1.27f * sy),
-                                     eng::ScaleTo::create(0.4f, sx, sy));
+        return eng::Sequence::create(
+            eng::ScaleTo::create(0.2f, 1.5f * sx, 1.5f * sy), eng::ScaleTo::create(0.4f, 0.92f * sx, 0.72f * sy),
+            eng::ScaleTo::create(0.2f, 1.12f * sx, 1.27f * sy), eng::ScaleTo::create(0.4f, sx, sy));
     };
     nodeutils::run_action(giftButton, eng::Sequence::create(bounce(), eng::DelayTime::create(1.5f), bounce()),
                           kBounceTag, true, false);
@@ -897,7 +993,8 @@ void MainMenuScene::ShowCoinGain() {
     SizeFit::fit(giftLargeCoin, 200.f, 200.f);
     giftLargeCoin->setPosition(0.5f * W, 0.65f * H);
 
-    giftTitleLabel = addTo(LobbyNodes::label(Localization::localize("DAILY_BONUS"), kBlack, 60.f, eng::Color3B(255, 255, 191)), 10001);
+    giftTitleLabel = addTo(
+        LobbyNodes::label(Localization::localize("DAILY_BONUS"), kBlack, 60.f, eng::Color3B(255, 255, 191)), 10001);
     giftVideoAvailable = ThirdPartyManager::getInstance()->isRewardedAdAvailableNow();
     const int amount = giftAmountForLevel(settings->level);
     store()->setIntegerForKey("increasecoin", amount);
@@ -906,14 +1003,15 @@ void MainMenuScene::ShowCoinGain() {
     const eng::Color3B gold(255, 176, 89);
     giftAmountLabel = addTo(LobbyNodes::label(moneyFormat::BytesToSize(amount), kBlack, 40.f, gold), 10001);
     giftDoubleAmountLabel =
-        giftVideoAvailable ? addTo(LobbyNodes::label(moneyFormat::BytesToSize(2.0 * amount), kBlack, 40.f, gold), 10001) : nullptr;
+        giftVideoAvailable ? addTo(LobbyNodes::label(moneyFormat::BytesToSize(2.0 * amount), kBlack, 40.f, gold), 10001)
+                           : nullptr;
     if ((giftSmallCoin = addTo(LobbyNodes::frameSprite("gold.png"), 10001))) SizeFit::fit(giftSmallCoin, 30.f, 30.f);
     giftSecondSmallCoin = giftVideoAvailable ? addTo(LobbyNodes::frameSprite("gold.png"), 10001) : nullptr;
     if (giftSecondSmallCoin) SizeFit::fit(giftSecondSmallCoin, 30.f, 30.f);
 
     const eng::Color3B blue(5, 62, 110);
     giftCollectLabel = addTo(LobbyNodes::label(Localization::localize("RV_COLLECT"), kBlack, 25.f, blue), 10002);
-    if ((giftCollectButton = addTo(frameButton("blue_button.png", eng::ui::Widget::TextureResType::PLIST), 10001))) {
+    if ((giftCollectButton = addTo(pictureButton("blue_button.png", eng::ui::Widget::TextureResType::PLIST), 10001))) {
         giftCollectButton->setTitleFontName(kBlack);
         SizeFit::fit(giftCollectButton, 0.f, 80.f);
         onEnded(giftCollectButton, [this] { giftCollectClicked(); });
@@ -924,16 +1022,19 @@ void MainMenuScene::ShowCoinGain() {
     giftDoubleHint = nullptr;
     if (giftVideoAvailable) {
         giftDoubleLabel = addTo(LobbyNodes::label(Localization::localize("DOUBLE"), kBlack, 25.f, blue), 10002);
-        if ((giftDoubleButton = addTo(frameButton("blue_button.png", eng::ui::Widget::TextureResType::PLIST), 10001))) {
+        if ((giftDoubleButton =
+                 addTo(pictureButton("blue_button.png", eng::ui::Widget::TextureResType::PLIST), 10001))) {
             giftDoubleButton->setTitleFontName(kBlack);
             SizeFit::fit(giftDoubleButton, 0.45f * shorter, 80.f);
             onEnded(giftDoubleButton, [this] { giftCollectDoubleClicked(); });
         }
-        if ((giftVideoIcon = addTo(LobbyNodes::frameSprite("video_icon.png"), 10001))) SizeFit::fit(giftVideoIcon, 40.f, 40.f);
-        const float hintSize =
-            languageId == Localization::kGerman ? 14.f : languageId == Localization::kPortuguese ? 15.f : 17.f;
+        if ((giftVideoIcon = addTo(LobbyNodes::frameSprite("video_icon.png"), 10001)))
+            SizeFit::fit(giftVideoIcon, 40.f, 40.f);
+        const float hintSize = languageId == Localization::kGerman       ? 14.f
+                               : languageId == Localization::kPortuguese ? 15.f
+                                                                         : 17.f;
         giftDoubleHint = addTo(LobbyNodes::label(Localization::localize("EGWS_WATCH_AD_GET_CHIPS"), kBlack, hintSize,
-                                     eng::Color3B(255, 255, 191)),
+                                                 eng::Color3B(255, 255, 191)),
                                10001);
         giftDoubleHint->setAnchorPoint(eng::Vec2(0.5f, 1.f));
         giftDoubleHint->setName("lblDoubleHint");
@@ -1012,7 +1113,8 @@ void MainMenuScene::creditGift() {
     const int amount = store()->getIntegerForKey("increasecoin", 10);
     if (amount > 0) {
         settings->storeCoin(settings->coin + static_cast<double>(amount));
-        if (eng::Label* chips = PlayerInfoLayer::coinLabel(this)) chips->setString(moneyFormat::BytesToSize(settings->coin));
+        if (eng::Label* chips = PlayerInfoLayer::coinLabel(this))
+            chips->setString(moneyFormat::BytesToSize(settings->coin));
     }
     giftTimeLeft = kGiftPeriod;
     if (giftButton) {

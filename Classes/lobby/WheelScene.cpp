@@ -157,12 +157,14 @@ void WheelScene::CreateUI(eng::Size visibleSize, eng::Vec2 origin) {
         closeButton->setPosition(origin + eng::Vec2(W - 43.2f, H - 48.f));
 
     spinBacking = LobbyNodes::add(this, sized(LobbyNodes::frameSprite("wheel_bttn_bg.png"), 0.7f * S, 90.f));
-    spinButton = LobbyNodes::add(this, sized(LobbyNodes::frameSprite("wheel_bttn_unpressed.png"), 0.7f * S - 20.f, 70.f));
-    spinLabel = LobbyNodes::add(this, LobbyNodes::label(Localization::localize("SPIN"), LobbyNodes::kBlack, 22.f, kButtonText));
+    spinButton =
+        LobbyNodes::add(this, sized(LobbyNodes::frameSprite("wheel_bttn_unpressed.png"), 0.7f * S - 20.f, 70.f));
+    spinLabel =
+        LobbyNodes::add(this, LobbyNodes::label(Localization::localize("SPIN"), LobbyNodes::kBlack, 22.f, kButtonText));
     videoBacking = LobbyNodes::add(this, sized(LobbyNodes::frameSprite("wheel_bttn_bg.png"), 0.7f * S, 90.f));
     videoButton = LobbyNodes::add(this, sized(LobbyNodes::frameSprite("whee_bttn_adv.png"), 0.7f * S - 20.f, 70.f));
-    videoLabel =
-        LobbyNodes::add(this, LobbyNodes::label(Localization::localize("WATCH_SPIN"), LobbyNodes::kBlack, 22.f, kButtonText));
+    videoLabel = LobbyNodes::add(
+        this, LobbyNodes::label(Localization::localize("WATCH_SPIN"), LobbyNodes::kBlack, 22.f, kButtonText));
 
     wheelNode = eng::Node::create();
     wheelNode->setAnchorPoint(eng::Vec2::zero());
@@ -188,8 +190,9 @@ void WheelScene::CreateUI(eng::Size visibleSize, eng::Vec2 origin) {
             segmentCoins[i]->setPosition(along * 90.f);
             segmentCoins[i]->setRotation(-a);
         }
-        segmentLabels[i] = LobbyNodes::add(wheelNode, LobbyNodes::label(std::to_string(segments[i]), LobbyNodes::kBlack, 21.f,
-                                                           eng::Color3B(245, 196, 90), eng::TextHAlignment::LEFT));
+        segmentLabels[i] =
+            LobbyNodes::add(wheelNode, LobbyNodes::label(std::to_string(segments[i]), LobbyNodes::kBlack, 21.f,
+                                                         eng::Color3B(245, 196, 90), eng::TextHAlignment::LEFT));
         segmentLabels[i]->setAnchorPoint(eng::Vec2(0.f, 0.5f));
         segmentLabels[i]->setPosition(along * 121.f);
         segmentLabels[i]->setRotation(-a);
@@ -210,7 +213,8 @@ void WheelScene::drawLayout(eng::Size visibleSize, eng::Vec2 origin) {
     if (closeButton) SizeFit::slide(closeButton, 70.f, 70.f, origin + eng::Vec2(W - 43.2f, H - 48.f), 0.2f);
 
     LobbyNodes::place(wheelNode, C);
-    const eng::Vec2 spinAt = origin + (landscape ? eng::Vec2(0.75f * W, 0.5f * H) : eng::Vec2(0.5f * W, g.C.y - g.S / 2.f - 70.f));
+    const eng::Vec2 spinAt =
+        origin + (landscape ? eng::Vec2(0.75f * W, 0.5f * H) : eng::Vec2(0.5f * W, g.C.y - g.S / 2.f - 70.f));
     const eng::Vec2 videoAt = spinAt - eng::Vec2(0.f, 140.f);
     for (eng::Node* node : {static_cast<eng::Node*>(spinBacking), static_cast<eng::Node*>(spinButton),
                             static_cast<eng::Node*>(spinLabel)})

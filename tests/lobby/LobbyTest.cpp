@@ -25,8 +25,9 @@ void LobbyTest::SetUp() {
     app.setLanguageOverride("en");
     Localization::getInstance()->fillValuesForLanguage(Localization::kEnglish);
     profile = std::make_unique<InMemoryProfile>();
-    // A returning player: past the first run and the missions notice.
+    // A returning player: past the first run, the privacy question and the missions notice.
     eng::KeyValueStore::getInstance()->setIntegerForKey("USED_BEFORE", 0);
+    eng::KeyValueStore::getInstance()->setIntegerForKey("PRIVACY_POLICY_ACCEPTED", 1);
     eng::KeyValueStore::getInstance()->setIntegerForKey("mission_m", 0);
     Mission::createMissions();
     host::HostBridge::clearNatives();
@@ -94,7 +95,8 @@ void LobbyTest::queueTapOn(const eng::Node* node) {
     ASSERT_NE(node, nullptr);
     const eng::Size size = node->getContentSize();
     eng::Director* director = eng::Director::getInstance();
-    const eng::Vec2 at = director->convertToUI(node->convertToWorldSpace(eng::Vec2(size.width / 2.f, size.height / 2.f)));
+    const eng::Vec2 centre = node->convertToWorldSpace(eng::Vec2(size.width / 2.f, size.height / 2.f));
+    const eng::Vec2 at = director->convertToUI(centre);
     director->getEventDispatcher()->queueTouch(eng::EventDispatcher::TouchPhase::Began, 0, at);
     director->getEventDispatcher()->queueTouch(eng::EventDispatcher::TouchPhase::Ended, 0, at);
 }

@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
 #include <limits>
 
 #include "Common/Operations.h"
+#include "Common/WallClock.h"
 #include "Common/timerOperations.h"
 #include "LobbyTest.h"
 #include "app/AdMostManager.h"
@@ -24,6 +26,7 @@
 #include "lobby/MainMenuScene.h"
 #include "widgets/MissionInfo.h"
 #include "widgets/PlayerInfoLayer.h"
+#include "widgets/PopUp.h"
 #include "widgets/ShowMessage.h"
 
 using ::testing::ElementsAre;
@@ -364,6 +367,114 @@ TEST_F(MainMenuTest, LayoutByOrientationAndLanguage) {
     open("menu");
     EXPECT_EQ(menu()->logoSprite, nullptr);
     EXPECT_EQ(menu()->logoLabel->getString(), "Dame de Pique");
+}
+
+}  // namespace
+
+namespace {
+
+class PrivacyPromptTest : public MainMenuTest {
+protected:
+    void SetUp() override {
+        MainMenuTest::SetUp();
+        app.setSpawner([this](const std::vector<std::string>& command) {
+            opened.push_back(command.back());
+            return true;
+        });
+    }
+    PopUp* prompt(const char* name) const { return dynamic_cast<PopUp*>(child(name)); }
+    std::vector<std::string> opened;
+};
+
+TEST_F(PrivacyPromptTest, AfterTheFirstGiftTheQuestionIsAskedAndTheBackKeyDeclinesIt) {
+    kv()->setIntegerForKey("USED_BEFORE", 1);
+    kv()->setIntegerForKey("PRIVACY_POLICY_ACCEPTED", -1);
+    open("menu");
+    ASSERT_NE(menu()->giftPopupLayer, nullptr);
+    ASSERT_NE(prompt("privacyPolicyPopup"), nullptr);
+    EXPECT_EQ(prompt("privacyPolicyPopup")->titleLabel, nullptr);  // empty behind the gift
+    EXPECT_EQ(lastEvent("PRIVACY_POLICY_ASKED")->value, 2);
+
+    eng::testing::pressBack();  // closes the gift; the question is built
+    PopUp* question = prompt("privacyPolicyPopup");
+    ASSERT_NE(question, nullptr);
+    ASSERT_NE(question->titleLabel, nullptr);
+    EXPECT_EQ(question->titleLabel->getString(), "Privacy Policy");
+    EXPECT_EQ(menu()->privacyPopup, question);
+
+    // The link leaves it open; turning builds it again for the new size, asking nothing anew.
+    question->buttonClicked(nullptr, 2);
+    EXPECT_EQ(opened, std::vector<std::string>{"https://hearts.example.org/privacy"});
+    eng::Director::getInstance()->setFrameSize(eng::Size(540, 960));
+    eng::Director::getInstance()->setDesignResolutionSize(540, 960);
+    menu()->applicationHasNewRotation();
+    ASSERT_NE(prompt("privacyPolicyPopup"), nullptr);
+    EXPECT_EQ(prompt("privacyPolicyPopup")->getContentSize().width, 540.f);
+    EXPECT_EQ(count("PRIVACY_POLICY_ASKED"), 1);
+    EXPECT_EQ(stored("PRIVACY_POLICY_ACCEPTED"), -1);
+
+    eng::testing::pressBack();
+    EXPECT_EQ(prompt("privacyPolicyPopup"), nullptr);
+    EXPECT_EQ(stored("PRIVACY_POLICY_ACCEPTED"), 0);
+    EXPECT_EQ(stored("saved_time_day"), WallClock::localTime(now).tm_mday);
+    EXPECT_NE(lastEvent("PRIVACY_POLICY_DENIED"), nullptr);
+    EXPECT_FALSE(eng::Director::getInstance()->isEndRequested());
+}
+
+TEST_F(PrivacyPromptTest, TheSecondQuestionComesAfterAWinAndADayAndEachAnswerIsFinal) {
+    kv()->setIntegerForKey("PRIVACY_POLICY_ACCEPTED", 0);
+    timerOperations::setCurrentDate();
+    open("menu");
+    EXPECT_EQ(prompt("admostUserConsentPopup"), nullptr);  // no win yet
+    kv()->setIntegerForKey("FIRST_WON", 1);
+    now += 86399;
+    open("menu");
+    EXPECT_EQ(prompt("admostUserConsentPopup"), nullptr);  // not a day yet
+    now += 1;
+    open("menu");
+    PopUp* question = prompt("admostUserConsentPopup");
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(question->titleLabel->getString(), "Personalize Your Ad Experience");
+    EXPECT_EQ(lastEvent("PRIVACY_POLICY_ASKED2")->value, 3);
+    question->buttonClicked(nullptr, 2);
+    EXPECT_EQ(opened, std::vector<std::string>{"https://hearts.example.org/ad-partners"});
+    eng::testing::pressBack();
+    EXPECT_EQ(stored("PRIVACY_POLICY_ACCEPTED"), -2);
+    EXPECT_EQ(stored("FIRST_WON"), 1);
+    EXPECT_NE(lastEvent("PRIVACY_POLICY_DENIED2"), nullptr);
+    open("menu");
+    EXPECT_EQ(prompt("admostUserConsentPopup"), nullptr);
+    EXPECT_EQ(prompt("privacyPolicyPopup"), nullptr);
+
+    // An acceptance of either question ends them too.
+    for (int from : {-1, 0}) {
+        kv()->setIntegerForKey("PRIVACY_POLICY_ACCEPTED", from);
+        open("menu");
+        PopUp* asked = prompt(from == -1 ? "privacyPolicyPopup" : "admostUserConsentPopup");
+        ASSERT_NE(asked, nullptr) << from;
+        asked->buttonClicked(nullptr, 1);
+        EXPECT_EQ(stored("PRIVACY_POLICY_ACCEPTED"), 1);
+        EXPECT_NE(lastEvent(from == -1 ? "PRIVACY_POLICY_ACCEPTED" : "PRIVACY_POLICY_ACCEPTED2"), nullptr);
+        open("menu");
+        EXPECT_EQ(prompt("privacyPolicyPopup"), nullptr);
+        EXPECT_EQ(prompt("admostUserConsentPopup"), nullptr);
+    }
+}
+
+TEST_F(PrivacyPromptTest, WithTheMissionPanelOpenTooOnlyTheQuestionIsBuiltAgain) {
+    settings->level = 3;
+    kv()->setIntegerForKey("PRIVACY_POLICY_ACCEPTED", -1);
+    open("menu");
+    menu()->missionPopupButtonClicked(5);  // an unknown index changes nothing
+    auto* question = prompt("privacyPolicyPopup");
+    ASSERT_NE(question, nullptr);
+    // The question takes every touch, so the panel is put there as the missions tile would.
+    MissionInfo* panel = MissionInfo::create();
+    panel->initGUI(true, [](int) {});
+    menu()->addChild(panel, INT_MAX, "missionToPlay");
+    menu()->applicationHasNewRotation();
+    EXPECT_NE(prompt("privacyPolicyPopup"), question);
+    EXPECT_EQ(child("missionToPlay"), panel);
 }
 
 }  // namespace

@@ -97,7 +97,8 @@ TEST_F(RewardedVideoTest, EventOrdersAndTheBalanceTheyLeave) {
         // A grant on the menu shows the popup as already credited; pressing its OK adds nothing.
         ASSERT_EQ(popup() != nullptr, c.completed == 1);
         if (popup()) {
-            EXPECT_EQ(static_cast<eng::Label*>(eng::testing::SceneQuery::find(popup(), "lblGoldM"))->getString(), "+50");
+            auto* amount = static_cast<eng::Label*>(eng::testing::SceneQuery::find(popup(), "lblGoldM"));
+            EXPECT_EQ(amount->getString(), "+50");
             EXPECT_EQ(static_cast<eng::Label*>(eng::testing::SceneQuery::find(menu(), "lblCoin"))->getString(), "250");
             eng::testing::pressBack();
             EXPECT_EQ(settings->coin, c.chips);
