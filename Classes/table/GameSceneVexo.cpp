@@ -239,7 +239,7 @@ bool GameSceneVexo::init() {
     // A picture that cannot be loaded comes back as the cache's stand-in.
     eng::Texture2D* picture = pictures->addImage(backgroundFile);
     if (picture && picture != pictures->getPlaceholderTexture()) {
-        eng::Sprite* background = eng::Sprite::createWithTexture(picture);
+        eng::Sprite* background = eng::Sprite::create(backgroundFile);
         background->setName("background");
         background->setAnchorPoint(eng::Vec2(0.5f, 0.f));
         background->setPosition(o.x + W / 2.f, o.y);

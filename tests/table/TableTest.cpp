@@ -19,6 +19,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/KeyValueStore.h"
+#include "engine/testing/SceneQuery.h"
 #include "engine/testing/SyntheticInput.h"
 #include "table/GameSceneVexo.h"
 #include "widgets/ScoreLayer.h"
@@ -286,6 +287,62 @@ TEST_F(TableTest, TheResultOwnsTheNamesItShowsAfterTheTableHasGone) {
     ASSERT_NE(scores, nullptr);
     EXPECT_EQ(scores->players, names);
     EXPECT_NE(scores->showScore(true), nullptr);
+}
+
+// The nodes a reviewer looks for on the table, by room and orientation.
+TEST_F(TableTest, TheTableShowsItsNamedNodesInEveryRoomAndOrientation) {
+    struct Row {
+        int room;
+        float w, h;
+        const char* background;
+    };
+    for (const Row& r : {Row{0, 960, 540, "backgrounds/roombg1.jpg"}, Row{23, 960, 540, "backgrounds/roombg24.jpg"},
+                         Row{0, 540, 960, "backgrounds/roombg1.jpg"}, Row{23, 540, 960, "backgrounds/roombg24.jpg"}}) {
+        eng::KeyValueStore::getInstance()->setIntegerForKey("selectedroom", r.room);
+        ASSERT_NE(openTable(r.w, r.h), nullptr);
+        eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
+        EXPECT_EQ(eng::testing::SceneQuery::find(scene, "GameSceneVexo"), table);
+        ASSERT_NE(table->getChildByName("background"), nullptr);
+        EXPECT_NE(table->getChildByName("background")->describe().find(r.background), std::string::npos)
+            << table->getChildByName("background")->describe();
+        for (const char* name : {"backgroundLayer", "backgroundFront", "backgroundAltSprite", "imgPanel",
+                                 "lblScorePartCaption", "imgScorePart", "lblScorePart", "lblRound", "lblBetPartCaption",
+                                 "imgBetPart", "lblBetPart", "imgCoin"})
+            EXPECT_NE(table->getChildByName(name), nullptr) << name;
+        for (int tag = 0; tag < 4; ++tag) {
+            eng::Node* box = table->getChildByTag(tag);
+            ASSERT_NE(box, nullptr) << tag;
+            for (const char* part : {"pbx_imgProfileBackground", "pbx_sprite", "pbx_imgScore", "pbx_lblName", "pbx_lblCoin"})
+                EXPECT_NE(box->getChildByName(part), nullptr) << tag << " " << part;
+        }
+    }
+}
+
+TEST_F(TableTest, TheScoreTableRowsRunTheTotalsHumanFirst) {
+    ASSERT_NE(openTable(), nullptr);
+    Game& game = *table->hearts->game;
+    game.handHistory = {{5, 8, 13, 0}, {0, 26, 0, 0}, {3, 3, 10, 10}};
+    game.moonShooters = {-1, 3, -1};
+    table->scoreTableByButton = false;
+    table->showScore(false, 0);
+    ASSERT_NE(table->scoreTableLayer, nullptr);
+    auto text = [this](const std::string& name) {
+        eng::Node* node = eng::testing::SceneQuery::find(table->scoreTableLayer, name);
+        return node ? node->describe() : std::string("(none)");
+    };
+    const std::vector<std::vector<std::string>> rows = {{"0", "5", "8", "13"}, {"0", "5", "34", "13"}, {"10", "8", "37", "23"}};
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(text("l0" + std::to_string(i)), std::to_string(i + 1));
+        for (std::size_t k = 0; k < 4; ++k) EXPECT_EQ(text("l" + std::to_string(k + 1) + std::to_string(i)), rows[i][k]) << i << k;
+    }
+    EXPECT_EQ(text("lblmoonS0"), "(none)");
+    EXPECT_NE(text("lblmoonS1"), "(none)");
+    // Continue starts the next deal.
+    const int dealt = game.handsDealt;
+    table->gameChoice(true);
+    EXPECT_EQ(table->scoreTableLayer, nullptr);
+    EXPECT_EQ(table->hearts->game->handsDealt, dealt + 1);
+    EXPECT_FALSE(table->layerOpen);
 }
 
 }  // namespace
