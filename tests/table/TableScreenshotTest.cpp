@@ -30,6 +30,7 @@ protected:
 
 TEST_F(TableScreenshot, MidTrickInBothOrientations) {
     for (auto [w, h] : {std::pair{960.f, 540.f}, std::pair{540.f, 960.f}}) {
+        eng::KeyValueStore::getInstance()->setIntegerForKey("selectedroom", w > h ? 23 : 0);
         ASSERT_NE(openTable(w, h), nullptr);
         ASSERT_TRUE(stepUntil([this] { return humanToPlay(); }));
         const auto white = whiteHandCards();
