@@ -46,7 +46,12 @@ void toEngineThread(std::function<void()> task) {
 
 LobbyRewardedVideo::LobbyRewardedVideo() : side_(std::make_shared<Side>()) {}
 
-LobbyRewardedVideo::~LobbyRewardedVideo() { stopShowingVideos(); }
+LobbyRewardedVideo::~LobbyRewardedVideo() {
+    // The screen's own part is gone by now: its hooks are dropped without being called (a screen
+    // that wants its last events kept calls stopShowingVideos() in its own destructor).
+    side_->onScreen = false;
+    side_->hooks = Hooks{};
+}
 
 std::shared_ptr<LobbyRewardedVideo::Request>& LobbyRewardedVideo::outstanding() {
     static std::shared_ptr<Request> request;

@@ -58,8 +58,8 @@ protected:
     void listenForVideos(Hooks hooks);
     /// Records the request and asks the network for the video.
     void showRewardedVideo();
-    /// The screen is being left: its hooks are never called again, its video is granted off
-    /// screen.
+    /// The screen is being left (or destroyed: call it from the screen's destructor): its hooks
+    /// are never called again, its video is granted off screen.
     void stopShowingVideos();
 
 private:

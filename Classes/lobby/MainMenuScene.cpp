@@ -146,7 +146,7 @@ eng::Scene* MainMenuScene::createScene() { return ScreenScene::withLayer(create(
 
 MainMenuScene* MainMenuScene::create() { return eng::NodeFactory::create<MainMenuScene>(); }
 
-MainMenuScene::~MainMenuScene() = default;
+MainMenuScene::~MainMenuScene() { stopShowingVideos(); }
 
 bool MainMenuScene::init() {
     setName("MainMenuScene");

@@ -71,6 +71,8 @@ eng::Scene* WheelScene::createScene() { return ScreenScene::withLayer(create());
 
 WheelScene* WheelScene::create() { return eng::NodeFactory::create<WheelScene>(); }
 
+WheelScene::~WheelScene() { stopShowingVideos(); }
+
 std::array<int, 3> WheelScene::prizeTiersForLevel(int level) {
     if (level <= 11) return {0, 2, 3};
     if (level <= 15) return {0, 2, 4};

@@ -29,6 +29,7 @@ public:
     /// A new scene holding a new wheel as its child (z-order 1, tag 1).
     static eng::Scene* createScene();
     static WheelScene* create();
+    ~WheelScene() override;
 
     void CreateUI(eng::Size visibleSize, eng::Vec2 origin);
     void drawLayout(eng::Size visibleSize, eng::Vec2 origin);

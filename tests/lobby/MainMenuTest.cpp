@@ -394,6 +394,16 @@ TEST_F(PrivacyPromptTest, AfterTheFirstGiftTheQuestionIsAskedAndTheBackKeyDeclin
     ASSERT_NE(prompt("privacyPolicyPopup"), nullptr);
     EXPECT_EQ(prompt("privacyPolicyPopup")->titleLabel, nullptr);  // empty behind the gift
     EXPECT_EQ(lastEvent("PRIVACY_POLICY_ASKED")->value, 2);
+    // Turning with the gift open places the gift again and leaves the question unbuilt.
+    eng::Director::getInstance()->setFrameSize(eng::Size(540, 960));
+    eng::Director::getInstance()->setDesignResolutionSize(540, 960);
+    menu()->applicationHasNewRotation();
+    step(15);
+    EXPECT_NEAR(menu()->giftCollectButton->getPositionY(), 0.18f * 960.f, 0.01);
+    EXPECT_EQ(prompt("privacyPolicyPopup")->titleLabel, nullptr);
+    eng::Director::getInstance()->setFrameSize(eng::Size(960, 540));
+    eng::Director::getInstance()->setDesignResolutionSize(960, 540);
+    menu()->applicationHasNewRotation();
 
     eng::testing::pressBack();  // closes the gift; the question is built
     PopUp* question = prompt("privacyPolicyPopup");
