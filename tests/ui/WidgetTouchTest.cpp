@@ -218,6 +218,28 @@ TEST_F(ScrollViewTest, SidewaysDragOnAVerticalViewStaysWithTheChild) {
     EXPECT_FLOAT_EQ(view->getInnerContainerPosition().y, -400.f);
 }
 
+TEST_F(ScrollViewTest, AChildRemovedUnderTheFingerLeavesTheViewFreeForTheNextDrag) {
+    // Lists rebuild their rows while a finger is down on one of them.
+    for (const int movesBefore : {0, 3}) {
+        SCOPED_TRACE(movesBefore ? "removed mid-drag" : "removed while pressed");
+        view->jumpToTop();
+        events.clear();
+        Layout* row = pad(view, Vec2(50, 500), "row");
+        et::touchDown(Vec2(200, 250));
+        for (int i = 1; i <= movesBefore; ++i) et::touchMove(Vec2(200, 250 + 10.f * i));
+        row->removeFromParent();
+        if (movesBefore) {
+            EXPECT_EQ(events.back(), "scrolling-ended") << "the drag ends with its row";
+        }
+        EXPECT_FALSE(view->isScrolling());
+        et::touchUp(Vec2(200, 290));  // reaches nobody: its claimer is gone
+
+        const float before = view->getInnerContainerPosition().y;
+        et::drag(Vec2(120, 150), Vec2(120, 250), 5);  // on the view itself, beside the rows
+        EXPECT_FLOAT_EQ(view->getInnerContainerPosition().y, before + 100.f);
+    }
+}
+
 TEST_F(ScrollViewTest, ChildrenScrolledOutOfTheViewCannotBeTouched) {
     view->jumpToBottom();
     EXPECT_FLOAT_EQ(view->getScrolledPercentVertical(), 100.f);

@@ -181,7 +181,7 @@ void ScrollView::update(float dt) {
 
 void ScrollView::beginTouch(Touch* touch) {
     autoScrolling_ = false;
-    touchId_ = touch->getId();
+    touch_ = touch;
     dragging_ = false;
     touchStart_ = lastTouch_ = touch->getLocation();
     samples_.clear();
@@ -224,7 +224,7 @@ void ScrollView::followTouch(Touch* touch) {
 }
 
 void ScrollView::endDrag() {
-    touchId_ = -1;
+    touch_ = nullptr;
     if (!dragging_) return;
     dragging_ = false;
     RefPtr<ScrollView> keep(this);
@@ -264,14 +264,14 @@ void ScrollView::interceptTouchEvent(TouchEventType event, Widget* sender, Touch
             beginTouch(touch);
             break;
         case TouchEventType::MOVED:
-            if (touch->getId() != touchId_) break;
+            if (touch != touch_.get()) break;
             followTouch(touch);
             // Once the touch became a drag it belongs to the view: the child must not click.
             if (dragging_ && sender != this) sender->cancelTouch();
             break;
         case TouchEventType::ENDED:
         case TouchEventType::CANCELED:
-            if (touch->getId() == touchId_) endDrag();
+            if (touch == touch_.get()) endDrag();
             break;
     }
     Layout::interceptTouchEvent(event, sender, touch);
@@ -279,7 +279,7 @@ void ScrollView::interceptTouchEvent(TouchEventType event, Widget* sender, Touch
 
 bool ScrollView::onTouchBegan(Touch* touch, Event* event) {
     // A child that does not swallow already handed this touch to the view.
-    if (touch->getId() == touchId_) return false;
+    if (touch == touch_.get()) return false;
     if (!Layout::onTouchBegan(touch, event)) return false;
     beginTouch(touch);
     return true;
@@ -287,17 +287,17 @@ bool ScrollView::onTouchBegan(Touch* touch, Event* event) {
 
 void ScrollView::onTouchMoved(Touch* touch, Event* event) {
     Layout::onTouchMoved(touch, event);
-    if (touch->getId() == touchId_) followTouch(touch);
+    if (touch == touch_.get()) followTouch(touch);
 }
 
 void ScrollView::onTouchEnded(Touch* touch, Event* event) {
     Layout::onTouchEnded(touch, event);
-    if (touch->getId() == touchId_) endDrag();
+    if (touch == touch_.get()) endDrag();
 }
 
 void ScrollView::onTouchCancelled(Touch* touch, Event* event) {
     Layout::onTouchCancelled(touch, event);
-    if (touch->getId() == touchId_) endDrag();
+    if (touch == touch_.get()) endDrag();
 }
 
 void ScrollView::addChild(Node* child) { inner_->addChild(child); }

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/RefPtr.h"
+#include "engine/input/Touch.h"
 #include "engine/ui/Layout.h"
 
 namespace eng::ui {
@@ -131,7 +133,8 @@ private:
     bool inertia_ = true;
     ccScrollViewCallback callback_;
 
-    int touchId_ = -1;  // the touch being followed, -1 for none
+    // The touch being followed. The object, not its id: ids come back with every new press.
+    RefPtr<Touch> touch_;
     bool dragging_ = false;
     Vec2 touchStart_;
     Vec2 lastTouch_;

@@ -55,6 +55,16 @@ void Widget::onEnter() {
     registerTouchListener();
 }
 
+void Widget::onExit() {
+    if (RefPtr<Touch> touch = std::move(touch_)) {
+        touch_ = nullptr;
+        propagate(TouchEventType::CANCELED, touch.get());
+        touchCancelled_ = false;
+        setHighlighted(false);
+    }
+    Node::onExit();
+}
+
 void Widget::setSwallowTouches(bool swallow) { listener_->setSwallowTouches(swallow); }
 bool Widget::isSwallowTouches() const { return listener_->isSwallowTouches(); }
 
@@ -127,6 +137,7 @@ bool Widget::onTouchBegan(Touch* touch, Event*) {
     RefPtr<Widget> keep(this);
     touchBeganPosition_ = touchMovePosition_ = location;
     touchCancelled_ = false;
+    touch_ = touch;
     setHighlighted(true);
     propagate(TouchEventType::BEGAN, touch);
     fireTouchEvent(TouchEventType::BEGAN);
@@ -145,6 +156,7 @@ void Widget::onTouchMoved(Touch* touch, Event*) {
 void Widget::onTouchEnded(Touch* touch, Event*) {
     RefPtr<Widget> keep(this);
     touchEndPosition_ = touch->getLocation();
+    touch_ = nullptr;
     propagate(TouchEventType::ENDED, touch);
     const bool clicked = highlighted_ && !touchCancelled_ && enabled_;
     touchCancelled_ = false;
@@ -160,6 +172,7 @@ void Widget::onTouchEnded(Touch* touch, Event*) {
 void Widget::onTouchCancelled(Touch* touch, Event*) {
     RefPtr<Widget> keep(this);
     touchEndPosition_ = touch->getLocation();
+    touch_ = nullptr;
     propagate(TouchEventType::CANCELED, touch);
     touchCancelled_ = false;
     setHighlighted(false);

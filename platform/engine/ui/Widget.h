@@ -75,6 +75,9 @@ public:
     Widget* clone() const;
 
     void onEnter() override;
+    /// A widget that leaves while it holds a touch tells its ancestors the touch is cancelled:
+    /// the rest of that touch would have come through this widget.
+    void onExit() override;
 
     virtual bool onTouchBegan(Touch* touch, Event* event);
     virtual void onTouchMoved(Touch* touch, Event* event);
@@ -109,6 +112,7 @@ private:
     bool touchCancelled_ = false;
     Vec2 touchBeganPosition_, touchMovePosition_, touchEndPosition_;
     RefPtr<EventListenerTouchOneByOne> listener_;
+    RefPtr<Touch> touch_;  // the touch this widget took, until it ends
     ccWidgetTouchCallback touchCallback_;
     ccWidgetClickCallback clickCallback_;
 };
