@@ -30,6 +30,7 @@
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Show.h"
 #include "engine/actions/Spawn.h"
+#include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/scene/Scene.h"
 
@@ -175,6 +176,48 @@ TEST_F(ActionTest, RepeatSpawnAndRepeatForever) {
     step(10, 0.25f);
     EXPECT_EQ(ticks, 2);
     EXPECT_EQ(node->getNumberOfRunningActions(), 1u);
+}
+
+TEST_F(ActionTest, RepeatForeverInsideASequenceOrSpawnRunsForGood) {
+    // The arrow's bob starts after a delay; a shine turns while the panel fades in.
+    auto bob = [] {
+        return RepeatForever::create(
+            Sequence::create(MoveBy::create(0.5f, Vec2(10, 0)), MoveBy::create(0.5f, Vec2(-10, 0)), nullptr));
+    };
+    node->runAction(Sequence::create(DelayTime::create(0.5f), bob(), nullptr));
+    step(1, 0.5f);
+    EXPECT_FLOAT_EQ(node->getPositionX(), 0.f);
+    step(1, 0.25f);
+    EXPECT_FLOAT_EQ(node->getPositionX(), 5.f);
+    step(1, 0.25f);
+    EXPECT_FLOAT_EQ(node->getPositionX(), 10.f);
+    step(40, 0.25f);  // ten more rounds
+    EXPECT_NEAR(node->getPositionX(), 10.f, 1e-3);
+    step(1, 0.25f);
+    EXPECT_NEAR(node->getPositionX(), 5.f, 1e-3);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 1u);
+
+    node->stopAllActions();
+    node->setPosition(0, 0);
+    node->runAction(Spawn::create(FadeTo::create(0.5f, 0), RepeatForever::create(RotateBy::create(1.f, 360.f)), nullptr));
+    step(1, 0.25f);
+    EXPECT_FLOAT_EQ(node->getRotation(), 90.f);
+    step(4, 0.25f);
+    EXPECT_EQ(node->getOpacity(), 0);
+    EXPECT_NEAR(std::fmod(node->getRotation(), 360.f), 90.f, 1e-2) << "still turning after the fade";
+    EXPECT_EQ(node->getNumberOfRunningActions(), 1u);
+
+    // A copy repeats too, and nothing can follow a step that never ends.
+    std::vector<std::string> errors;
+    eng::Log::setSink([&](eng::Log::Level, const std::string& line) { errors.push_back(line); });
+    bool after = false;
+    node->stopAllActions();
+    node->runAction(
+        Sequence::create(DelayTime::create(0.5f), bob(), CallFunc::create([&] { after = true; }), nullptr)->clone());
+    EXPECT_EQ(errors.size(), 1u) << "the step after the repetition is refused";
+    step(3, 0.25f);
+    EXPECT_FLOAT_EQ(node->getPositionX(), 5.f);
+    EXPECT_FALSE(after);
 }
 
 TEST_F(ActionTest, RotateToTurnsTheShortWayAndOtherTweensReachTheirTargets) {

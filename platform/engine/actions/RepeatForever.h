@@ -14,6 +14,7 @@ public:
     void stop() override;
     void step(float dt) override;
     bool isDone() const override { return false; }
+    bool runsForever() const override { return true; }
 
 private:
     RepeatForever() = default;

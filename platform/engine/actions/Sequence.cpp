@@ -1,5 +1,7 @@
 #include "engine/actions/Sequence.h"
 
+#include "engine/base/Log.h"
+
 namespace eng {
 
 Sequence* Sequence::createWithActions(const std::vector<FiniteTimeAction*>& actions) {
@@ -7,6 +9,14 @@ Sequence* Sequence::createWithActions(const std::vector<FiniteTimeAction*>& acti
     float total = 0.f;
     for (FiniteTimeAction* a : actions) {
         if (!a) continue;
+        if (s->forever_) {
+            Log::error("Sequence: a step after one that repeats forever would never run; left out");
+            break;
+        }
+        if (a->runsForever()) {
+            s->forever_ = a;
+            continue;
+        }
         s->actions_.emplace_back(a);
         s->starts_.push_back(total);
         total += a->getDuration();
@@ -19,6 +29,7 @@ Sequence* Sequence::createWithActions(const std::vector<FiniteTimeAction*>& acti
 Sequence* Sequence::clone() const {
     std::vector<FiniteTimeAction*> copies;
     for (const auto& a : actions_) copies.push_back(a->clone());
+    if (forever_) copies.push_back(forever_->clone());
     return createWithActions(copies);
 }
 
@@ -26,12 +37,31 @@ void Sequence::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     started_ = -1;
     finished_ = 0;
+    foreverStarted_ = false;
 }
 
 void Sequence::stop() {
     if (started_ >= 0 && static_cast<std::size_t>(started_) >= finished_) actions_[started_]->stop();
+    if (foreverStarted_) forever_->stop();
     ActionInterval::stop();
 }
+
+void Sequence::step(float dt) {
+    if (foreverStarted_) {
+        forever_->step(dt);
+        return;
+    }
+    Node* const target = target_;
+    ActionInterval::step(dt);
+    if (!forever_ || target_ != target || !ActionInterval::isDone()) return;
+    // The time past the finite steps already belongs to the repetition.
+    foreverStarted_ = true;
+    forever_->startWithTarget(target);
+    const float over = getElapsed() - duration_;
+    if (over > 0.f) forever_->step(over);
+}
+
+bool Sequence::isDone() const { return !forever_ && ActionInterval::isDone(); }
 
 void Sequence::update(float t) {
     const float time = t * duration_;
