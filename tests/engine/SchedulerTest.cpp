@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cmath>
 #include <map>
 #include <thread>
 
 #include "support/EngineTest.h"
 #include "engine/actions/CallFunc.h"
+#include "engine/actions/DelayTime.h"
+#include "engine/actions/Sequence.h"
 #include "engine/base/RefPtr.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scheduler.h"
@@ -40,6 +43,33 @@ TEST_F(SchedulerTest, OneShotFiresOnceAfterItsDelayAndAPendingKeyIsReplaced) {
     step(4, 0.25f);
     EXPECT_EQ(fired.size(), 1u);
     EXPECT_FALSE(scene->isScheduled("k"));
+}
+
+TEST_F(SchedulerTest, DelaysFireOnTheFrameThatReachesThemAtFixedSteps) {
+    // Float steps add up to a hair under the delay; that must not cost a frame.
+    const float delays[] = {0.1f, 0.5f, 0.75f, 1.f, 1.5f, 2.f, 3.2f, 10.f};
+    for (const int fps : {60, 30}) {
+        for (const float delay : delays) {
+            SCOPED_TRACE(std::to_string(delay) + " s at " + std::to_string(fps) + " fps");
+            const int due = static_cast<int>(std::lround(delay * fps));
+            Node* node = Node::create();
+            scene->addChild(node);
+            int timer = 0, action = 0, repeats = 0, frame = 0;
+            node->scheduleOnce([&](float) { timer = frame; }, delay, "once");
+            node->schedule([&](float) { if (++repeats == 3) node->unschedule("every"); }, delay, "every");
+            node->runAction(Sequence::create(DelayTime::create(delay), CallFunc::create([&] { action = frame; }),
+                                             DelayTime::create(1.f), nullptr));
+            for (frame = 1; frame <= 3 * due + 1; ++frame) {
+                step(1, 1.f / static_cast<float>(fps));
+                if (frame == 3 * due) {
+                    EXPECT_EQ(repeats, 3) << "the third interval ends on frame " << frame;
+                }
+            }
+            EXPECT_EQ(timer, due);
+            EXPECT_EQ(action, due);
+            node->removeFromParent();
+        }
+    }
 }
 
 TEST_F(SchedulerTest, RepeatingTimerGetsTheElapsedTimeAndStopsWhenUnscheduled) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/base/StepTolerance.h"
+
 namespace eng {
 
 bool ActionInterval::initWithDuration(float duration) {
@@ -11,16 +13,16 @@ bool ActionInterval::initWithDuration(float duration) {
 
 void ActionInterval::startWithTarget(Node* target) {
     FiniteTimeAction::startWithTarget(target);
-    elapsed_ = 0.f;
+    elapsed_ = 0.0;
     stepped_ = false;
 }
 
 void ActionInterval::step(float dt) {
     elapsed_ += std::max(0.f, dt);
     stepped_ = true;
-    update(duration_ > 0.f ? std::min(1.f, elapsed_ / duration_) : 1.f);
+    update(reached(elapsed_, duration_) ? 1.f : static_cast<float>(elapsed_ / duration_));
 }
 
-bool ActionInterval::isDone() const { return stepped_ && elapsed_ >= duration_; }
+bool ActionInterval::isDone() const { return stepped_ && reached(elapsed_, duration_); }
 
 }  // namespace eng

@@ -1,6 +1,7 @@
 #include "engine/actions/Repeat.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/StepTolerance.h"
 
 namespace eng {
 
@@ -36,7 +37,7 @@ void Repeat::update(float t) {
     Node* const target = target_;
     while (done_ < times_) {
         const float start = length * static_cast<float>(done_);
-        if (t >= 1.f || time >= start + length) {
+        if (t >= 1.f || reached(time, start + length)) {
             inner_->update(1.f);
             if (target_ != target) return;
             inner_->stop();

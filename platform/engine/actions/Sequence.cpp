@@ -1,6 +1,7 @@
 #include "engine/actions/Sequence.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/StepTolerance.h"
 
 namespace eng {
 
@@ -70,12 +71,12 @@ void Sequence::update(float t) {
         FiniteTimeAction* child = actions_[i].get();
         const float start = starts_[i];
         const float length = child->getDuration();
-        if (t < 1.f && time < start) break;
+        if (t < 1.f && !reached(time, start)) break;
         if (static_cast<int>(i) > started_) {
             started_ = static_cast<int>(i);
             child->startWithTarget(target);
         }
-        if (t >= 1.f || time >= start + length) {
+        if (t >= 1.f || reached(time, start + length)) {
             child->update(1.f);
             if (target_ != target) return;  // stopped from inside the child
             child->stop();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/base/StepTolerance.h"
+
 namespace eng {
 
 Spawn* Spawn::createWithActions(const std::vector<FiniteTimeAction*>& actions) {
@@ -60,7 +62,7 @@ void Spawn::update(float t) {
         if (finished_[i]) continue;
         FiniteTimeAction* child = actions_[i].get();
         const float length = child->getDuration();
-        if (t >= 1.f || time >= length) {
+        if (t >= 1.f || reached(time, length)) {
             finished_[i] = true;
             child->update(1.f);
             if (target_ != target) return;

@@ -2,15 +2,17 @@
 
 #include <algorithm>
 
+#include "engine/base/StepTolerance.h"
+
 namespace eng {
 
 struct Scheduler::Timer {
     const void* target;
     std::string key;
     Callback callback;
-    float interval;
-    float due;        // seconds until the next call
-    float elapsed = 0.f;
+    double interval;
+    double due;       // seconds until the next call
+    double elapsed = 0.0;  // double: a long wait summed in floats drifts by frames
     unsigned remaining;  // calls left after the next one (REPEAT_FOREVER: unlimited)
     std::uint64_t generation;
     bool cancelled = false;
@@ -28,7 +30,7 @@ void Scheduler::schedule(Callback callback, const void* target, float interval, 
     timer->key = key;
     timer->callback = std::move(callback);
     timer->interval = std::max(0.f, interval);
-    timer->due = delay > 0.f ? delay : timer->interval;
+    timer->due = delay > 0.f ? static_cast<double>(delay) : timer->interval;
     timer->remaining = repeat;
     timer->generation = generation_;
     timers_.push_back(std::move(timer));
@@ -74,9 +76,9 @@ void Scheduler::update(float dt) {
         std::shared_ptr<Timer> timer = timers_[i];
         if (timer->cancelled || timer->generation > generation || paused_.count(timer->target)) continue;
         timer->elapsed += dt;
-        if (timer->elapsed < timer->due) continue;
-        const float elapsed = timer->elapsed;
-        timer->elapsed = 0.f;
+        if (!reached(timer->elapsed, timer->due)) continue;
+        const auto elapsed = static_cast<float>(timer->elapsed);
+        timer->elapsed = 0.0;
         timer->due = timer->interval;
         if (timer->remaining == 0)
             timer->cancelled = true;  // before the call, so the call may schedule its key again

@@ -1,7 +1,8 @@
 #pragma once
 // Timed calls keyed by (target, key), and the queue of functions for the engine thread.
 // Calls fire in the order they were scheduled; a call scheduled during an update first
-// counts time in the next one.
+// counts time in the next one. A delay of d seconds at a fixed step s fires on step d / s when
+// that is whole (float steps falling short by a hair still count, see StepTolerance.h).
 
 #include <cstdint>
 #include <functional>
