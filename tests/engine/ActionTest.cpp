@@ -220,6 +220,26 @@ TEST_F(ActionTest, RepeatForeverInsideASequenceOrSpawnRunsForGood) {
     EXPECT_FALSE(after);
 }
 
+TEST_F(ActionTest, AnActionRunningOnOneNodeIsRefusedForAnotherUntilItEnds) {
+    std::vector<std::string> errors;
+    eng::Log::setSink([&](eng::Log::Level, const std::string& line) { errors.push_back(line); });
+    Node* other = Node::create();
+    scene->addChild(other);
+    RefPtr<Action> move = MoveBy::create(1.f, Vec2(10, 0));
+    node->runAction(move.get());
+    other->runAction(move.get());
+    EXPECT_EQ(errors.size(), 1u);
+    EXPECT_EQ(move->getTarget(), node) << "the first node keeps its action";
+    step(1, 1.f);
+    EXPECT_FLOAT_EQ(node->getPositionX(), 10.f);
+    EXPECT_FLOAT_EQ(other->getPositionX(), 0.f);
+    // Once it has ended it may run again, anywhere.
+    other->runAction(move.get());
+    step(1, 1.f);
+    EXPECT_FLOAT_EQ(other->getPositionX(), 10.f);
+    EXPECT_EQ(errors.size(), 1u);
+}
+
 TEST_F(ActionTest, RotateToTurnsTheShortWayAndOtherTweensReachTheirTargets) {
     node->setRotation(350.f);
     node->runAction(RotateTo::create(1.f, 10.f));

@@ -29,6 +29,12 @@ ActionManager::Entry* ActionManager::find(const Node* target) const {
 
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
     if (!action || !target) return;
+    // An action holds the state of one run (its target, its start values); a second node
+    // would silently take it over from the first.
+    if (action->getTarget()) {
+        Log::error("ActionManager: an action already runs on a node; run a clone() on another");
+        return;
+    }
     Entry* entry = find(target);
     if (!entry) {
         entries_.push_back(std::make_unique<Entry>());
@@ -36,11 +42,6 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
         entry->target = target;
         entry->paused = paused;
     }
-    for (const auto& slot : entry->slots)
-        if (slot.action == action) {
-            Log::error("ActionManager: an action cannot run twice at once");
-            return;
-        }
     entry->slots.push_back({RefPtr<Action>(action), generation_});
     action->startWithTarget(target);
 }

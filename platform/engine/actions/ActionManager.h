@@ -19,7 +19,8 @@ public:
     ActionManager();
     ~ActionManager();
 
-    /// Starts `action` on `target` now; its first step is at the next update.
+    /// Starts `action` on `target` now; its first step is at the next update. An action that
+    /// is still running (on this node or another) is refused with a log line.
     void addAction(Action* action, Node* target, bool paused);
     void removeAction(Action* action);
     void removeAllActionsFromTarget(const Node* target);
