@@ -72,6 +72,28 @@ TEST_F(KeyValueStoreTest, EachTypeReadsBackAndAnyOtherTypeGivesTheDefault) {
     EXPECT_EQ(KeyValueStore::getInstance()->getIntegerForKey("i", 3), 3);
 }
 
+TEST_F(KeyValueStoreTest, AReadOfTheWrongTypeIsLoggedOncePerKeyAndType) {
+    std::vector<std::string> warnings;
+    eng::Log::setSink([&](eng::Log::Level level, const std::string& line) {
+        if (level == eng::Log::Level::Warn) warnings.push_back(line);
+    });
+    KeyValueStore::openInMemory();
+    KeyValueStore* s = KeyValueStore::getInstance();
+    s->setStringForKey("coin", "1500");
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(s->getIntegerForKey("coin", 200), 200);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("\"coin\""), std::string::npos) << warnings[0];
+    s->getBoolForKey("coin");
+    s->getBoolForKey("coin");
+    EXPECT_EQ(warnings.size(), 2u) << "another type read is another mistake";
+    s->getStringForKey("coin");
+    s->getIntegerForKey("missing");
+    s->setDoubleForKey("rate", 0.5);
+    s->getFloatForKey("rate");  // floats and doubles share the entry
+    EXPECT_EQ(warnings.size(), 2u);
+    eng::Log::setSink(nullptr);
+}
+
 TEST_F(KeyValueStoreTest, ValuesSurviveAProcessKilledRightAfterWriting) {
     KeyValueStore::openInMemory();  // the child must not inherit an open database file
     pid_t child = ::fork();

@@ -63,6 +63,16 @@ private:
     int rc_ = SQLITE_OK;
 };
 
+const char* kindName(int kind) {
+    switch (kind) {
+        case 1: return "an integer";
+        case 2: return "a double";
+        case 3: return "a bool";
+        case 4: return "a text";
+    }
+    return "an unknown type";
+}
+
 }  // namespace
 
 KeyValueStore& KeyValueStore::shared() {
@@ -259,7 +269,11 @@ KeyValueStore::Entry KeyValueStore::read(const std::string& key, Kind kind) {
         }
         if (rc == SQLITE_DONE) return entry;
         if (rc == SQLITE_ROW) {
-            if (sqlite3_column_int(st.get(), 0) != static_cast<int>(kind)) return entry;
+            const int stored = sqlite3_column_int(st.get(), 0);
+            if (stored != static_cast<int>(kind)) {
+                warnWrongType(key, stored, kind);
+                return entry;
+            }
             int type = sqlite3_column_type(st.get(), 1);
             switch (kind) {
                 case Kind::Integer:
@@ -284,6 +298,15 @@ KeyValueStore::Entry KeyValueStore::read(const std::string& key, Kind kind) {
         if (!handleFailure(rc, "read from the store")) return entry;
     }
     return entry;
+}
+
+// A key read as another type than it was written with is a mistake in the game's code (the
+// chips written as a double, read as an integer): say so, once, rather than silently hand out
+// the default on every read.
+void KeyValueStore::warnWrongType(const std::string& key, int stored, Kind asked) {
+    if (!warned_.emplace(key, asked).second) return;
+    Log::warn("store: \"" + key + "\" holds " + kindName(stored) + " but was read as " +
+              kindName(static_cast<int>(asked)) + "; giving the default");
 }
 
 template <typename Bind>

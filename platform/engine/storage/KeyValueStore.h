@@ -3,7 +3,9 @@
 
 #include <cstdint>
 #include <mutex>
+#include <set>
 #include <string>
+#include <utility>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -11,7 +13,11 @@ struct sqlite3_stmt;
 namespace eng {
 
 /// Typed, write-through key-value entries in one SQLite table. Every setter is durable when it
-/// returns; reading a missing key, or a key holding another type, gives the caller's default.
+/// returns; reading a missing key gives the caller's default.
+///
+/// One type per key: a key keeps the type it was written with everywhere in the game (floats
+/// and doubles count as one). A read of another type gives the default and logs a warning,
+/// once per key and type; writing another type replaces the entry with the new type.
 class KeyValueStore {
 public:
     /// The process-wide store; opened on first use in the writable directory.
@@ -74,6 +80,7 @@ private:
         std::string text;
     };
     Entry read(const std::string& key, Kind kind);
+    void warnWrongType(const std::string& key, int stored, Kind asked);
     template <typename Bind>
     void write(const std::string& key, Kind kind, Bind bind);
 
@@ -84,6 +91,7 @@ private:
     sqlite3_stmt* insert_ = nullptr;
     std::string path_;
     bool opened_ = false;
+    std::set<std::pair<std::string, Kind>> warned_;
 };
 
 }  // namespace eng
