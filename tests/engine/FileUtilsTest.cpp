@@ -111,6 +111,20 @@ TEST_F(FileUtilsTest, WritesReplaceTheFileAndFailuresLeaveItIntact) {
     EXPECT_FALSE(files->isFileExist(path));
 }
 
+TEST_F(FileUtilsTest, AReplacedFileKeepsItsModeAndANewOneIsReadableByAll) {
+    FileUtils* files = FileUtils::getInstance();
+    const std::string path = dataDir() + "notifications.json";
+    auto mode = [&] { return fs::status(path).permissions() & fs::perms::mask; };
+    using P = fs::perms;
+    ASSERT_TRUE(files->writeStringToFile("new", path));
+    EXPECT_EQ(mode(), P::owner_read | P::owner_write | P::group_read | P::others_read);
+    const P chosen = P::owner_read | P::owner_write | P::group_read | P::group_write;
+    fs::permissions(path, chosen);
+    ASSERT_TRUE(files->writeStringToFile("again", path));
+    EXPECT_EQ(mode(), chosen);
+    EXPECT_EQ(files->getStringFromFile(path), "again");
+}
+
 TEST_F(FileUtilsTest, AWriterKilledMidWriteLeavesTheOldOrTheNewContent) {
     const std::string path = dataDir() + "big.txt";
     const std::string oldText(4 << 20, 'o');

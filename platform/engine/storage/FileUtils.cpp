@@ -175,7 +175,11 @@ bool FileUtils::writeBytes(const void* data, std::size_t size, const std::string
         Log::error("FileUtils: cannot create a temporary file for '" + fullPath + "': " + errnoText());
         return false;
     }
-    bool ok = writeAll(fd, static_cast<const char*>(data), size) && ::fsync(fd) == 0;
+    // The temporary file is private (0600); the file it replaces keeps the mode it had, and a
+    // new one gets the usual 0644.
+    struct stat old {};
+    const mode_t mode = ::stat(fullPath.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
+    bool ok = ::fchmod(fd, mode) == 0 && writeAll(fd, static_cast<const char*>(data), size) && ::fsync(fd) == 0;
     const std::string failure = ok ? std::string() : errnoText();
     if (::close(fd) != 0 && ok) ok = false;
     if (ok && ::rename(pattern.c_str(), fullPath.c_str()) != 0) ok = false;
