@@ -4,6 +4,7 @@
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/MoveBy.h"
 #include "engine/base/AutoreleasePool.h"
+#include "engine/base/Log.h"
 #include "engine/base/RefPtr.h"
 #include "engine/core/Director.h"
 #include "engine/scene/Node.h"
@@ -13,6 +14,12 @@ using namespace eng;
 
 namespace {
 class NodeTest : public EngineTest {};
+
+#ifndef NDEBUG
+// The caller's bug under test. The sanitizer's type check at the call site would read the freed
+// object itself before the engine could report the mistake, so it is off for this one call.
+__attribute__((no_sanitize("vptr"))) void releaseAgain(Ref* object) { object->release(); }
+#endif
 
 std::vector<std::string> childNames(const Node* parent) {
     std::vector<std::string> names;
@@ -30,6 +37,21 @@ TEST_F(NodeTest, AutoreleasedObjectsLiveUntilTheFrameEndsUnlessRetained) {
     step();
     EXPECT_EQ(kept->getReferenceCount(), 1u);
     EXPECT_FALSE(AutoreleasePool::getInstance()->contains(dropped));
+}
+
+TEST_F(NodeTest, ADoubleReleaseIsReportedWithoutTouchingTheFreedObject) {
+#ifdef NDEBUG
+    GTEST_SKIP() << "only debug builds (the sanitizer suite) keep the record of live objects";
+#else
+    std::vector<std::string> errors;
+    eng::Log::setSink([&](eng::Log::Level, const std::string& line) { errors.push_back(line); });
+    struct Plain : Ref {};
+    Ref* object = new Plain();  // not pooled: this test holds the only reference
+    object->release();
+    releaseAgain(object);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("already destroyed"), std::string::npos);
+#endif
 }
 
 TEST_F(NodeTest, ChildrenSortByLocalZThenArrivalAndReorderMovesToTheBack) {

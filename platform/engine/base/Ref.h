@@ -12,17 +12,19 @@ class Ref {
 public:
     Ref(const Ref&) = delete;
     Ref& operator=(const Ref&) = delete;
-    virtual ~Ref() = default;
+    virtual ~Ref();
 
     void retain();
-    /// Drops one reference; the object is deleted when none is left.
+    /// Drops one reference; the object is deleted when none is left. Debug builds keep a
+    /// record of the live objects, so a release of an object already destroyed is reported
+    /// (and ignored) without reading its freed memory; release builds cannot tell.
     void release();
     /// Hands one reference to the autorelease pool (released when the frame ends).
     Ref* autorelease();
     unsigned getReferenceCount() const { return refCount_.load(std::memory_order_relaxed); }
 
 protected:
-    Ref() = default;
+    Ref();
 
 private:
     // Atomic because tasks posted from other threads may carry references.
