@@ -4,8 +4,23 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "engine/core/Director.h"
 
 namespace {
+
+// Records each size change with the frame the director had when the handler ran.
+class SizeRecordingApplication : public QuietApplication {
+public:
+    void applicationScreenSizeChanged(int w, int h) override {
+        const eng::Size frame = eng::Director::getInstance()->getFrameSize();
+        sizes.push_back(std::to_string(w) + "x" + std::to_string(h) + " frame " +
+                        std::to_string(static_cast<int>(frame.width)) + "x" + std::to_string(static_cast<int>(frame.height)));
+    }
+    std::vector<std::string> sizes;
+};
 
 TEST(Application, LanguageComesFromTheLocaleOrTheOverride) {
     struct Case {
@@ -55,6 +70,17 @@ TEST(Application, OnlyWebAddressesReachTheSpawnerAsOneArgument) {
 
     app.setSpawner([](const std::vector<std::string>&) { return false; });
     EXPECT_FALSE(app.openURL("https://example.org"));
+}
+
+TEST(Application, OneCallResizesTheFrameBeforeTheHandlerRuns) {
+    eng::Director::getInstance()->reset();
+    SizeRecordingApplication app;
+    app.changeScreenSize(540, 960);
+    app.changeScreenSize(0, 0);  // minimised: the frame stays, the handler hears of it
+    app.changeScreenSize(1920, 1080);
+    EXPECT_EQ(app.sizes, (std::vector<std::string>{"540x960 frame 540x960", "0x0 frame 540x960",
+                                                   "1920x1080 frame 1920x1080"}));
+    eng::Director::getInstance()->reset();
 }
 
 TEST(Application, EndReachesTheRunner) {

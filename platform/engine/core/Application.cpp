@@ -1,6 +1,7 @@
 #include "engine/core/Application.h"
 
 #include "engine/base/Log.h"
+#include "engine/core/Director.h"
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -53,6 +54,12 @@ Application::~Application() {
 }
 
 Application* Application::getInstance() { return g_instance; }
+
+void Application::changeScreenSize(int width, int height) {
+    if (width > 0 && height > 0)
+        Director::getInstance()->setFrameSize(Size(static_cast<float>(width), static_cast<float>(height)));
+    applicationScreenSizeChanged(width, height);
+}
 
 void Application::setGLContextAttrs(const GLContextAttrs& attrs) { g_glContextAttrs = attrs; }
 

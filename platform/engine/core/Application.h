@@ -39,6 +39,11 @@ public:
     /// Called before the window exists; the delegate sets its attributes here.
     virtual void initGLContextAttrs() {}
     virtual void applicationScreenSizeChanged(int newWidth, int newHeight) {}
+    /// What a window resize or a turned phone does, in one call (the runner, and tests that
+    /// flip the orientation): the director's frame becomes `width` x `height` pixels and the
+    /// delegate's screen-size handler runs. An empty size (a minimised window) reaches only the
+    /// handler.
+    void changeScreenSize(int width, int height);
 
     static void setGLContextAttrs(const GLContextAttrs& attrs);
     static GLContextAttrs getGLContextAttrs();
