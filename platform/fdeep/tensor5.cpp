@@ -17,7 +17,11 @@ namespace {
 std::string show_value(float_type value) {
     char digits[64];
     std::snprintf(digits, sizeof digits, "%.4f", std::fabs(static_cast<double>(value)));
-    return (value < 0 ? "-" : "") + std::string(digits);
+    // Appended rather than `"-" + std::string(digits)`: GCC 12 at -O3 reports a false -Wrestrict
+    // on inlined string concatenation, which fails the build under -Werror.
+    std::string text(value < 0 ? "-" : "");
+    text += digits;
+    return text;
 }
 
 // Writes the block of dimension `dim` that starts at value `offset`.
