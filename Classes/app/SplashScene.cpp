@@ -31,6 +31,11 @@ bool& startUpFlag() {
     return done;
 }
 
+std::string& firstScreen() {
+    static std::string name;
+    return name;
+}
+
 SplashScene::ResumeCheck& resumeCheck() {
     static SplashScene::ResumeCheck check;
     return check;
@@ -52,7 +57,12 @@ void SplashScene::setResumeCheck(ResumeCheck check) { resumeCheck() = std::move(
 
 bool SplashScene::startUpDone() { return startUpFlag(); }
 
-void SplashScene::resetStartUp() { startUpFlag() = false; }
+void SplashScene::resetStartUp() {
+    startUpFlag() = false;
+    firstScreen().clear();
+}
+
+void SplashScene::setFirstScreen(const std::string& name) { firstScreen() = name; }
 
 eng::Scene* SplashScene::createScene(int) {
     eng::Scene* scene = eng::Scene::create();
@@ -116,6 +126,14 @@ void SplashScene::GoToMainMenuScene(float) {
     SoundManager::preloadSounds();
     services->preload();
 
+    if (!firstScreen().empty()) {
+        // Any screen may be asked for, so both the table's and the lobby's sheets.
+        startUpFlag() = true;
+        Operations::ImageFileAdd("game-1.plist");
+        Operations::ImageFileAdd("main.plist");
+        ScreenCatalogue::open(firstScreen());
+        return;
+    }
     const std::optional<std::string> saved = FileOperation::readFromFile(kSavedGame, true, kSavedGameLimit);
     startUpFlag() = true;
     const std::string problem = saved ? resumeProblem(*saved) : "larger than 1 MiB";

@@ -29,6 +29,9 @@ public:
     static bool startUpDone();
     // Tests: a fresh run.
     static void resetStartUp();
+    // The screen the start-up work opens instead of the menu or the saved match (the runner's
+    // --open); the saved game is then left untouched. Empty for the usual way.
+    static void setFirstScreen(const std::string& name);
 
     // Why the parsed saved match cannot be played on, or empty when it can. The start-up asks it
     // before it opens the table for the saved match, so that a file the table would refuse never

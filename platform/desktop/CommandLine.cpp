@@ -55,6 +55,10 @@ std::optional<CommandLine> CommandLine::parse(int argc, const char* const* argv,
             }
         } else if (arg == "--screenshot") {
             if (!value(cl.screenshot)) return std::nullopt;
+        } else if (arg == "--dump-scene") {
+            if (!value(cl.dumpScene)) return std::nullopt;
+        } else if (arg == "--open") {
+            if (!value(cl.open)) return std::nullopt;
         } else if (arg == "--data-dir") {
             if (!value(cl.dataDir)) return std::nullopt;
             // An empty path would quietly mean the player's own profile.
@@ -124,6 +128,8 @@ std::string CommandLine::usage() {
            "  --headless         draw offscreen without a window (for screenshots and CI)\n"
            "  --frames N         stop after N frames (headless default 1)\n"
            "  --screenshot PATH  write the last frame as PNG when stopping\n"
+           "  --dump-scene PATH  write the running scene's node tree as JSON when stopping\n"
+           "  --open SCREEN      start on this screen after the start-up (menu, table, ...)\n"
            "  --data-dir DIR     keep the profile and the saved game in DIR\n"
            "  --lang CODE        play in this language (en, tr, de, fr, pt)\n"
            "  --verbose          print every analytics event and reminder\n"

@@ -14,6 +14,8 @@ struct CommandLine {
     bool headless = false;
     int frames = -1;  // -1: until the window closes
     std::string screenshot;
+    std::string dumpScene;  // the running scene's node tree as JSON, written when stopping
+    std::string open;       // the screen to start on after the start-up work ("" for the usual)
     std::string dataDir;
     std::string language;
     bool help = false;

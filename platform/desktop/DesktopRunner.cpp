@@ -1,7 +1,9 @@
 #include "DesktopRunner.h"
 
 #include <SDL.h>
+#include <signal.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -14,7 +16,9 @@
 #include "engine/input/KeyCode.h"
 #include "engine/render/GLContext.h"
 #include "engine/render/GLRenderer.h"
+#include "engine/scene/Scene.h"
 #include "engine/storage/FileUtils.h"
+#include "engine/testing/SceneDump.h"
 #include "engine/ui/TextInput.h"
 
 namespace desktop {
@@ -48,6 +52,54 @@ int engineKey(SDL_Keycode key) {
     }
 }
 
+volatile std::sig_atomic_t g_stopSignal = 0;
+void onStopSignal(int) { g_stopSignal = 1; }
+
+// SIGINT and SIGTERM end the loop at the next frame, the way closing the window does, while
+// the runner is running; the handlers before it come back afterwards.
+class StopSignals {
+public:
+    StopSignals() {
+        g_stopSignal = 0;
+        struct sigaction action {};
+        action.sa_handler = onStopSignal;
+        sigemptyset(&action.sa_mask);
+        sigaction(SIGINT, &action, &oldInt_);
+        sigaction(SIGTERM, &action, &oldTerm_);
+    }
+    ~StopSignals() {
+        sigaction(SIGINT, &oldInt_, nullptr);
+        sigaction(SIGTERM, &oldTerm_, nullptr);
+    }
+    StopSignals(const StopSignals&) = delete;
+    StopSignals& operator=(const StopSignals&) = delete;
+    bool raised() const { return g_stopSignal != 0; }
+
+private:
+    struct sigaction oldInt_ {};
+    struct sigaction oldTerm_ {};
+};
+
+// The pictures of the last frame and of its scene tree, as the options ask; false when one
+// could not be written.
+bool writeStopRecords(const CommandLine& options, bool frameUnpresented) {
+    eng::Director* director = eng::Director::getInstance();
+    bool ok = true;
+    if (!options.screenshot.empty()) {
+        // The window may have closed after its frame went to the screen: draw it once more.
+        if (!frameUnpresented) director->drawScene();
+        if (!director->getRenderer()->readFrame().savePNG(options.screenshot)) {
+            std::fprintf(stderr, "hearts: cannot write the screenshot %s\n", options.screenshot.c_str());
+            ok = false;
+        }
+    }
+    if (!options.dumpScene.empty() && !eng::testing::SceneDump::write(director->getRunningScene(), options.dumpScene)) {
+        std::fprintf(stderr, "hearts: cannot write the scene dump %s\n", options.dumpScene.c_str());
+        ok = false;
+    }
+    return ok;
+}
+
 }  // namespace
 
 int DesktopRunner::run(eng::Application& app, const std::function<void()>& beforeLaunch) {
@@ -78,6 +130,9 @@ int DesktopRunner::run(eng::Application& app, const std::function<void()>& befor
     }
     if (!options_.language.empty()) app.setLanguageOverride(options_.language);
 
+    // The runner handles the stop signals itself (below), also when it is started in the
+    // background, where the shell leaves SIGINT ignored and SDL would not take it.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     app.initGLContextAttrs();
     const eng::GLContextAttrs attrs = eng::Application::getGLContextAttrs();
     eng::GLContext::Options window;
@@ -101,6 +156,8 @@ int DesktopRunner::run(eng::Application& app, const std::function<void()>& befor
     director->setFrameSize(context->drawableSize());
 
     bool running = true;
+    bool closed = false;  // by the player: the window's close button, or a stop signal
+    const StopSignals signals;
     app.setEndHandler([&running] { running = false; });
     // Typed text flows only while a text field holds the keyboard.
     SDL_StopTextInput();
@@ -136,10 +193,17 @@ int DesktopRunner::run(eng::Application& app, const std::function<void()>& befor
     int frames = 0;
     bool frameUnpresented = false;
     while (running && !director->isEndRequested()) {
+        if (signals.raised()) {
+            closed = true;
+            break;
+        }
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             switch (e.type) {
-                case SDL_QUIT: running = false; break;
+                case SDL_QUIT:
+                    closed = true;
+                    running = false;
+                    break;
                 case SDL_MOUSEBUTTONDOWN:
                 case SDL_MOUSEBUTTONUP:
                     if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
@@ -174,8 +238,7 @@ int DesktopRunner::run(eng::Application& app, const std::function<void()>& befor
                     switch (e.window.event) {
                         case SDL_WINDOWEVENT_SIZE_CHANGED: {
                             const eng::Size d = context->drawableSize();
-                            director->setFrameSize(d);
-                            app.applicationScreenSizeChanged(static_cast<int>(d.width), static_cast<int>(d.height));
+                            app.changeScreenSize(static_cast<int>(d.width), static_cast<int>(d.height));
                             break;
                         }
                         case SDL_WINDOWEVENT_MINIMIZED:
@@ -220,15 +283,10 @@ int DesktopRunner::run(eng::Application& app, const std::function<void()>& befor
         if (!options_.headless) context->swap();
         frameUnpresented = false;
     }
-    int code = 0;
-    if (!options_.screenshot.empty()) {
-        // The window may have closed after its frame went to the screen: draw it once more.
-        if (!frameUnpresented) director->drawScene();
-        if (!director->getRenderer()->readFrame().savePNG(options_.screenshot)) {
-            std::fprintf(stderr, "hearts: cannot write the screenshot %s\n", options_.screenshot.c_str());
-            code = 1;
-        }
-    }
+    // A player leaving is a phone sent to the background: the game saves a match in progress
+    // there before the program goes.
+    if (closed) setBackground(true);
+    const int code = writeStopRecords(options_, frameUnpresented) ? 0 : 1;
     app.setEndHandler(nullptr);
     eng::TextInput::setImeHandler(nullptr);
     director->reset();  // scenes and textures go while the context still exists

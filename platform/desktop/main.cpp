@@ -9,6 +9,8 @@
 #include "DemoApplication.h"
 #include "DesktopRunner.h"
 #include "app/AppShell.h"
+#include "app/ScreenCatalogue.h"
+#include "app/SplashScene.h"
 #include "game/GameScreens.h"
 #include "host/DesktopHost.h"
 #include "host/HostBridge.h"
@@ -29,6 +31,16 @@ int main(int argc, char** argv) {
         return desktop::DesktopRunner(*options).run(demo);
     }
     GameScreens::registerAll();
+    if (!options->open.empty()) {
+        if (!ScreenCatalogue::has(options->open)) {
+            std::string names;
+            for (const std::string& name : ScreenCatalogue::names()) names += (names.empty() ? "" : ", ") + name;
+            std::fprintf(stderr, "hearts: --open: no screen is called \"%s\"; the screens are: %s\n",
+                         options->open.c_str(), names.c_str());
+            return 2;
+        }
+        SplashScene::setFirstScreen(options->open);
+    }
     AppShell* app = AppShell::startUp();
     host::DesktopHost::Options hostOptions;
     hostOptions.verbose = options->verbose;

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <rapidjson/document.h>
 
 #include "support/CapturingRenderer.h"
 #include "support/EngineTest.h"
@@ -8,7 +9,10 @@
 #include "engine/scene/LayerGradient.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "engine/testing/SceneDump.h"
 #include "engine/testing/SceneQuery.h"
+#include "engine/text/Label.h"
+#include "engine/ui/Button.h"
 
 using namespace eng;
 
@@ -127,4 +131,38 @@ TEST_F(DrawTest, SceneQueryFindsNodesByNamePathAndReportsThem) {
     EXPECT_EQ(info.position, Vec2(12, 34));
     EXPECT_EQ(info.opacity, 200);
     EXPECT_NE(eng::testing::SceneQuery::dump(scene).find("Sprite 'playButton'"), std::string::npos);
+}
+
+TEST_F(DrawTest, SceneDumpGivesWorldPlacesAndTheWordsOnScreen) {
+    Node* layer = Node::create();
+    layer->setName("layer");
+    layer->setPosition(100, 50);
+    layer->setScale(2.f);
+    scene->addChild(layer);
+    Label* caption = Label::createWithTTF("PLAY", "/usr/share/fonts/truetype/lato/Lato-Regular.ttf", 20);
+    caption->setName("caption");
+    caption->setPosition(10, 5);
+    caption->setVisible(false);
+    layer->addChild(caption, 4);
+    auto* ok = ui::Button::create();
+    ok->setTitleText("OK");
+    ok->setName("ok");
+    ok->setOpacity(128);
+    scene->addChild(ok);
+
+    rapidjson::Document tree;
+    tree.Parse(eng::testing::SceneDump::toJson(scene).c_str());
+    ASSERT_TRUE(tree.IsObject());
+    const rapidjson::Value& dumped = tree["children"][0]["children"][0];
+    EXPECT_STREQ(dumped["kind"].GetString(), "Label");
+    EXPECT_STREQ(dumped["text"].GetString(), "PLAY");
+    EXPECT_FLOAT_EQ(dumped["position"][0].GetFloat(), 120.f);  // 100 + 2 * 10
+    EXPECT_FLOAT_EQ(dumped["position"][1].GetFloat(), 60.f);
+    EXPECT_EQ(dumped["z"].GetInt(), 4);
+    EXPECT_FALSE(dumped["visible"].GetBool());
+    EXPECT_GT(dumped["size"][0].GetFloat(), 0.f);
+    const rapidjson::Value& button = tree["children"][1];
+    EXPECT_STREQ(button["text"].GetString(), "OK");
+    EXPECT_EQ(button["opacity"].GetInt(), 128);
+    EXPECT_STREQ(eng::testing::SceneDump::toJson(nullptr).c_str(), "null\n");
 }

@@ -120,11 +120,11 @@ TEST(DesktopEvents, DesktopInputBecomesTheEnginesEvents) {
     if (code == 3) GTEST_SKIP() << "no OpenGL ES context";
     ASSERT_EQ(code, 0);
     // Lifecycle calls and typed text go out as the events arrive; touches and keys wait for the
-    // frame's input stage.
+    // frame's input stage. Closing the window sends the game to the background before it ends.
     // Screen y runs down from the top of the 540-pixel frame; the world's y runs up.
     const std::vector<std::string> expected{"typing on",    "background",    "foreground",    "size 960x540",
                                             "text ğ",       "began 100,500", "moved 120,490", "ended 130,480",
-                                            "key 6"};
+                                            "key 6",        "background"};
     EXPECT_EQ(app.log, expected);
     EXPECT_EQ(eng::Director::getInstance()->getRunningScene(), nullptr);  // torn down at the end
     eng::TextInput::detach(&app);

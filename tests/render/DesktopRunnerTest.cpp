@@ -9,6 +9,11 @@
 #include <filesystem>
 #include <string>
 
+#include <fstream>
+#include <sstream>
+
+#include <rapidjson/document.h>
+
 #include "engine/testing/DemoScene.h"
 #include "support/ProgramRun.h"
 
@@ -76,6 +81,23 @@ void expectDemo(const Shot& shot) {
 // The runner's exit code when it has no GL context to draw with.
 bool noGL(const Outcome& r) { return r.code == 3 && r.output.find("cannot draw") != std::string::npos; }
 
+// The first node below `node` (itself included) with the name, or null.
+const rapidjson::Value* findNamed(const rapidjson::Value& node, const std::string& name) {
+    if (!node.IsObject()) return nullptr;
+    if (node.HasMember("name") && node["name"].IsString() && name == node["name"].GetString()) return &node;
+    if (!node.HasMember("children") || !node["children"].IsArray()) return nullptr;
+    for (const auto& child : node["children"].GetArray())
+        if (const rapidjson::Value* found = findNamed(child, name)) return found;
+    return nullptr;
+}
+
+std::string readText(const fs::path& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
 class DesktopRunner : public ::testing::Test {
 protected:
     static void TearDownTestSuite() { fs::remove_all(scratchRoot()); }
@@ -114,6 +136,55 @@ TEST_F(DesktopRunner, HeadlessRunWritesTheLastFrame) {
     const Outcome unwritable = run(hearts() + " --headless --screenshot /nonexistent-dir/x.png");
     EXPECT_EQ(unwritable.code, 1);
     EXPECT_NE(unwritable.output.find("cannot write the screenshot"), std::string::npos);
+}
+
+TEST_F(DesktopRunner, SceneDumpAndOpenShowTheScreenAsked) {
+    // The splash shows for half a second, 15 frames at 30 per second; --open goes on to the
+    // named screen after it instead of the menu.
+    const struct {
+        const char* options;
+        const char* layer;
+    } cases[] = {
+        {"--frames 10", "SplashScene"},
+        {"--frames 20", "MainMenuScene"},
+        {"--frames 20 --open wheel", "WheelScene"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.options);
+        const fs::path json = scratch("scene.json");
+        const Outcome r = run(hearts() + " --headless " + c.options + " --dump-scene " + json.string());
+        if (noGL(r)) GTEST_SKIP() << r.output;
+        ASSERT_EQ(r.code, 0) << r.output;
+        rapidjson::Document tree;
+        tree.Parse(readText(json).c_str());
+        ASSERT_TRUE(tree.IsObject()) << readText(json);
+        EXPECT_STREQ(tree["kind"].GetString(), "Scene");
+        const rapidjson::Value* layer = findNamed(tree, c.layer);
+        ASSERT_NE(layer, nullptr);
+        for (const char* key : {"kind", "tag", "position", "size", "visible", "opacity", "z", "children"})
+            EXPECT_TRUE(layer->HasMember(key)) << key;
+    }
+
+    const Outcome unknown = run(hearts() + " --headless --open nowhere");
+    EXPECT_NE(unknown.code, 0);
+    EXPECT_NE(unknown.output.find("\"nowhere\""), std::string::npos) << unknown.output;
+    EXPECT_NE(unknown.output.find("menu, rooms, stake, wheel, market, profile, settings, rules, table, win, lose"),
+              std::string::npos)
+        << unknown.output;
+}
+
+TEST_F(DesktopRunner, AStopSignalTakesTheGameThroughTheBackgroundFirst) {
+    for (const char* signal : {"INT", "TERM"}) {
+        SCOPED_TRACE(signal);
+        const fs::path data = scratch(std::string("signal-") + signal);
+        // Started in the background of a script, where the shell leaves SIGINT ignored.
+        const Outcome r = run(std::string(HEARTS_BINARY_DIR) + "/hearts --data-dir " + data.string() +
+                              " --headless --frames 100000000 & pid=$!; sleep 1; kill -" + signal +
+                              " $pid; wait $pid; echo exit=$?");
+        if (noGL(r)) GTEST_SKIP() << r.output;
+        EXPECT_NE(r.output.find("exit=0"), std::string::npos) << r.output;
+        EXPECT_NE(readText(data / "analytics.jsonl").find("APPLICATION_DIDENTERBACKGROUND"), std::string::npos);
+    }
 }
 
 TEST_F(DesktopRunner, WithoutADisplayItSaysSoAndFails) {
