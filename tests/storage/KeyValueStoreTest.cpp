@@ -121,6 +121,41 @@ TEST_F(KeyValueStoreTest, ValuesSurviveAProcessKilledRightAfterWriting) {
     EXPECT_EQ(s->getStringForKey("name"), "Player");
 }
 
+TEST_F(KeyValueStoreTest, ABatchReachesTheDiskWholeOrNotAtAll) {
+    // A purchase: the chips go down and the item becomes owned, or neither happens.
+    for (const bool committed : {false, true}) {
+        SCOPED_TRACE(committed ? "killed after the commit" : "killed between the writes");
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        ASSERT_TRUE(KeyValueStore::openAt(dir_.string()));
+        KeyValueStore::getInstance()->setDoubleForKey("coin", 5000.0);
+        KeyValueStore::openInMemory();  // the child must not inherit an open database file
+        pid_t child = ::fork();
+        ASSERT_NE(child, -1);
+        if (child == 0) {
+            if (!KeyValueStore::openAt(dir_.string())) ::_exit(3);
+            KeyValueStore* s = KeyValueStore::getInstance();
+            s->beginBatch();
+            s->setDoubleForKey("coin", 4000.0);
+            s->beginBatch();  // a nested batch commits with the outer one
+            s->setStringForKey("owned", "avatar7");
+            s->commitBatch();
+            if (s->getStringForKey("owned") != "avatar7") ::_exit(5);
+            if (committed) s->commitBatch();
+            ::kill(::getpid(), SIGKILL);
+            ::_exit(4);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "child exited with " << status;
+        ASSERT_TRUE(KeyValueStore::openAt(dir_.string()));
+        KeyValueStore* s = KeyValueStore::getInstance();
+        EXPECT_EQ(s->getDoubleForKey("coin"), committed ? 4000.0 : 5000.0);
+        EXPECT_EQ(s->getStringForKey("owned", "none"), committed ? "avatar7" : "none");
+        EXPECT_FALSE(s->inBatch());
+    }
+}
+
 TEST_F(KeyValueStoreTest, ADamagedFileIsMovedAsideAndAFreshStoreUsed) {
     {
         std::ofstream out(file(), std::ios::binary);

@@ -123,10 +123,36 @@ void KeyValueStore::close() {
         sqlite3_finalize(*cached);
         *cached = nullptr;
     }
+    // An open batch goes with its database (closing rolls it back).
     if (db_) sqlite3_close_v2(db_);
     db_ = nullptr;
     path_.clear();
     opened_ = false;
+    batchDepth_ = 0;
+}
+
+void KeyValueStore::beginBatch() {
+    std::lock_guard lock(mutex_);
+    if (batchDepth_++ > 0 || !db_) return;
+    const int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        // The writes still happen, each durable on its own.
+        Log::error(std::string("store: cannot start a batch: ") + sqlite3_errmsg(db_));
+        batchDepth_ = 0;
+    }
+}
+
+void KeyValueStore::commitBatch() {
+    std::lock_guard lock(mutex_);
+    if (batchDepth_ == 0) {
+        Log::error("store: commitBatch without beginBatch");
+        return;
+    }
+    if (--batchDepth_ > 0 || !db_ || sqlite3_get_autocommit(db_)) return;
+    if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        Log::error(std::string("store: cannot commit a batch: ") + sqlite3_errmsg(db_));
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
 }
 
 void KeyValueStore::openMemory() {

@@ -49,6 +49,13 @@ public:
     /// Kept for callers written against a buffered store: every set is already durable.
     void flush() {}
 
+    /// Writes between beginBatch and commitBatch reach the disk together, durable when
+    /// commitBatch returns (the chips and what they bought): a crash in between leaves none of
+    /// them. Batches nest; only the outermost commit writes. Reads inside a batch see its writes.
+    void beginBatch();
+    void commitBatch();
+    bool inBatch() const { return batchDepth_ > 0; }
+
     /// The database file in use; empty in memory.
     const std::string& getPath() const { return path_; }
     bool isInMemory() const { return path_.empty(); }
@@ -91,6 +98,7 @@ private:
     sqlite3_stmt* insert_ = nullptr;
     std::string path_;
     bool opened_ = false;
+    int batchDepth_ = 0;
     std::set<std::pair<std::string, Kind>> warned_;
 };
 
