@@ -102,10 +102,14 @@ TEST_F(CacheTest, MissingSheetFrameOrPictureIsLoggedAndShownAsAPlaceholder) {
     Sprite* byFile = Sprite::create("backgrounds/none.jpg");
     for (Sprite* s : {byFrame, byFile}) {
         ASSERT_NE(s, nullptr);
-        ASSERT_NE(s->getTexture(), nullptr);
-        EXPECT_TRUE(s->getTexture()->isPlaceholder());
+        EXPECT_TRUE(s->isPlaceholder());
         EXPECT_EQ(s->getContentSize(), Size(2, 2));
     }
+    // Showing a real picture afterwards is no longer a placeholder; an empty sprite never was.
+    writePng(dataDir() + "real.png", 4, 4);
+    byFile->setTexture(dataDir() + "real.png");
+    EXPECT_FALSE(byFile->isPlaceholder());
+    EXPECT_FALSE(Sprite::create()->isPlaceholder());
     EXPECT_EQ(errors.size(), 5u);
 }
 

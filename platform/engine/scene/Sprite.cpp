@@ -159,6 +159,8 @@ void Sprite::draw(Renderer& renderer, const AffineTransform& world, std::uint8_t
     renderer.drawTriangles(texture_.get(), vertices, indices, programState_.get(), blend_);
 }
 
+bool Sprite::isPlaceholder() const { return texture_ && texture_->isPlaceholder(); }
+
 std::string Sprite::describe() const { return !frameName_.empty() ? frameName_ : fileName_; }
 
 }  // namespace eng

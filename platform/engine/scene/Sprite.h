@@ -13,8 +13,11 @@ namespace eng {
 class Texture2D;
 
 /// A picture: a texture rectangle (usually a sprite frame) drawn over the content size, so
-/// setting the content size stretches it. A missing frame or file shows the logged 2x2
-/// magenta placeholder. Anchor point (0.5, 0.5).
+/// setting the content size stretches it. Anchor point (0.5, 0.5).
+///
+/// Missing pictures: the create functions never return null for a frame or file that does not
+/// exist. The sprite shows the logged 2x2 magenta placeholder instead, and isPlaceholder() is
+/// how a caller finds out (a screen logs its own error for a missing background that way).
 class Sprite : public Node {
 public:
     static Sprite* create();
@@ -33,6 +36,8 @@ public:
     void setTexture(const std::string& file);
     void setTexture(Texture2D* texture);
     Texture2D* getTexture() const { return texture_.get(); }
+    /// True while the sprite shows the placeholder of a missing frame or file.
+    bool isPlaceholder() const;
     /// Shows a rectangle (points) of the current texture; the content size becomes its size.
     void setTextureRect(const Rect& rectInPoints);
     Rect getTextureRect() const;
