@@ -80,7 +80,10 @@ Texture2D* Texture2D::createPlaceholder(const std::string& missingPath) {
     Image image;
     image.width = 2;
     image.height = 2;
-    for (int i = 0; i < 4; ++i) image.rgba.insert(image.rgba.end(), {255, 0, 255, 255});
+    // Four magenta pixels, filled in place: GCC 12 at -O3 misreads repeated inserts as an
+    // overflow.
+    image.rgba.assign(4 * 4, 255);
+    for (std::size_t i = 1; i < image.rgba.size(); i += 4) image.rgba[i] = 0;
     Texture2D* t = createWithImage(image, missingPath);
     t->placeholder_ = true;
     return t;

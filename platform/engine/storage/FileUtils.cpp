@@ -169,7 +169,11 @@ bool FileUtils::writeBytes(const void* data, std::size_t size, const std::string
     }
     const fs::path target(fullPath);
     const fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    std::string pattern = (dir / ("." + target.filename().string() + ".tmpXXXXXX")).string();
+    // Built by appending: GCC 12 at -O3 reports a false -Wrestrict on "." + name.
+    std::string hidden(".");
+    hidden += target.filename().string();
+    hidden += ".tmpXXXXXX";
+    std::string pattern = (dir / hidden).string();
     const int fd = ::mkstemp(pattern.data());
     if (fd < 0) {
         Log::error("FileUtils: cannot create a temporary file for '" + fullPath + "': " + errnoText());
