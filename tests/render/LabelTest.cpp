@@ -234,3 +234,36 @@ TEST(LabelDrawing, ALongTextDrawsItsVisibleLinesFromOneSmallAtlas) {
     EXPECT_GT(inkedRows, 10);
     d->reset();
 }
+
+TEST(LabelDrawing, BoldThickensTheStrokesAndKeepsTheSize) {
+    HEARTS_REQUIRE_GL();
+    if (!FontFace::get(kFont, 40)) GTEST_SKIP() << "the Lato font (fonts-lato) is not installed";
+    Director::getInstance()->reset();
+    testsupport::GLTestContext::get()->installInDirector();
+    Scene* scene = Scene::create();
+    Label* plain = Label::createWithTTF("PLAY FREE", kFont, 40);
+    Label* bold = Label::createWithTTF("PLAY FREE", kFont, 40);
+    bold->enableBold();
+    EXPECT_EQ(bold->getContentSize(), plain->getContentSize());
+    plain->setPosition(240, 400);
+    bold->setPosition(720, 400);
+    scene->addChild(plain);
+    scene->addChild(bold);
+    Director* d = Director::getInstance();
+    d->runWithScene(scene);
+    d->step(1.f / 30.f);
+    const Image frame = d->getRenderer()->readFrame();
+    auto ink = [&](int fromX) {
+        int inked = 0;
+        for (int y = 0; y < frame.height; ++y)
+            for (int x = fromX; x < fromX + frame.width / 2; ++x)
+                if (frame.pixel(x, y).r > 128) ++inked;
+        return inked;
+    };
+    const int thin = ink(0), thick = ink(frame.width / 2);
+    EXPECT_GT(thin, 500);
+    EXPECT_GT(thick, thin * 6 / 5) << "bold " << thick << " against " << thin;
+    bold->disableEffect();
+    EXPECT_FALSE(bold->isBoldEnabled());
+    d->reset();
+}

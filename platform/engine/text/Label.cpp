@@ -177,11 +177,14 @@ void Label::enableGlow(const Color4B& color) {
 
 void Label::enableUnderline() { underline_ = true; }
 
+void Label::enableBold() { bold_ = true; }
+
 void Label::disableEffect() {
     shadow_ = false;
     outlineSize_ = 0;
     glow_ = false;
     underline_ = false;
+    bold_ = false;
 }
 
 void Label::draw(Renderer& renderer, const AffineTransform& world, uint8_t displayedOpacity, Color3B displayedColor) {
@@ -205,6 +208,10 @@ void Label::draw(Renderer& renderer, const AffineTransform& world, uint8_t displ
     if (outlineSize_ > 0)
         if (FontFace* o = FontFace::get(fontFile_, fill->pixelSize(), std::max(1, static_cast<int>(std::lround(outlineSize_ * s)))))
             layers.push_back({o, outlineColor_, {}, true});
+    if (bold_) {
+        const int stroke = std::max(1, static_cast<int>(std::lround(fill->pixelSize() / 40.f)));
+        if (FontFace* b = FontFace::get(fontFile_, fill->pixelSize(), stroke)) layers.push_back({b, textColor_, {}, true});
+    }
     layers.push_back({fill, textColor_, {}, false});
 
     std::map<int, std::vector<Vertex>> byPage;

@@ -57,12 +57,16 @@ public:
     void enableOutline(const Color4B& color, int outlineSize = -1);
     void enableGlow(const Color4B& color);
     void enableUnderline();
-    /// Removes shadow, outline, glow and underline.
+    /// Thicker strokes from the regular font file (a stroke of the text's own colour around
+    /// each letter, about a 40th of the size); the layout and the content size stay the same.
+    void enableBold();
+    /// Removes shadow, outline, glow, underline and bold.
     void disableEffect();
     bool isShadowEnabled() const { return shadow_; }
     bool isOutlineEnabled() const { return outlineSize_ > 0; }
     bool isGlowEnabled() const { return glow_; }
     bool isUnderlineEnabled() const { return underline_; }
+    bool isBoldEnabled() const { return bold_; }
 
     /// A node standing for the letter at code point `index` (created on first request, as a
     /// child of the label); moving, scaling, fading or hiding it changes how that letter is
@@ -99,6 +103,7 @@ private:
     bool glow_ = false;
     Color4B glowColor_;
     bool underline_ = false;
+    bool bold_ = false;
 
     TextLayout layout_;
     float layoutScale_ = 1.f;  // face pixels per point when laid out
