@@ -45,7 +45,10 @@ Widget* Layout::createCloneInstance() const { return Layout::create(); }
 
 void Layout::copyProperties(const Widget* model) {
     Widget::copyProperties(model);
-    if (auto* layout = dynamic_cast<const Layout*>(model)) clipping_ = layout->clipping_;
+    if (auto* layout = dynamic_cast<const Layout*>(model)) {
+        clipping_ = layout->clipping_;
+        backGroundScale9_ = layout->backGroundScale9_;
+    }
 }
 
 } // namespace eng::ui
