@@ -4,8 +4,10 @@ ASAN_BUILD ?= build-asan
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 ASAN_FLAGS = -DHEARTS_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug $(CMAKE_FLAGS)
+# Where `make install` puts the game: PREFIX/bin, PREFIX/lib/hearts and the desktop's menu.
+PREFIX ?= $(HOME)/.local
 
-.PHONY: run test test-sanitize deps build build-asan clean FORCE
+.PHONY: run test test-sanitize deps build build-asan clean install uninstall FORCE
 
 run: build
 	$(BUILD)/hearts $(ARGS)
@@ -48,6 +50,12 @@ $(BUILD)/.flags: FORCE
 
 $(ASAN_BUILD)/.flags: FORCE
 	@mkdir -p $(@D) && echo '$(ASAN_FLAGS)' | cmp -s - $@ || echo '$(ASAN_FLAGS)' > $@
+
+install: build
+	bash scripts/desktop-install install $(BUILD) "$(PREFIX)"
+
+uninstall:
+	bash scripts/desktop-install uninstall "$(PREFIX)"
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)

@@ -187,6 +187,47 @@ TEST_F(DesktopRunner, AStopSignalTakesTheGameThroughTheBackgroundFirst) {
     }
 }
 
+TEST_F(DesktopRunner, InstallPutsTheGameInTheDesktopsPlacesAndUninstallTakesExactlyThat) {
+    const fs::path prefix = scratch("prefix with space");
+    const fs::path other = prefix / "share/applications/other.desktop";
+    fs::create_directories(other.parent_path());
+    std::ofstream(other) << "[Desktop Entry]\n";
+    const std::string script = std::string("bash ") + HEARTS_SOURCE_DIR + "/scripts/desktop-install";
+    const Outcome installed = run(script + " install " + HEARTS_BINARY_DIR + " '" + prefix.string() + "'");
+    ASSERT_EQ(installed.code, 0) << installed.output;
+
+    const std::string entry = readText(prefix / "share/applications/hearts.desktop");
+    EXPECT_NE(entry.find("Exec=\"" + (prefix / "bin/hearts").string() + "\"\n"), std::string::npos) << entry;
+    EXPECT_NE(entry.find("Icon=hearts\n"), std::string::npos);
+    for (const int size : {256, 512}) {
+        const fs::path icon = prefix / ("share/icons/hicolor/" + std::to_string(size) + "x" + std::to_string(size) +
+                                        "/apps/hearts.png");
+        SDL_Surface* picture = IMG_Load(icon.c_str());
+        ASSERT_NE(picture, nullptr) << icon;
+        EXPECT_EQ(picture->w, size);
+        EXPECT_EQ(picture->h, size);
+        SDL_FreeSurface(picture);
+    }
+    // From anywhere, through the link in bin, with the resources found beside the program.
+    const Outcome started = run("cd / && '" + (prefix / "bin/hearts").string() + "' --data-dir " +
+                                (scratchRoot() / "installed-profile").string() + " --headless --frames 3");
+    if (!noGL(started)) {
+        EXPECT_EQ(started.code, 0) << started.output;
+        EXPECT_EQ(started.output.find("not found"), std::string::npos) << started.output;
+    }
+
+    const std::string list = readText(prefix / "lib/hearts/installed-files");
+    const Outcome removed = run(script + " uninstall '" + prefix.string() + "'");
+    ASSERT_EQ(removed.code, 0) << removed.output;
+    std::istringstream lines(list);
+    int files = 0;
+    for (std::string file; std::getline(lines, file); ++files) EXPECT_FALSE(fs::exists(fs::symlink_status(file))) << file;
+    EXPECT_GT(files, 100);
+    EXPECT_FALSE(fs::exists(prefix / "lib/hearts"));
+    EXPECT_TRUE(fs::exists(other)) << "someone else's entry stays";
+    EXPECT_NE(run(script + " uninstall '" + prefix.string() + "'").code, 0) << "nothing left to remove";
+}
+
 TEST_F(DesktopRunner, WithoutADisplayItSaysSoAndFails) {
     const Outcome r = run("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + hearts() + " --frames 1");
     EXPECT_NE(r.code, 0);
