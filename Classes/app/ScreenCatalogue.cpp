@@ -12,6 +12,7 @@ namespace {
 struct Entry {
     std::string name;
     ScreenCatalogue::Factory factory;
+    std::string sheet;
 };
 
 std::vector<Entry>& entries() {
@@ -27,12 +28,18 @@ Entry* find(const std::string& name) {
 
 }  // namespace
 
-void ScreenCatalogue::add(const std::string& name, Factory factory) {
+void ScreenCatalogue::add(const std::string& name, Factory factory, const std::string& sheet) {
     if (Entry* entry = find(name)) {
         entry->factory = std::move(factory);
+        entry->sheet = sheet;
         return;
     }
-    entries().push_back(Entry{name, std::move(factory)});
+    entries().push_back(Entry{name, std::move(factory), sheet});
+}
+
+std::string ScreenCatalogue::sheetOf(const std::string& name) {
+    const Entry* entry = find(name);
+    return entry ? entry->sheet : std::string();
 }
 
 bool ScreenCatalogue::has(const std::string& name) { return find(name) != nullptr; }

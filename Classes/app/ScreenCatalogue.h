@@ -16,8 +16,11 @@ public:
     using Factory = std::function<eng::Scene*()>;
 
     // Registers (or replaces) the factory for `name`; the order of first registration is the
-    // order names() lists.
-    static void add(const std::string& name, Factory factory);
+    // order names() lists. `sheet` is the sprite sheet the screen expects whoever opens it to
+    // have loaded (the start-up's --open loads it), empty for none.
+    static void add(const std::string& name, Factory factory, const std::string& sheet = "");
+    // The sheet registered with `name`; empty for none or an unknown name.
+    static std::string sheetOf(const std::string& name);
     static bool has(const std::string& name);
     // A new scene for `name`; null, with a log line, for an unknown name or a screen whose set-up
     // failed.

@@ -127,10 +127,9 @@ void SplashScene::GoToMainMenuScene(float) {
     services->preload();
 
     if (!firstScreen().empty()) {
-        // Any screen may be asked for, so both the table's and the lobby's sheets.
         startUpFlag() = true;
-        Operations::ImageFileAdd("game-1.plist");
-        Operations::ImageFileAdd("main.plist");
+        const std::string sheet = ScreenCatalogue::sheetOf(firstScreen());
+        if (!sheet.empty()) Operations::ImageFileAdd(sheet);
         ScreenCatalogue::open(firstScreen());
         return;
     }

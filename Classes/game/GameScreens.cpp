@@ -29,17 +29,17 @@ std::string savedMatchProblem(const rapidjson::Value& saved) {
 }  // namespace
 
 void GameScreens::registerAll() {
-    ScreenCatalogue::add("menu", &MainMenuScene::createScene);
-    ScreenCatalogue::add("rooms", &GameRoomsScene::createScene);
-    ScreenCatalogue::add("stake", &BetScene::createScene);
-    ScreenCatalogue::add("wheel", &WheelScene::createScene);
-    ScreenCatalogue::add("market", &MarketScene::createScene);
-    ScreenCatalogue::add("profile", &ProfileScene::createScene);
+    ScreenCatalogue::add("menu", &MainMenuScene::createScene, "main.plist");
+    ScreenCatalogue::add("rooms", &GameRoomsScene::createScene, "rooms.plist");
+    ScreenCatalogue::add("stake", &BetScene::createScene, "bet.plist");
+    ScreenCatalogue::add("wheel", &WheelScene::createScene, "wheel.plist");
+    ScreenCatalogue::add("market", &MarketScene::createScene, "market.plist");
+    ScreenCatalogue::add("profile", &ProfileScene::createScene, "profile.plist");
     ScreenCatalogue::add("settings", &SettingsScene::createScene);
     ScreenCatalogue::add("rules", &RulesScene::createScene);
-    ScreenCatalogue::add("table", &GameSceneVexo::createScene);
+    ScreenCatalogue::add("table", &GameSceneVexo::createScene, "game-1.plist");
     ScreenCatalogue::add("win", &WinScene::createScene);
     ScreenCatalogue::add("lose", &LoseScene::createScene);
-    ScreenCatalogue::add("resume", &GameSceneVexo::createForSavedGame);
+    ScreenCatalogue::add("resume", &GameSceneVexo::createForSavedGame, "game-1.plist");
     SplashScene::setResumeCheck(&savedMatchProblem);
 }

@@ -155,6 +155,7 @@ TEST_F(DesktopRunner, SceneDumpAndOpenShowTheScreenAsked) {
         const Outcome r = run(hearts() + " --headless " + c.options + " --dump-scene " + json.string());
         if (noGL(r)) GTEST_SKIP() << r.output;
         ASSERT_EQ(r.code, 0) << r.output;
+        EXPECT_EQ(r.output.find("missing"), std::string::npos) << "the screen's sheet is loaded: " << r.output;
         rapidjson::Document tree;
         tree.Parse(readText(json).c_str());
         ASSERT_TRUE(tree.IsObject()) << readText(json);
