@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -33,6 +34,24 @@ protected:
         fs::remove_all(dir_);
     }
     std::string file() const { return (dir_ / KeyValueStore::fileName()).string(); }
+
+    // A child process opens the store in the directory, runs `writes` and is killed at once;
+    // the store is then open here again on what the child left on disk.
+    void writeAndGetKilled(const std::function<void(KeyValueStore*)>& writes) {
+        KeyValueStore::openInMemory();  // the child must not inherit an open database file
+        pid_t child = ::fork();
+        ASSERT_NE(child, -1);
+        if (child == 0) {
+            if (!KeyValueStore::openAt(dir_.string() + "/")) ::_exit(3);
+            writes(KeyValueStore::getInstance());
+            ::kill(::getpid(), SIGKILL);
+            ::_exit(4);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "child exited with " << status;
+        ASSERT_TRUE(KeyValueStore::openAt(dir_.string()));
+    }
 
     fs::path dir_;
 };
@@ -95,24 +114,12 @@ TEST_F(KeyValueStoreTest, AReadOfTheWrongTypeIsLoggedOncePerKeyAndType) {
 }
 
 TEST_F(KeyValueStoreTest, ValuesSurviveAProcessKilledRightAfterWriting) {
-    KeyValueStore::openInMemory();  // the child must not inherit an open database file
-    pid_t child = ::fork();
-    ASSERT_NE(child, -1);
-    if (child == 0) {
-        if (!KeyValueStore::openAt(dir_.string() + "/")) ::_exit(3);
-        KeyValueStore* s = KeyValueStore::getInstance();
+    writeAndGetKilled([](KeyValueStore* s) {
         s->setIntegerForKey("level", 42);
         s->setDoubleForKey("coin", 16777217.0);
         s->setBoolForKey("seen", true);
         s->setStringForKey("name", "Player");
-        ::kill(::getpid(), SIGKILL);
-        ::_exit(4);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "child exited with " << status;
-
-    ASSERT_TRUE(KeyValueStore::openAt(dir_.string()));
+    });
     KeyValueStore* s = KeyValueStore::getInstance();
     EXPECT_EQ(s->getPath(), file());
     EXPECT_EQ(s->getIntegerForKey("level"), 42);
@@ -129,12 +136,7 @@ TEST_F(KeyValueStoreTest, ABatchReachesTheDiskWholeOrNotAtAll) {
         fs::create_directories(dir_);
         ASSERT_TRUE(KeyValueStore::openAt(dir_.string()));
         KeyValueStore::getInstance()->setDoubleForKey("coin", 5000.0);
-        KeyValueStore::openInMemory();  // the child must not inherit an open database file
-        pid_t child = ::fork();
-        ASSERT_NE(child, -1);
-        if (child == 0) {
-            if (!KeyValueStore::openAt(dir_.string())) ::_exit(3);
-            KeyValueStore* s = KeyValueStore::getInstance();
+        writeAndGetKilled([committed](KeyValueStore* s) {
             s->beginBatch();
             s->setDoubleForKey("coin", 4000.0);
             s->beginBatch();  // a nested batch commits with the outer one
@@ -142,13 +144,7 @@ TEST_F(KeyValueStoreTest, ABatchReachesTheDiskWholeOrNotAtAll) {
             s->commitBatch();
             if (s->getStringForKey("owned") != "avatar7") ::_exit(5);
             if (committed) s->commitBatch();
-            ::kill(::getpid(), SIGKILL);
-            ::_exit(4);
-        }
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "child exited with " << status;
-        ASSERT_TRUE(KeyValueStore::openAt(dir_.string()));
+        });
         KeyValueStore* s = KeyValueStore::getInstance();
         EXPECT_EQ(s->getDoubleForKey("coin"), committed ? 4000.0 : 5000.0);
         EXPECT_EQ(s->getStringForKey("owned", "none"), committed ? "avatar7" : "none");
