@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "LobbyTest.h"
 #include "app/Settings.h"
@@ -11,6 +13,7 @@
 #include "engine/testing/SceneQuery.h"
 #include "engine/testing/SyntheticInput.h"
 #include "engine/text/Label.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Widget.h"
 #include "lobby/MarketScene.h"
@@ -150,6 +153,301 @@ TEST_F(MarketSceneTest, ConfirmationAnswers) {
     step(300);  // four laps of 1.075 s
     EXPECT_EQ(SceneQuery::find(market()->scrollView->getChildByTag(4), "light"), nullptr);
     EXPECT_EQ(lastEvent("BUY_FRAME")->label, "_FRAME_0005");
+}
+
+// Tile sizes, the list's length and the scroll view by display size.
+TEST_F(MarketSceneTest, LayoutByDisplay) {
+    struct Case {
+        float w, h;
+        float tileW, tileH, scale;  // the tile's own size and the scale it is shown at
+        float viewW, viewX;
+        int length;
+    } cases[] = {
+        {960, 540, 150, 195, 0.85f, 840, 60, 2344},   // 16 columns of 127.5 + 2 x 9.5
+        {540, 960, 150, 195, 1.f, 540, 0, 4400},      // 16 rows of 195 + 80
+        {1244, 700, 200, 260, 0.85f, 1124, 60, 3552},  // a shorter side of 700 widens the tiles
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(int(c.w)) + "x" + std::to_string(int(c.h)));
+        open("market", c.w, c.h);
+        const eng::ui::Widget* tile = market()->tiles.front();
+        EXPECT_FLOAT_EQ(tile->getContentSize().width, c.tileW);
+        EXPECT_FLOAT_EQ(tile->getContentSize().height, c.tileH);
+        EXPECT_FLOAT_EQ(tile->getScaleX(), c.scale);
+        EXPECT_FLOAT_EQ(market()->scrollView->getContentSize().width, c.viewW);
+        EXPECT_FLOAT_EQ(market()->scrollView->getPosition().x, c.viewX);
+        EXPECT_EQ(market()->scrollLength, c.length);
+        EXPECT_EQ(market()->leftArrow->isVisible(), c.w > c.h);
+    }
+    open("market", 540, 960);
+    EXPECT_FLOAT_EQ(market()->tiles[0]->getPosition().x, 155);
+    EXPECT_FLOAT_EQ(market()->tiles[1]->getPosition().x, 385);
+}
+
+// Every tile lies inside the scrolled content after any tab tap, in either orientation: the
+// list's length is measured on the tiles at the size they are shown at.
+TEST_F(MarketSceneTest, EveryTileCanBeScrolledIntoViewAfterATabTap) {
+    for (auto [w, h] : {std::pair{960.f, 540.f}, std::pair{540.f, 960.f}, std::pair{1244.f, 700.f}}) {
+        open("market", w, h);
+        for (eng::Node* tab : {market()->cardFacesTab, market()->framesTab, market()->framesTab}) {
+            SCOPED_TRACE(std::to_string(int(w)) + "x" + std::to_string(int(h)) +
+                         (tab == market()->framesTab ? " frames" : " card faces"));
+            tapOn(tab);
+            step(15);
+            eng::ui::ScrollView* view = market()->scrollView;
+            const eng::Size inner = view->getInnerContainerSize();
+            for (const eng::ui::Widget* tile : market()->tiles) {
+                const eng::Rect box = tile->getBoundingBox();
+                EXPECT_LE(box.getMaxX(), inner.width + 0.5f) << "tile " << tile->getTag();
+                EXPECT_GE(box.getMinX(), -0.5f) << "tile " << tile->getTag();
+                EXPECT_GE(box.getMinY(), -0.5f) << "tile " << tile->getTag();
+                EXPECT_LE(box.getMaxY(), inner.height + 0.5f) << "tile " << tile->getTag();
+            }
+            EXPECT_EQ(view->getScrolledPercentHorizontal(), 0.f) << "a tab starts at the list's beginning";
+        }
+    }
+    // At the far end the last column is in full view and the right arrow dims.
+    open("market");
+    tapOn(market()->framesTab);
+    market()->scrollView->jumpToRight();
+    market()->arrangeScrollButtonsEnabled();
+    const eng::Node* view = market()->scrollView;
+    const eng::Rect last = market()->tiles.back()->getBoundingBox();
+    const eng::Vec2 right = market()->tiles.back()->getParent()->convertToWorldSpace(eng::Vec2(last.getMaxX(), last.getMidY()));
+    EXPECT_LE(right.x, view->convertToWorldSpace(eng::Vec2(view->getContentSize().width, 0)).x + 0.5f);
+    EXPECT_EQ(market()->rightArrow->getOpacity(), 75);
+    EXPECT_EQ(market()->leftArrow->getOpacity(), 255);
+}
+
+TEST_F(MarketSceneTest, ArrowsScrollAQuarterAndDimAtTheEnds) {
+    open("market");
+    EXPECT_EQ(market()->leftArrow->getOpacity(), 75);
+    EXPECT_EQ(market()->rightArrow->getOpacity(), 255);
+    for (float expected : {25.f, 50.f, 75.f, 100.f, 100.f}) {
+        tapOn(market()->rightArrow);
+        step(40);
+        EXPECT_NEAR(market()->scrollView->getScrolledPercentHorizontal(), expected, 0.5f);
+    }
+    EXPECT_EQ(market()->rightArrow->getOpacity(), 75);
+    tapOn(market()->leftArrow);
+    step(40);
+    EXPECT_NEAR(market()->scrollView->getScrolledPercentHorizontal(), 75.f, 0.5f);
+    EXPECT_EQ(market()->rightArrow->getOpacity(), 255);
+    EXPECT_EQ(market()->leftArrow->getOpacity(), 255);
+}
+
+// A stored choice outside the catalogue counts as none: no tile is in use and every owned item,
+// item 0 too, can be chosen.
+TEST_F(MarketSceneTest, AChoiceOutsideTheCatalogueCountsAsNone) {
+    for (int outside : {-1, 32, 1000}) {
+        SCOPED_TRACE(outside);
+        settings->frameIndex = outside;
+        settings->cardFaceIndex = outside == 32 ? 4 : outside;
+        open("market");
+        for (int category : {1, 0}) {
+            market()->showCatalogue(category);
+            EXPECT_EQ(market()->chosenIndex(), -1);
+            for (int i = 0; i < market()->itemCount; ++i) EXPECT_NE(caption(i), "Active") << i;
+        }
+        EXPECT_EQ(caption(0), "Use It");
+        const int clicks = sounds("sounds/click.mp3");
+        market()->BuyItemFromMarket(0);
+        EXPECT_EQ(sounds("sounds/click.mp3") - clicks, 1);
+        EXPECT_EQ(settings->frameIndex, 0);
+        EXPECT_EQ(stored("frame"), 0);
+        EXPECT_EQ(caption(0), "Active");
+    }
+}
+
+TEST_F(MarketSceneTest, ChoosingSwapsTheLooksAndTheHeaderFrame) {
+    settings->level = 30;
+    kv()->setStringForKey("framePa", "1110");
+    open("market");
+    EXPECT_EQ(caption(0), "Active");
+    EXPECT_EQ(caption(1), "Use It");
+    EXPECT_EQ(caption(3), "21K");
+    market()->BuyItemFromMarket(2);
+    EXPECT_EQ(caption(0), "Use It");
+    EXPECT_EQ(caption(2), "Active");
+    EXPECT_EQ(settings->frameIndex, 2);
+    EXPECT_EQ(stored("frame"), 2);
+    EXPECT_EQ(lastEvent("SELECT_FRAME")->label, "_FRAME_0003");
+    auto* bar = static_cast<eng::Sprite*>(market()->scrollView->getChildByTag(2)->getChildByName("imgBottom"));
+    EXPECT_EQ(bar->getSpriteFrameName(), "market_button_selected.png");
+    auto* headerFrame = static_cast<eng::Sprite*>(market()->getChildByName("imgProfileBackground"));
+    ASSERT_NE(headerFrame, nullptr);
+    EXPECT_EQ(headerFrame->getSpriteFrameName(), "frame_2.png");
+
+    market()->showCatalogue(1);
+    EXPECT_EQ(caption(0), "Active");
+    EXPECT_EQ(caption(1), "25M");
+    EXPECT_EQ(caption(2), "Level 75");
+}
+
+// Bought items and the choices survive closing the game: the store is opened again from its
+// file and the profile read anew.
+TEST_F(MarketSceneTest, OwnershipSurvivesARestart) {
+    const std::string file = dataDir() + "restart.sqlite";
+    ASSERT_TRUE(eng::KeyValueStore::openAt(file));
+    delete settings;
+    settings = new Settings();
+    settings->level = 30;
+    settings->storeCoin(3e7);
+    open("market");
+    market()->BuyItemFromMarket(7);  // 20 x 10 x 2000 = 400,000
+    answerYes();
+    market()->BuyItemFromMarket(7);
+    market()->showCatalogue(1);
+    market()->BuyItemFromMarket(1);  // 25,000,000
+    answerYes();
+    market()->BuyItemFromMarket(1);
+
+    eng::Director::getInstance()->reset();
+    ASSERT_TRUE(eng::KeyValueStore::openAt(file));
+    delete settings;
+    settings = new Settings();
+    EXPECT_EQ(settings->coin, 3e7 - 400000 - 25000000);
+    EXPECT_EQ(settings->frameIndex, 7);
+    EXPECT_EQ(settings->cardFaceIndex, 1);
+    settings->level = 30;
+    open("market");
+    EXPECT_EQ(market()->frameOwnership, "10000001000000000000000000000000");
+    EXPECT_EQ(caption(7), "Active");
+    EXPECT_EQ(caption(0), "Use It");
+    market()->showCatalogue(1);
+    EXPECT_EQ(caption(1), "Active");
+    EXPECT_EQ(caption(0), "Use It");
+}
+
+TEST_F(MarketSceneTest, TheShortChipsBox) {
+    settings->level = 5;
+    settings->storeCoin(5000);
+    open("market");
+    videoAvailable(false);
+    market()->BuyItemFromMarket(2);
+    ASSERT_NE(messageBox(), nullptr);
+    EXPECT_EQ(SceneQuery::find(messageBox(), "btnWatch"), nullptr) << "no video, no watch button";
+    EXPECT_EQ(lastEvent("COIN_NOT_ENOUGH")->label, "_ROOM_0003");
+
+    // While it is open nothing else of the screen answers.
+    tapOn(market()->closeButton);
+    tapOn(market()->framesTab);
+    tapOn(market()->tiles[1]);  // frame 1, for sale at 1,000, would ask
+    step();
+    EXPECT_EQ(runningScreen(), "MarketScene");
+    EXPECT_EQ(confirmation(), nullptr);
+    EXPECT_FALSE(market()->onTouchBegan(nullptr, nullptr));
+    EXPECT_EQ(market()->category, 0) << "the tab did not rebuild the list";
+
+    eng::testing::pressBack();
+    EXPECT_EQ(messageBox(), nullptr);
+    EXPECT_EQ(runningScreen(), "MarketScene");
+    EXPECT_NE(lastEvent("MESSAGE_CLICKED_BACKBUTTON"), nullptr);
+
+    market()->BuyItemFromMarket(2);
+    tapOn(SceneQuery::find(messageBox(), "btnOk"));
+    EXPECT_EQ(messageBox(), nullptr);
+    EXPECT_NE(lastEvent("MESSAGE_CLICKED"), nullptr);
+
+    videoAvailable(true);
+    market()->BuyItemFromMarket(2);
+    ASSERT_NE(SceneQuery::find(messageBox(), "btnWatch"), nullptr);
+    videoAvailable(false);  // gone by the time the button is pressed
+    tapOn(SceneQuery::find(messageBox(), "btnWatch"));
+    EXPECT_EQ(messageBox(), nullptr);
+    EXPECT_NE(lastEvent("COIN_NOT_ENOUGH_WATCHAD_NOREWARDEDAD"), nullptr);
+
+    // Turned with the box open: laid out again for the new shorter side.
+    videoAvailable(true);
+    market()->BuyItemFromMarket(2);
+    eng::Director::getInstance()->setFrameSize(eng::Size(540, 960));
+    eng::Director::getInstance()->setDesignResolutionSize(540, 960);
+    market()->applicationHasNewRotation();
+    step(15);
+    EXPECT_FLOAT_EQ(market()->messagePanel->getContentSize().width, 0.9f * 540);
+    EXPECT_FLOAT_EQ(market()->messagePanel->getContentSize().height, 0.6f * 540);
+    EXPECT_FLOAT_EQ(market()->messageLayer->getContentSize().height, 960);
+}
+
+TEST_F(MarketSceneTest, WaysOut) {
+    struct Case {
+        const char* what;
+        const char* screen;
+        const char* key;
+    } cases[] = {
+        {"close", "MainMenuScene", nullptr},     {"back", "MainMenuScene", nullptr},
+        {"avatar", "ProfileScene", "profileScreen"}, {"profile", "ProfileScene", "profileScreen"},
+        {"settings", "SettingsScene", "settingsScreen"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        kv()->setIntegerForKey("profileScreen", 1);
+        kv()->setIntegerForKey("settingsScreen", 1);
+        open("market");
+        const std::string what = c.what;
+        if (what == "close") tapOn(market()->closeButton);
+        else if (what == "back") eng::testing::pressBack();
+        else if (what == "avatar") tapOn(PlayerInfoLayer::profileImage(market()));
+        else if (what == "profile") tapOn(market()->profileButton);
+        else tapOn(market()->settingsButton);
+        step();
+        EXPECT_EQ(runningScreen(), c.screen);
+        if (c.key) {
+            EXPECT_EQ(stored(c.key), 6);
+        }
+    }
+}
+
+// The balance, in the profile and in the store, through purchases and the market's free chips.
+TEST_F(MarketSceneTest, ChipLedger) {
+    scriptDraws();  // free chips at their lowest draw: 50 below level 5, 100 from it
+    auto expectChips = [](double chips, const char* after) {
+        EXPECT_EQ(settings->coin, chips) << after;
+        EXPECT_EQ(storedCoin(), chips) << after;
+    };
+    auto watch = [this](const std::vector<std::string>& callbacks) {
+        tapOn(SceneQuery::find(messageBox(), "btnWatch"));
+        raise(callbacks);
+        step(70);
+    };
+    settings->storeCoin(960);
+    open("market");
+    videoAvailable(true);
+    market()->BuyItemFromMarket(1);
+    watch({"rewardedOnReward", "rewardedOnDismiss"});
+    expectChips(1010, "free chips for a video");
+    EXPECT_NE(lastEvent("COIN_NOT_ENOUGH_WATCHAD_COMPLETED"), nullptr);
+    eng::testing::pressBack();  // the reward popup, already credited
+    expectChips(1010, "the reward popup's OK");
+
+    market()->BuyItemFromMarket(1);
+    answerNo();
+    expectChips(1010, "a purchase answered NO");
+    market()->BuyItemFromMarket(1);
+    answerYes();
+    expectChips(10, "frame 1 bought");
+    market()->BuyItemFromMarket(1);
+    expectChips(10, "frame 1 put in use");
+
+    settings->level = 5;
+    open("market");
+    market()->BuyItemFromMarket(2);
+    watch({"rewardedOnDismiss"});
+    expectChips(10, "a video closed early");
+    EXPECT_NE(lastEvent("COIN_NOT_ENOUGH_WATCHAD_CANCELED"), nullptr);
+
+    market()->BuyItemFromMarket(2);
+    watch({"rewardedOnReward", "rewardedOnReward", "rewardedOnDismiss"});
+    expectChips(110, "two reward reports, one grant");
+    eng::testing::pressBack();
+
+    market()->BuyItemFromMarket(2);
+    tapOn(SceneQuery::find(messageBox(), "btnWatch"));
+    raise({"rewardedOnReward", "rewardedOnDismiss"});
+    tapOn(market()->closeButton);
+    step(70);
+    EXPECT_EQ(runningScreen(), "MainMenuScene");
+    expectChips(210, "a video watched to its end, granted after the market was left");
 }
 
 }  // namespace
