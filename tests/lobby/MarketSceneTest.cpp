@@ -7,6 +7,7 @@
 #include "LobbyTest.h"
 #include "app/Settings.h"
 #include "engine/core/Director.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/storage/KeyValueStore.h"
@@ -17,6 +18,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Widget.h"
 #include "lobby/MarketScene.h"
+#include "support/GLTestContext.h"
 #include "widgets/PlayerInfoLayer.h"
 
 namespace {
@@ -448,6 +450,49 @@ TEST_F(MarketSceneTest, ChipLedger) {
     step(70);
     EXPECT_EQ(runningScreen(), "MainMenuScene");
     expectChips(210, "a video watched to its end, granted after the market was left");
+}
+
+// Both catalogues in both orientations, drawn offscreen and written under the build directory
+// for a look by hand: a player at level 30 owning a few frames, one of them in use.
+class MarketScreenshot : public MarketSceneTest {
+protected:
+    void SetUp() override {
+        MarketSceneTest::SetUp();
+        HEARTS_REQUIRE_GL();
+        testsupport::GLTestContext::get()->installInDirector();
+        settings->playerName = "Player";
+        settings->level = 30;
+        settings->storeCoin(2500000);
+        settings->frameIndex = 3;
+        kv()->setStringForKey("framePa", "1101");
+        kv()->setStringForKey("cardFPa", "1100");
+    }
+};
+
+TEST_F(MarketScreenshot, BothCataloguesInBothOrientations) {
+    for (auto [w, h] : {std::pair{960.f, 540.f}, std::pair{540.f, 960.f}}) {
+        for (int category : {0, 1}) {
+            open("market", w, h);
+            if (category == 1) tapOn(market()->cardFacesTab);
+            step(30, 1.f / 30.f);
+            const eng::Image image =
+                eng::RenderTexture::captureNode(eng::Director::getInstance()->getRunningScene(), 1.f);
+            const std::string name = std::string("market-") + (category == 0 ? "frames-" : "cardfaces-") +
+                                     std::to_string(int(w)) + "x" + std::to_string(int(h));
+            image.savePNG(std::string(HEARTS_BINARY_DIR) + "/" + name + ".png");
+            EXPECT_EQ(image.width, static_cast<int>(w)) << name;
+        }
+        // The short-chips box with its video offer.
+        settings->storeCoin(100);
+        open("market", w, h);
+        videoAvailable(true);
+        market()->BuyItemFromMarket(2);
+        step(30, 1.f / 30.f);
+        eng::RenderTexture::captureNode(eng::Director::getInstance()->getRunningScene(), 1.f)
+            .savePNG(std::string(HEARTS_BINARY_DIR) + "/market-short-chips-" + std::to_string(int(w)) + "x" +
+                     std::to_string(int(h)) + ".png");
+        settings->storeCoin(2500000);
+    }
 }
 
 }  // namespace
