@@ -9,6 +9,7 @@
 #include "Common/nodeutils.h"
 #include "Common/timerOperations.h"
 #include "app/ChipAmounts.h"
+#include "lobby/ConsentPrompts.h"
 #include "lobby/CountdownLabel.h"
 #include "lobby/LobbyNodes.h"
 #include "app/FileOperation.h"
@@ -47,7 +48,6 @@
 #include "widgets/IMListener.h"
 #include "widgets/MissionInfo.h"
 #include "widgets/PlayerInfoLayer.h"
-#include "widgets/PopUp.h"
 #include "widgets/RewardCoin.h"
 #include "widgets/ShowMessage.h"
 #include "widgets/SizeFit.h"
@@ -70,9 +70,6 @@ void menuEvent(const std::string& action, const std::string& label, int a) {
     ThirdPartyManager::getInstance()->logEvent(kCategory, action, label, a, -1);
 }
 void menuEvent(const std::string& action) { menuEvent(action, action, settings->level); }
-void privacyEvent(const std::string& action, int a) {
-    ThirdPartyManager::getInstance()->logEvent("PRIVACY_POLICY", action, action, a, -1);
-}
 void setUpEvent(const std::string& action) {
     ThirdPartyManager::getInstance()->logEvent("MAINMENUSCENE_EVENT", action, action, 0, -1);
 }
@@ -157,6 +154,7 @@ bool MainMenuScene::init() {
     hourSuffix = Localization::localize("H");
     minuteSuffix = Localization::localize("M");
     secondSuffix = Localization::localize("S");
+    consentPrompts = std::make_unique<ConsentPrompts>(this);
 
     eng::Director* director = eng::Director::getInstance();
     const eng::Size visible = director->getVisibleSize();
@@ -231,17 +229,7 @@ bool MainMenuScene::init() {
     if (wheelBadge) wheelBadge->setVisible(spinFree);
     if (wheelBadgeCount) wheelBadgeCount->setVisible(spinFree);
 
-    // The privacy question until it is answered; after a decline the ad-consent question once
-    // the player has won and a day has passed.
-    const int consent = store()->getIntegerForKey("PRIVACY_POLICY_ACCEPTED", -1);
-    if (consent == -1) {
-        privacyEvent("PRIVACY_POLICY_ASKED", 2);
-        privacyPopup = addPrompt("privacyPolicyPopup", true, false);
-    } else if (consent == 0 && store()->getIntegerForKey("FIRST_WON", 0) == 1 &&
-               timerOperations::CheckWhetherTimeIsUp(-1)) {
-        privacyEvent("PRIVACY_POLICY_ASKED2", 3);
-        consentPopup = addPrompt("admostUserConsentPopup", false, false);
-    }
+    consentPrompts->decide();
 
     if (settings->level > 2 && store()->getIntegerForKey("mission_m", 1) == 1) {
         ShowMessage* box = ShowMessage::getInstance();
@@ -576,15 +564,13 @@ void MainMenuScene::drawLayout(eng::Size visibleSize, eng::Vec2 origin) {
     LobbyNodes::layOutOpenPopups(this, landscape);
     if (giftPopupLayer) {
         placeGiftPopup(W, H, landscape, true);
-    } else if (getChildByName("privacyPolicyPopup")) {
-        removeChildByName("privacyPolicyPopup", true);
-        privacyPopup = addPrompt("privacyPolicyPopup", true, true);
-    } else if (getChildByName("missionToPlay")) {
-        removeChildByName("missionToPlay", true);
-        openMissionPanel();
-    } else if (getChildByName("admostUserConsentPopup")) {
-        removeChildByName("admostUserConsentPopup", true);
-        consentPopup = addPrompt("admostUserConsentPopup", false, true);
+    } else if (!consentPrompts->rebuild(ConsentPrompts::Prompt::Privacy, visibleSize)) {
+        if (getChildByName("missionToPlay")) {
+            removeChildByName("missionToPlay", true);
+            openMissionPanel();
+        } else {
+            consentPrompts->rebuild(ConsentPrompts::Prompt::Consent, visibleSize);
+        }
     }
 }
 
@@ -647,14 +633,7 @@ void MainMenuScene::onKeyReleased(int keyCode, eng::Event*) {
         }
         return;
     }
-    if (getChildByName("privacyPolicyPopup") && privacyPopup) {
-        privacyPopup->buttonClicked(privacyPopup, 0);
-        return;
-    }
-    if (getChildByName("admostUserConsentPopup") && consentPopup) {
-        consentPopup->buttonClicked(consentPopup, 0);
-        return;
-    }
+    if (consentPrompts->declineOpen()) return;
     if (getChildByName("missionToPlay")) {
         removeChildByName("missionToPlay", true);
         return;
@@ -801,59 +780,6 @@ void MainMenuScene::missionPopupButtonClicked(int index) {
     settings->missionMode = true;
     // The panel's button has played the click already.
     if (leaveFor("table", "game-1.plist", false)) removeChildByName("missionToPlay", true);
-}
-
-PopUp* MainMenuScene::addPrompt(const char* name, bool privacy, bool filled) {
-    const eng::Size visible = eng::Director::getInstance()->getVisibleSize();
-    PopUp* prompt = PopUp::create();
-    if (!prompt) return nullptr;
-    prompt->setAnchorPoint(eng::Vec2::zero());
-    prompt->setPosition(eng::Vec2::zero());
-    prompt->setContentSize(visible);
-    if (filled) {
-        const std::string title = privacy ? "popup_privacy_policy_title" : "popup_admost_consent_title";
-        const std::string text = privacy ? "popup_privacy_policy_content" : "popup_admost_consent_content";
-        const std::string link = privacy ? "popup_privacy_policy_link" : "popup_admost_consent_link";
-        prompt->initGUI(Localization::localize(title), Localization::localize(text),
-                        {Localization::localize("popup_privacy_policy_negative"),
-                         Localization::localize("popup_privacy_policy_positive"), "#" + Localization::localize(link)},
-                        [this, privacy](int index) {
-                            if (privacy)
-                                privacyPolicyButtonClicked(index);
-                            else
-                                adConsentButtonClicked(index);
-                        });
-    }
-    addChild(prompt, INT_MAX, name);
-    return prompt;
-}
-
-void MainMenuScene::privacyPolicyButtonClicked(int index) {
-    if (index == 2) {
-        if (eng::Application* app = eng::Application::getInstance()) app->openURL(HEARTS_PRIVACY_POLICY_URL);
-    } else if (index == 1) {
-        store()->setIntegerForKey("PRIVACY_POLICY_ACCEPTED", 1);
-        privacyEvent("PRIVACY_POLICY_ACCEPTED", 1);
-        removeChildByName("privacyPolicyPopup", true);
-        privacyPopup = nullptr;
-    } else if (index == 0) {
-        timerOperations::setCurrentDate();
-        store()->setIntegerForKey("PRIVACY_POLICY_ACCEPTED", 0);
-        privacyEvent("PRIVACY_POLICY_DENIED", 0);
-        removeChildByName("privacyPolicyPopup", true);
-        privacyPopup = nullptr;
-    }
-}
-
-void MainMenuScene::adConsentButtonClicked(int index) {
-    if (index == 2) {
-        if (eng::Application* app = eng::Application::getInstance()) app->openURL(HEARTS_AD_PRIVACY_URL);
-    } else if (index == 1 || index == 0) {
-        store()->setIntegerForKey("PRIVACY_POLICY_ACCEPTED", index == 1 ? 1 : -2);
-        privacyEvent(index == 1 ? "PRIVACY_POLICY_ACCEPTED2" : "PRIVACY_POLICY_DENIED2", index);
-        removeChildByName("admostUserConsentPopup", true);
-        consentPopup = nullptr;
-    }
 }
 
 void MainMenuScene::offerFreeChips() {

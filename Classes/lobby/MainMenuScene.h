@@ -25,8 +25,8 @@ namespace ui {
 class Button;
 }
 }  // namespace eng
+class ConsentPrompts;
 class IMListener;
-class PopUp;
 
 class MainMenuScene : public eng::Scene, public LobbyRewardedVideo, public ShowMessageListener, public Screen {
 public:
@@ -65,10 +65,6 @@ public:
     void giftCollectClicked();
     void giftCollectDoubleClicked();
     void missionPopupButtonClicked(int index);
-    /// The answers of the privacy prompt and of the ad-consent prompt (0 decline, 1 accept,
-    /// 2 the link).
-    void privacyPolicyButtonClicked(int index);
-    void adConsentButtonClicked(int index);
 
     void ShowMessageOnOkClicked() override;
     void ShowMessageOnCancelClicked() override;
@@ -134,9 +130,8 @@ public:
     eng::Vec2 giftButtonScale;
     /// Credits a finished video on this screen; gone once the screen is left.
     std::unique_ptr<IMListener> rewardRecord;
-    /// The open privacy and ad-consent prompts (empty nodes until a layout pass fills them).
-    PopUp* privacyPopup = nullptr;
-    PopUp* consentPopup = nullptr;
+    /// The privacy and ad-consent questions, asked over this menu.
+    std::unique_ptr<ConsentPrompts> consentPrompts;
     /// What the next video watched here grants: 1 free chips, 2 the second half of a doubled gift.
     int rewardedPurpose = -1;
     /// The free-chips offer of this visit, drawn at the first offer.
@@ -152,8 +147,6 @@ private:
     void quickStart();
     void matchWithoutStake();
     void openMissionPanel();
-    /// Adds a prompt's node, empty or filled, under its name at the top.
-    PopUp* addPrompt(const char* name, bool privacy, bool filled);
     void offerFreeChips();
     void dimVideoOffer(bool available);
     void openGiftFromTouch(bool fromLabel);

@@ -23,6 +23,7 @@
 #include "engine/testing/SyntheticInput.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
+#include "lobby/ConsentPrompts.h"
 #include "lobby/MainMenuScene.h"
 #include "widgets/MissionInfo.h"
 #include "widgets/PlayerInfoLayer.h"
@@ -410,7 +411,7 @@ TEST_F(PrivacyPromptTest, AfterTheFirstGiftTheQuestionIsAskedAndTheBackKeyDeclin
     ASSERT_NE(question, nullptr);
     ASSERT_NE(question->titleLabel, nullptr);
     EXPECT_EQ(question->titleLabel->getString(), "Privacy Policy");
-    EXPECT_EQ(menu()->privacyPopup, question);
+    EXPECT_EQ(menu()->consentPrompts->privacyPopup, question);
 
     // The link leaves it open; turning builds it again for the new size, asking nothing anew.
     question->buttonClicked(nullptr, 2);
