@@ -626,6 +626,11 @@ void MarketScene::BuyItemFromMarket(int index) {
         } else {
             settings->cardFaceIndex = index;
             store()->setIntegerForKey("face", index);
+            // The faces share their frame names, so a face dealt earlier may still hold them
+            // under another face's loaded sheet: unloaded, the table's next load takes the
+            // chosen face's frames. No card is on screen here.
+            for (int face = 1; face <= kCardFaceCount; ++face)
+                Operations::ImageFileRemove("cards_" + std::to_string(face) + ".plist", this);
         }
         if (previous >= 0) createRoom(previous, true);
         createRoom(index, true);

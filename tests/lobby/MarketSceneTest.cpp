@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "Common/Operations.h"
 #include "LobbyTest.h"
+#include "app/ScreenCatalogue.h"
+#include "app/SpriteSheets.h"
 #include "app/Settings.h"
 #include "engine/core/Director.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/Texture2D.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/storage/KeyValueStore.h"
@@ -450,6 +455,39 @@ TEST_F(MarketSceneTest, ChipLedger) {
     step(70);
     EXPECT_EQ(runningScreen(), "MainMenuScene");
     expectChips(210, "a video watched to its end, granted after the market was left");
+}
+
+// The face chosen in the market is the one the next table deals, whichever faces were dealt
+// before it.
+TEST_F(MarketSceneTest, TheChosenFaceIsDealtAtTheNextTable) {
+    settings->level = 200;
+    kv()->setStringForKey("cardFPa", "1111");
+    for (int face : {2, 0, 2, 3, 3}) {
+        SCOPED_TRACE(face);
+        open("market");
+        market()->showCatalogue(1);
+        market()->BuyItemFromMarket(face);
+        EXPECT_EQ(settings->cardFaceIndex, face);
+        tapOn(market()->closeButton);
+        step();
+        // The menu's way to the table: the table's sheets, then the table.
+        Operations::ImageFileAdd("game-1.plist");
+        ASSERT_TRUE(ScreenCatalogue::open("table"));
+        step(120);
+        const eng::Sprite* front = nullptr;
+        std::function<void(eng::Node*)> look = [&](eng::Node* node) {
+            auto* sprite = dynamic_cast<eng::Sprite*>(node);
+            if (sprite && sprite->getSpriteFrameName() == "Front_card_default.png") front = sprite;
+            for (eng::Node* child : node->getChildren())
+                if (!front) look(child);
+        };
+        look(eng::Director::getInstance()->getRunningScene());
+        ASSERT_NE(front, nullptr) << "no card on the table";
+        const std::string sheet = "cards_" + std::to_string(face + 1) + ".png";
+        EXPECT_NE(front->getTexture()->getPath().find(sheet), std::string::npos) << front->getTexture()->getPath();
+        Operations::ImageFileRemove("main.plist", nullptr);
+        Operations::ImageFileAdd("main.plist");
+    }
 }
 
 // Both catalogues in both orientations, drawn offscreen and written under the build directory
