@@ -142,7 +142,7 @@ MarketScene::MarketScene()
     cardFaceItems = {{{0.f, 0.f}, {25.f, 25000000.f}, {75.f, 2000000000.f}, {110.f, 18000000000.f}}};
 }
 
-MarketScene::~MarketScene() = default;
+MarketScene::~MarketScene() { stopShowingVideos(); }
 
 bool MarketScene::owns(const std::string& ownership, int index) {
     return index >= 0 && static_cast<std::size_t>(index) < ownership.size() && ownership[index] == '1';
