@@ -168,9 +168,6 @@ bool MarketScene::init() {
     const eng::Vec2 origin = director->getVisibleOrigin();
     setContentSize(director->getWinSize());
     landscape = visible.width > visible.height;
-    // Whoever opens the market loads its sheet; a start straight onto the market has nobody
-    // to do it.
-    Operations::ImageFileAdd(kSheet);
 
     for (int i = 0; i < kFrameCount; ++i) frameItems[i].price = (kFrameBases[i][0] * 10.f) * kFrameBases[i][1];
     frameOwnership = store()->getStringForKey("framePa", defaultOwnership(kFrameCount));

@@ -32,6 +32,11 @@ using eng::testing::SceneQuery;
 
 class MarketSceneTest : public LobbyTest {
 protected:
+    // As the menu, the profile and the options open it: its sheet first.
+    void openMarket(float width = 960, float height = 540) {
+        Operations::ImageFileAdd("market.plist");
+        open("market", width, height);
+    }
     MarketScene* market() const {
         eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
         return scene ? scene->getChildByName<MarketScene>("MarketScene") : nullptr;
@@ -95,7 +100,7 @@ TEST_F(MarketSceneTest, PurchaseRulesAndCharges) {
         settings->storeCoin(c.chips);
         const char* key = c.category == 0 ? "framePa" : "cardFPa";
         if (c.owned) kv()->setStringForKey(key, c.owned);
-        open("market");
+        openMarket();
         if (c.category == 1) market()->showCatalogue(1);
         const int clicks = sounds("sounds/click.mp3"), errors = sounds("sounds/error.mp3");
 
@@ -130,7 +135,7 @@ TEST_F(MarketSceneTest, PurchaseRulesAndCharges) {
 TEST_F(MarketSceneTest, ConfirmationAnswers) {
     settings->level = 10;
     settings->storeCoin(50000);
-    open("market");
+    openMarket();
 
     market()->BuyItemFromMarket(4);  // 50,000
     answerNo();
@@ -176,7 +181,7 @@ TEST_F(MarketSceneTest, LayoutByDisplay) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(int(c.w)) + "x" + std::to_string(int(c.h)));
-        open("market", c.w, c.h);
+        openMarket(c.w, c.h);
         const eng::ui::Widget* tile = market()->tiles.front();
         EXPECT_FLOAT_EQ(tile->getContentSize().width, c.tileW);
         EXPECT_FLOAT_EQ(tile->getContentSize().height, c.tileH);
@@ -186,7 +191,7 @@ TEST_F(MarketSceneTest, LayoutByDisplay) {
         EXPECT_EQ(market()->scrollLength, c.length);
         EXPECT_EQ(market()->leftArrow->isVisible(), c.w > c.h);
     }
-    open("market", 540, 960);
+    openMarket(540, 960);
     EXPECT_FLOAT_EQ(market()->tiles[0]->getPosition().x, 155);
     EXPECT_FLOAT_EQ(market()->tiles[1]->getPosition().x, 385);
 }
@@ -195,7 +200,7 @@ TEST_F(MarketSceneTest, LayoutByDisplay) {
 // list's length is measured on the tiles at the size they are shown at.
 TEST_F(MarketSceneTest, EveryTileCanBeScrolledIntoViewAfterATabTap) {
     for (auto [w, h] : {std::pair{960.f, 540.f}, std::pair{540.f, 960.f}, std::pair{1244.f, 700.f}}) {
-        open("market", w, h);
+        openMarket(w, h);
         for (eng::Node* tab : {market()->cardFacesTab, market()->framesTab, market()->framesTab}) {
             SCOPED_TRACE(std::to_string(int(w)) + "x" + std::to_string(int(h)) +
                          (tab == market()->framesTab ? " frames" : " card faces"));
@@ -214,7 +219,7 @@ TEST_F(MarketSceneTest, EveryTileCanBeScrolledIntoViewAfterATabTap) {
         }
     }
     // At the far end the last column is in full view and the right arrow dims.
-    open("market");
+    openMarket();
     tapOn(market()->framesTab);
     market()->scrollView->jumpToRight();
     market()->arrangeScrollButtonsEnabled();
@@ -227,7 +232,7 @@ TEST_F(MarketSceneTest, EveryTileCanBeScrolledIntoViewAfterATabTap) {
 }
 
 TEST_F(MarketSceneTest, ArrowsScrollAQuarterAndDimAtTheEnds) {
-    open("market");
+    openMarket();
     EXPECT_EQ(market()->leftArrow->getOpacity(), 75);
     EXPECT_EQ(market()->rightArrow->getOpacity(), 255);
     for (float expected : {25.f, 50.f, 75.f, 100.f, 100.f}) {
@@ -250,7 +255,7 @@ TEST_F(MarketSceneTest, AChoiceOutsideTheCatalogueCountsAsNone) {
         SCOPED_TRACE(outside);
         settings->frameIndex = outside;
         settings->cardFaceIndex = outside == 32 ? 4 : outside;
-        open("market");
+        openMarket();
         for (int category : {1, 0}) {
             market()->showCatalogue(category);
             EXPECT_EQ(market()->chosenIndex(), -1);
@@ -269,7 +274,7 @@ TEST_F(MarketSceneTest, AChoiceOutsideTheCatalogueCountsAsNone) {
 TEST_F(MarketSceneTest, ChoosingSwapsTheLooksAndTheHeaderFrame) {
     settings->level = 30;
     kv()->setStringForKey("framePa", "1110");
-    open("market");
+    openMarket();
     EXPECT_EQ(caption(0), "Active");
     EXPECT_EQ(caption(1), "Use It");
     EXPECT_EQ(caption(3), "21K");
@@ -300,7 +305,7 @@ TEST_F(MarketSceneTest, OwnershipSurvivesARestart) {
     settings = new Settings();
     settings->level = 30;
     settings->storeCoin(3e7);
-    open("market");
+    openMarket();
     market()->BuyItemFromMarket(7);  // 20 x 10 x 2000 = 400,000
     answerYes();
     market()->BuyItemFromMarket(7);
@@ -317,7 +322,7 @@ TEST_F(MarketSceneTest, OwnershipSurvivesARestart) {
     EXPECT_EQ(settings->frameIndex, 7);
     EXPECT_EQ(settings->cardFaceIndex, 1);
     settings->level = 30;
-    open("market");
+    openMarket();
     EXPECT_EQ(market()->frameOwnership, "10000001000000000000000000000000");
     EXPECT_EQ(caption(7), "Active");
     EXPECT_EQ(caption(0), "Use It");
@@ -329,7 +334,7 @@ TEST_F(MarketSceneTest, OwnershipSurvivesARestart) {
 TEST_F(MarketSceneTest, TheShortChipsBox) {
     settings->level = 5;
     settings->storeCoin(5000);
-    open("market");
+    openMarket();
     videoAvailable(false);
     market()->BuyItemFromMarket(2);
     ASSERT_NE(messageBox(), nullptr);
@@ -390,7 +395,7 @@ TEST_F(MarketSceneTest, WaysOut) {
         SCOPED_TRACE(c.what);
         kv()->setIntegerForKey("profileScreen", 1);
         kv()->setIntegerForKey("settingsScreen", 1);
-        open("market");
+        openMarket();
         const std::string what = c.what;
         if (what == "close") tapOn(market()->closeButton);
         else if (what == "back") eng::testing::pressBack();
@@ -418,7 +423,7 @@ TEST_F(MarketSceneTest, ChipLedger) {
         step(70);
     };
     settings->storeCoin(960);
-    open("market");
+    openMarket();
     videoAvailable(true);
     market()->BuyItemFromMarket(1);
     watch({"rewardedOnReward", "rewardedOnDismiss"});
@@ -437,7 +442,7 @@ TEST_F(MarketSceneTest, ChipLedger) {
     expectChips(10, "frame 1 put in use");
 
     settings->level = 5;
-    open("market");
+    openMarket();
     market()->BuyItemFromMarket(2);
     watch({"rewardedOnDismiss"});
     expectChips(10, "a video closed early");
@@ -464,7 +469,7 @@ TEST_F(MarketSceneTest, TheChosenFaceIsDealtAtTheNextTable) {
     kv()->setStringForKey("cardFPa", "1111");
     for (int face : {2, 0, 2, 3, 3}) {
         SCOPED_TRACE(face);
-        open("market");
+        openMarket();
         market()->showCatalogue(1);
         market()->BuyItemFromMarket(face);
         EXPECT_EQ(settings->cardFaceIndex, face);
@@ -510,7 +515,7 @@ protected:
 TEST_F(MarketScreenshot, BothCataloguesInBothOrientations) {
     for (auto [w, h] : {std::pair{960.f, 540.f}, std::pair{540.f, 960.f}}) {
         for (int category : {0, 1}) {
-            open("market", w, h);
+            openMarket(w, h);
             if (category == 1) tapOn(market()->cardFacesTab);
             step(30, 1.f / 30.f);
             const eng::Image image =
@@ -522,7 +527,7 @@ TEST_F(MarketScreenshot, BothCataloguesInBothOrientations) {
         }
         // The short-chips box with its video offer.
         settings->storeCoin(100);
-        open("market", w, h);
+        openMarket(w, h);
         videoAvailable(true);
         market()->BuyItemFromMarket(2);
         step(30, 1.f / 30.f);
