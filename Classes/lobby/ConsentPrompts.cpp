@@ -32,7 +32,8 @@ void ConsentPrompts::decide() {
     if (answer == -1) {
         privacyEvent("PRIVACY_POLICY_ASKED", 2);
         add(Prompt::Privacy, PopUp::create());
-    } else if (answer == 0 && store()->getIntegerForKey("FIRST_WON", 0) == 1 && timerOperations::CheckWhetherTimeIsUp(-1)) {
+    } else if (answer == 0 && store()->getIntegerForKey("FIRST_WON", 0) == 1 &&
+               timerOperations::CheckWhetherTimeIsUp(-1)) {
         privacyEvent("PRIVACY_POLICY_ASKED2", 3);
         add(Prompt::Consent, PopUp::create());
     }

@@ -15,9 +15,9 @@
 #include "app/SpriteSheets.h"
 #include "app/ThirdPartyManager.h"
 #include "engine/actions/CallFunc.h"
+#include "engine/actions/DelayTime.h"
 #include "engine/actions/FadeIn.h"
 #include "engine/actions/FadeOut.h"
-#include "engine/actions/DelayTime.h"
 #include "engine/actions/MoveBy.h"
 #include "engine/actions/MoveTo.h"
 #include "engine/actions/ResizeTo.h"
@@ -56,12 +56,11 @@ const eng::Color3B kButtonText(96, 34, 8);
 
 // Level and base of each frame; the price is (level x 10) x base, worked out at set-up.
 constexpr std::array<std::array<float, 2>, MarketScene::kFrameCount> kFrameBases = {{
-    {0, 0},           {1, 100},         {5, 200},         {7, 300},         {10, 500},        {12, 800},
-    {15, 1000},       {20, 2000},       {25, 3000},       {30, 5000},       {35, 10000},      {40, 20000},
-    {50, 30000},      {60, 40000},      {70, 50000},      {80, 60000},      {90, 75000},      {100, 200000},
-    {110, 300000},    {120, 400000},    {130, 500000},    {140, 800000},    {150, 1000000},   {160, 2000000},
-    {170, 4000000},   {180, 6000000},   {190, 8000000},   {210, 10000000},  {230, 20000000},  {350, 30000000},
-    {270, 40000000},  {300, 50000000},
+    {0, 0},          {1, 100},        {5, 200},        {7, 300},        {10, 500},      {12, 800},      {15, 1000},
+    {20, 2000},      {25, 3000},      {30, 5000},      {35, 10000},     {40, 20000},    {50, 30000},    {60, 40000},
+    {70, 50000},     {80, 60000},     {90, 75000},     {100, 200000},   {110, 300000},  {120, 400000},  {130, 500000},
+    {140, 800000},   {150, 1000000},  {160, 2000000},  {170, 4000000},  {180, 6000000}, {190, 8000000}, {210, 10000000},
+    {230, 20000000}, {350, 30000000}, {270, 40000000}, {300, 50000000},
 }};
 
 eng::KeyValueStore* store() { return eng::KeyValueStore::getInstance(); }
@@ -80,8 +79,9 @@ eng::Sprite* sized(eng::Sprite* sprite, float w, float h) {
 
 void slideScaled(eng::Node* node, eng::Vec2 scale, eng::Vec2 at) {
     if (!node) return;
-    nodeutils::run_action(node, eng::Spawn::create(eng::ScaleTo::create(kSlide, scale.x, scale.y), eng::MoveTo::create(kSlide, at)),
-                          kLayoutTag, true, false);
+    nodeutils::run_action(
+        node, eng::Spawn::create(eng::ScaleTo::create(kSlide, scale.x, scale.y), eng::MoveTo::create(kSlide, at)),
+        kLayoutTag, true, false);
 }
 
 eng::ui::Button* frameButton(const std::string& frame) {
@@ -114,7 +114,7 @@ float languageSize(float german, float portuguese, float other) {
 
 // The scroll view's size, container and direction for the orientation of this size.
 void shapeScrollView(eng::ui::ScrollView* view, eng::Size visible, eng::Vec2 origin, float topOffset, int length,
-                            bool place) {
+                     bool place) {
     const float vw = visible.width, vh = visible.height, ox = origin.x, oy = origin.y;
     const float L = static_cast<float>(length);
     if (vw > vh) {
@@ -263,17 +263,21 @@ void MarketScene::CreateUI(eng::Size visibleSize, eng::Vec2 origin) {
 
     const float framesX = ox + vw / 2.f - 95.f - 5.f;
     const float facesX = ox + vw / 2.f + 95.f + 5.f;
-    if ((framesTab = LobbyNodes::add(this, sized(LobbyNodes::frameSprite("market_button_1.png"), tabSize.width, tabSize.height))))
+    if ((framesTab = LobbyNodes::add(
+             this, sized(LobbyNodes::frameSprite("market_button_1.png"), tabSize.width, tabSize.height))))
         framesTab->setAnchorPoint(eng::Vec2(0.5f, 1.f));
     if ((framesIcon = LobbyNodes::add(this, sized(LobbyNodes::frameSprite("frame_symbol.png"), 24.f, 24.f))))
         framesIcon->setAnchorPoint(eng::Vec2(0.f, 0.5f));
-    framesLabel = LobbyNodes::add(this, LobbyNodes::label(Localization::localize("FRAMES"), LobbyNodes::kBlack, 18.f, kTabText));
+    framesLabel =
+        LobbyNodes::add(this, LobbyNodes::label(Localization::localize("FRAMES"), LobbyNodes::kBlack, 18.f, kTabText));
     framesLabel->setAnchorPoint(eng::Vec2(0.f, 0.5f));
-    if ((cardFacesTab = LobbyNodes::add(this, sized(LobbyNodes::frameSprite("market_button_2.png"), tabSize.width, tabSize.height))))
+    if ((cardFacesTab = LobbyNodes::add(
+             this, sized(LobbyNodes::frameSprite("market_button_2.png"), tabSize.width, tabSize.height))))
         cardFacesTab->setAnchorPoint(eng::Vec2(0.5f, 1.f));
     if ((cardFacesIcon = LobbyNodes::add(this, sized(LobbyNodes::frameSprite("card_symbol.png"), 32.f, 32.f))))
         cardFacesIcon->setAnchorPoint(eng::Vec2(0.f, 0.5f));
-    cardFacesLabel = LobbyNodes::add(this, LobbyNodes::label(Localization::localize("CARD_FACES"), LobbyNodes::kBlack, 18.f, kTabText));
+    cardFacesLabel = LobbyNodes::add(
+        this, LobbyNodes::label(Localization::localize("CARD_FACES"), LobbyNodes::kBlack, 18.f, kTabText));
     cardFacesLabel->setAnchorPoint(eng::Vec2(0.f, 0.5f));
     LobbyNodes::place(framesTab, eng::Vec2(framesX, vh));
     LobbyNodes::place(framesIcon, eng::Vec2(framesX - 95.f + 25.f, vh - 40.f));
@@ -287,7 +291,8 @@ void MarketScene::CreateUI(eng::Size visibleSize, eng::Vec2 origin) {
         SizeFit::fit(rightArrow, arrowSize.width, arrowSize.height);
         rightArrow->setPosition(ox + vw - 20.f - arrowMargin, oy + vh / 2.f);
     }
-    if ((leftArrow = LobbyNodes::add(this, sized(LobbyNodes::frameSprite("arrow_left.png"), arrowSize.width, arrowSize.height))))
+    if ((leftArrow = LobbyNodes::add(
+             this, sized(LobbyNodes::frameSprite("arrow_left.png"), arrowSize.width, arrowSize.height))))
         leftArrow->setPosition(ox + 20.f + arrowMargin, oy + vh / 2.f);
 
     if ((profileButton = LobbyNodes::add(this, frameButton("tablo_icon.png")))) {
@@ -309,15 +314,16 @@ void MarketScene::CreateUI(eng::Size visibleSize, eng::Vec2 origin) {
         });
     }
     for (eng::Label** caption : {&settingsLabel, &profileLabel}) {
-        *caption = LobbyNodes::add(this, LobbyNodes::label(Localization::localize(caption == &settingsLabel ? "MM_SETTINGS_SMALL"
-                                                                                                            : "MM_PROFILE_SMALL"),
-                                                           LobbyNodes::kBlack, 14.f, eng::Color3B::WHITE,
-                                                           eng::TextHAlignment::CENTER, eng::TextVAlignment::TOP));
+        *caption = LobbyNodes::add(
+            this,
+            LobbyNodes::label(
+                Localization::localize(caption == &settingsLabel ? "MM_SETTINGS_SMALL" : "MM_PROFILE_SMALL"),
+                LobbyNodes::kBlack, 14.f, eng::Color3B::WHITE, eng::TextHAlignment::CENTER, eng::TextVAlignment::TOP));
         (*caption)->setAnchorPoint(eng::Vec2(0.5f, 0.f));
         (*caption)->setPosition(-200.f, -200.f);
     }
-    PlayerInfoLayer::createPlayerLayer(this, landscape, visibleSize, origin, settings->level, true, PlayerInfoLayer::kDefault,
-                                       PlayerInfoLayer::kDefault, true);
+    PlayerInfoLayer::createPlayerLayer(this, landscape, visibleSize, origin, settings->level, true,
+                                       PlayerInfoLayer::kDefault, PlayerInfoLayer::kDefault, true);
 
     if (!landscape) {
         if (rightArrow) rightArrow->setVisible(false);
@@ -361,14 +367,16 @@ eng::ui::Widget* MarketScene::createRoom(int index, bool refresh) {
         back->setPosition(w / 2.f, h / 2.f);
         SizeFit::fit(back, w, h);
     }
-    if (eng::Sprite* bar = LobbyNodes::add(tile, LobbyNodes::frameSprite(chosen ? "market_button_selected.png" : "market_button.png"))) {
+    if (eng::Sprite* bar = LobbyNodes::add(
+            tile, LobbyNodes::frameSprite(chosen ? "market_button_selected.png" : "market_button.png"))) {
         bar->setName("imgBottom");
         bar->setAnchorPoint(eng::Vec2::zero());
         bar->setPosition(3.5f, 5.5f);
         SizeFit::fit(bar, w - 8.5f, h / 4.f - 3.5f);
     }
     if (entry.level > static_cast<float>(settings->level)) {
-        if (eng::Sprite* lock = LobbyNodes::add(tile, sized(LobbyNodes::frameSprite("locked.png"), w - 6.5f, h - 7.f))) {
+        if (eng::Sprite* lock =
+                LobbyNodes::add(tile, sized(LobbyNodes::frameSprite("locked.png"), w - 6.5f, h - 7.f))) {
             lock->setAnchorPoint(eng::Vec2::zero());
             lock->setPosition(3.5f, 3.5f);
         }
@@ -384,7 +392,7 @@ eng::ui::Widget* MarketScene::createRoom(int index, bool refresh) {
 
     const bool owned = owns(ownership(), index);
     const bool priced = !owned && !chosen;
-    const std::string text = chosen ? Localization::localize("ACTIVE")
+    const std::string text = chosen  ? Localization::localize("ACTIVE")
                              : owned ? Localization::localize("USE_IT")
                                      : moneyFormat::BytesToSize(entry.price);
     eng::Label* caption = LobbyNodes::add(tile, LobbyNodes::label(text, LobbyNodes::kBlack, 20.f, kCaptionText));
@@ -399,13 +407,15 @@ eng::ui::Widget* MarketScene::createRoom(int index, bool refresh) {
     const float side = 0.75f * w;
     const eng::Vec2 centre(w / 2.f, 5.f * h / 8.f);
     if (category == 1) {
-        if (eng::Sprite* face = LobbyNodes::add(tile, sized(LobbyNodes::frameSprite("v" + std::to_string(index + 1) + ".png"),
-                                                            side - 5.f, side - 5.f)))
+        if (eng::Sprite* face = LobbyNodes::add(
+                tile, sized(LobbyNodes::frameSprite("v" + std::to_string(index + 1) + ".png"), side - 5.f, side - 5.f)))
             face->setPosition(centre);
     } else {
-        if (eng::Sprite* disc = LobbyNodes::add(tile, sized(LobbyNodes::frameSprite("frame_bg.png"), side - 5.f, side - 5.f)))
+        if (eng::Sprite* disc =
+                LobbyNodes::add(tile, sized(LobbyNodes::frameSprite("frame_bg.png"), side - 5.f, side - 5.f)))
             disc->setPosition(centre);
-        if (eng::Sprite* frame = LobbyNodes::add(tile, sized(LobbyNodes::frameSprite(PlayerInfoLayer::frameName(index)), side, side)))
+        if (eng::Sprite* frame =
+                LobbyNodes::add(tile, sized(LobbyNodes::frameSprite(PlayerInfoLayer::frameName(index)), side, side)))
             frame->setPosition(centre);
     }
     return tile;
@@ -518,11 +528,12 @@ void MarketScene::drawLayout(eng::Size visibleSize, eng::Vec2 origin) {
         const float m = landscape ? vh : vw;
         messageLayer->setContentSize(visibleSize);
         messageLayer->setPosition(origin);
-        nodeutils::run_action(messagePanel,
-                              eng::Spawn::create(eng::ResizeTo::create(kSlide, eng::Size(0.9f * m, 0.6f * m)),
-                                                 eng::MoveTo::create(kSlide, eng::Vec2(ox + vw / 2.f - 0.45f * m,
-                                                                                       oy + vh / 2.f - 0.3f * m - 10.f))),
-                              kLayoutTag, true, false);
+        nodeutils::run_action(
+            messagePanel,
+            eng::Spawn::create(
+                eng::ResizeTo::create(kSlide, eng::Size(0.9f * m, 0.6f * m)),
+                eng::MoveTo::create(kSlide, eng::Vec2(ox + vw / 2.f - 0.45f * m, oy + vh / 2.f - 0.3f * m - 10.f))),
+            kLayoutTag, true, false);
     }
     arrangeScrollButtonsEnabled();
     LobbyNodes::layOutOpenPopups(this, landscape);
@@ -691,12 +702,14 @@ void MarketScene::showMessage(int index, int reason) {
         panel->setAnchorPoint(eng::Vec2::zero());
         panel->setPosition(0.f, 0.f);
     }
-    if (eng::Sprite* textPanel = LobbyNodes::add(box, sized(LobbyNodes::frameSprite("popup_txt_bg.png"), 0.9f * bw, 0.5f * bh))) {
+    if (eng::Sprite* textPanel =
+            LobbyNodes::add(box, sized(LobbyNodes::frameSprite("popup_txt_bg.png"), 0.9f * bw, 0.5f * bh))) {
         textPanel->setAnchorPoint(eng::Vec2(0.5f, 1.f));
         textPanel->setPosition(bw / 2.f, 0.9f * bh);
     }
-    eng::Label* message = LobbyNodes::add(box, LobbyNodes::label(Localization::localize("TABLE_NOT_AVAILABLE_MONEY_MARKET"),
-                                                                 LobbyNodes::kBlack, 25.f, eng::Color3B(254, 244, 219)));
+    eng::Label* message =
+        LobbyNodes::add(box, LobbyNodes::label(Localization::localize("TABLE_NOT_AVAILABLE_MONEY_MARKET"),
+                                               LobbyNodes::kBlack, 25.f, eng::Color3B(254, 244, 219)));
     message->setDimensions(0.9f * bw - 20.f, 0.5f * bh);
     message->setPosition(bw / 2.f, 0.65f * bh);
 
@@ -722,12 +735,14 @@ void MarketScene::showMessage(int index, int reason) {
             watch->setPosition(watchX, baseY + 30.f);
             onEnded(watch, [this, watch] { MsgWatch_click(watch); });
         }
-        eng::Label* hint = LobbyNodes::add(box, LobbyNodes::label(Localization::localize("EGWS_WATCH_AD_GET_CHIPS"), LobbyNodes::kBlack,
-                                                                  languageSize(14.f, 15.f, 17.f), eng::Color3B::WHITE));
+        eng::Label* hint = LobbyNodes::add(
+            box, LobbyNodes::label(Localization::localize("EGWS_WATCH_AD_GET_CHIPS"), LobbyNodes::kBlack,
+                                   languageSize(14.f, 15.f, 17.f), eng::Color3B::WHITE));
         hint->setPosition(watchX, baseY + 23.f);
         hint->setGlobalZOrder(1600.f);
-        eng::Label* chips = LobbyNodes::add(box, LobbyNodes::label(Localization::localize("EGWS_GET_CHIPS"), LobbyNodes::kBlack,
-                                                                   languageSize(25.f, 22.f, 30.f), kButtonText));
+        eng::Label* chips =
+            LobbyNodes::add(box, LobbyNodes::label(Localization::localize("EGWS_GET_CHIPS"), LobbyNodes::kBlack,
+                                                   languageSize(25.f, 22.f, 30.f), kButtonText));
         chips->setPosition(watchX, baseY + 70.f);
         chips->setGlobalZOrder(1600.f);
     }
@@ -802,7 +817,8 @@ void MarketScene::removeAdListenerObjects() {
     imListener.reset();
 }
 
-void MarketScene::leaveFor(const std::string& screen, const std::string& sheet, int returnKeyValue, const char* returnKey) {
+void MarketScene::leaveFor(const std::string& screen, const std::string& sheet, int returnKeyValue,
+                           const char* returnKey) {
     if (leaving_) return;
     SoundManager::playSound(SoundNames::Click);
     if (returnKey) store()->setIntegerForKey(returnKey, returnKeyValue);

@@ -8,8 +8,8 @@
 #include "Common/Operations.h"
 #include "LobbyTest.h"
 #include "app/ScreenCatalogue.h"
-#include "app/SpriteSheets.h"
 #include "app/Settings.h"
+#include "app/SpriteSheets.h"
 #include "engine/core/Director.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
@@ -175,8 +175,8 @@ TEST_F(MarketSceneTest, LayoutByDisplay) {
         float viewW, viewX;
         int length;
     } cases[] = {
-        {960, 540, 150, 195, 0.85f, 840, 60, 2344},   // 16 columns of 127.5 + 2 x 9.5
-        {540, 960, 150, 195, 1.f, 540, 0, 4400},      // 16 rows of 195 + 80
+        {960, 540, 150, 195, 0.85f, 840, 60, 2344},    // 16 columns of 127.5 + 2 x 9.5
+        {540, 960, 150, 195, 1.f, 540, 0, 4400},       // 16 rows of 195 + 80
         {1244, 700, 200, 260, 0.85f, 1124, 60, 3552},  // a shorter side of 700 widens the tiles
     };
     for (const Case& c : cases) {
@@ -225,7 +225,8 @@ TEST_F(MarketSceneTest, EveryTileCanBeScrolledIntoViewAfterATabTap) {
     market()->arrangeScrollButtonsEnabled();
     const eng::Node* view = market()->scrollView;
     const eng::Rect last = market()->tiles.back()->getBoundingBox();
-    const eng::Vec2 right = market()->tiles.back()->getParent()->convertToWorldSpace(eng::Vec2(last.getMaxX(), last.getMidY()));
+    const eng::Vec2 right =
+        market()->tiles.back()->getParent()->convertToWorldSpace(eng::Vec2(last.getMaxX(), last.getMidY()));
     EXPECT_LE(right.x, view->convertToWorldSpace(eng::Vec2(view->getContentSize().width, 0)).x + 0.5f);
     EXPECT_EQ(market()->rightArrow->getOpacity(), 75);
     EXPECT_EQ(market()->leftArrow->getOpacity(), 255);
@@ -387,8 +388,10 @@ TEST_F(MarketSceneTest, WaysOut) {
         const char* screen;
         const char* key;
     } cases[] = {
-        {"close", "MainMenuScene", nullptr},     {"back", "MainMenuScene", nullptr},
-        {"avatar", "ProfileScene", "profileScreen"}, {"profile", "ProfileScene", "profileScreen"},
+        {"close", "MainMenuScene", nullptr},
+        {"back", "MainMenuScene", nullptr},
+        {"avatar", "ProfileScene", "profileScreen"},
+        {"profile", "ProfileScene", "profileScreen"},
         {"settings", "SettingsScene", "settingsScreen"},
     };
     for (const Case& c : cases) {
@@ -397,11 +400,16 @@ TEST_F(MarketSceneTest, WaysOut) {
         kv()->setIntegerForKey("settingsScreen", 1);
         openMarket();
         const std::string what = c.what;
-        if (what == "close") tapOn(market()->closeButton);
-        else if (what == "back") eng::testing::pressBack();
-        else if (what == "avatar") tapOn(PlayerInfoLayer::profileImage(market()));
-        else if (what == "profile") tapOn(market()->profileButton);
-        else tapOn(market()->settingsButton);
+        if (what == "close")
+            tapOn(market()->closeButton);
+        else if (what == "back")
+            eng::testing::pressBack();
+        else if (what == "avatar")
+            tapOn(PlayerInfoLayer::profileImage(market()));
+        else if (what == "profile")
+            tapOn(market()->profileButton);
+        else
+            tapOn(market()->settingsButton);
         step();
         EXPECT_EQ(runningScreen(), c.screen);
         if (c.key) {
