@@ -137,7 +137,15 @@ TEST_F(MarketSceneTest, ConfirmationAnswers) {
     settings->storeCoin(50000);
     openMarket();
 
-    market()->BuyItemFromMarket(4);  // 50,000
+    // A drag that starts on a tile scrolls the list and buys nothing; a tap asks.
+    const eng::Vec2 at = market()->tiles[4]->convertToWorldSpace(eng::Vec2(75, 97));
+    eng::testing::drag(at, at - eng::Vec2(200, 0));
+    step(30);
+    EXPECT_EQ(confirmation(), nullptr);
+    EXPECT_GT(market()->scrollView->getScrolledPercentHorizontal(), 0.f);
+    market()->scrollView->jumpToLeft();
+    tapOn(market()->tiles[4]);  // 50,000, in the first columns
+    ASSERT_NE(confirmation(), nullptr);
     answerNo();
     EXPECT_EQ(settings->coin, 50000);
     EXPECT_EQ(market()->pendingItem, -1);
