@@ -670,8 +670,13 @@ void MarketScene::ShowMessageOnOkClicked() {
 
     const double balance = settings->coin - static_cast<double>(entry.price);
     ownership() = withPurchase(ownership(), p, itemCount);
+    // The chips and the item reach the disk together: a crash between the two writes must not
+    // take the chips and leave the item unbought.
+    eng::KeyValueStore* kv = store();
+    kv->beginBatch();
     settings->storeCoin(balance);
-    store()->setStringForKey(category == 0 ? "framePa" : "cardFPa", ownership());
+    kv->setStringForKey(category == 0 ? "framePa" : "cardFPa", ownership());
+    kv->commitBatch();
 
     if (eng::Label* chips = PlayerInfoLayer::coinLabel(this)) chips->setString(moneyFormat::BytesToSize(balance));
     lightTheRoom(createRoom(p, true));
