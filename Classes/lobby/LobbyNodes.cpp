@@ -5,6 +5,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "engine/ui/Button.h"
 #include "widgets/RewardCoin.h"
 #include "widgets/ShowMessage.h"
 
@@ -27,6 +28,20 @@ eng::Label* LobbyNodes::label(const std::string& text, const char* font, float s
     eng::Label* l = eng::Label::createWithTTF(text, font, size, eng::Size::zero(), h, v);
     l->setColor(color);
     return l;
+}
+
+eng::ui::Button* LobbyNodes::pictureButton(const std::string& picture, eng::ui::Widget::TextureResType type) {
+    const bool found = type == eng::ui::Widget::TextureResType::PLIST
+                           ? eng::SpriteFrameCache::getInstance()->findSpriteFrame(picture) != nullptr
+                           : fileSprite(picture) != nullptr;
+    return found ? eng::ui::Button::create(picture, picture, picture, type) : nullptr;
+}
+
+void LobbyNodes::onEnded(eng::ui::Button* button, std::function<void()> action) {
+    if (!button) return;
+    button->addTouchEventListener([action = std::move(action)](eng::Ref*, eng::ui::Widget::TouchEventType type) {
+        if (type == eng::ui::Widget::TouchEventType::ENDED) action();
+    });
 }
 
 bool LobbyNodes::hits(const eng::Node* node, eng::Vec2 world) {

@@ -1,17 +1,23 @@
 #pragma once
 // Small builders the lobby screens share: pictures that may be missing (a screen goes on
-// without them), labels in the game's fonts and the hit test of a sprite used as a button.
+// without them), labels in the game's fonts, picture buttons and the hit test of a sprite used
+// as a button.
 
+#include <functional>
 #include <string>
 
 #include "engine/base/Types.h"
 #include "engine/scene/Node.h"
 #include "engine/text/Label.h"
+#include "engine/ui/Widget.h"
 
 namespace eng {
 class Node;
 class Scene;
 class Sprite;
+namespace ui {
+class Button;
+}
 }  // namespace eng
 
 class LobbyNodes {
@@ -26,6 +32,11 @@ public:
     static eng::Label* label(const std::string& text, const char* font, float size, eng::Color3B color,
                              eng::TextHAlignment h = eng::TextHAlignment::CENTER,
                              eng::TextVAlignment v = eng::TextVAlignment::CENTER);
+    /// A button showing one picture in all three states; none when the picture is missing.
+    static eng::ui::Button* pictureButton(
+        const std::string& picture, eng::ui::Widget::TextureResType type = eng::ui::Widget::TextureResType::PLIST);
+    /// Runs the action when a touch ends on the button (not when it begins); nothing for none.
+    static void onEnded(eng::ui::Button* button, std::function<void()> action);
     /// Whether the world point lies on the node's own content rectangle (position, scale,
     /// rotation and anchor honoured); false for no node.
     static bool hits(const eng::Node* node, eng::Vec2 world);

@@ -81,14 +81,6 @@ std::string deviceLanguage() {
     return code.substr(0, 2);
 }
 
-// A button showing one picture in all three states; none when the picture is missing.
-eng::ui::Button* pictureButton(const std::string& picture, eng::ui::Widget::TextureResType type) {
-    const bool found = type == eng::ui::Widget::TextureResType::PLIST
-                           ? eng::SpriteFrameCache::getInstance()->findSpriteFrame(picture) != nullptr
-                           : LobbyNodes::fileSprite(picture) != nullptr;
-    return found ? eng::ui::Button::create(picture, picture, picture, type) : nullptr;
-}
-
 // The heavy caption look: black glow, shadow and outline.
 void captionEffects(eng::Label* l) {
     l->enableGlow(eng::Color4B::BLACK);
@@ -128,13 +120,6 @@ void fade(eng::Node* node, int opacity) {
 // The bottom of a tile once the pass has given it this uniform drawn width.
 float bottomAt(const eng::Node* tile, float centreY, float drawnWidth) {
     return centreY - tile->getContentSize().height * widthScale(tile, drawnWidth) / 2.f;
-}
-
-void onEnded(eng::ui::Button* button, std::function<void()> action) {
-    if (!button) return;
-    button->addTouchEventListener([action = std::move(action)](eng::Ref*, eng::ui::Widget::TouchEventType type) {
-        if (type == eng::ui::Widget::TouchEventType::ENDED) action();
-    });
 }
 
 }  // namespace
@@ -290,20 +275,20 @@ void MainMenuScene::CreateUI(eng::Size visibleSize, eng::Vec2 origin) {
     PlayerInfoLayer::createPlayerLayer(this, landscape, visibleSize, origin, settings->level, true,
                                        PlayerInfoLayer::kDefault, PlayerInfoLayer::kDefault, true);
 
-    if ((profileButton = LobbyNodes::add(this, pictureButton("tablo_icon.png", PLIST)))) {
+    if ((profileButton = LobbyNodes::add(this, LobbyNodes::pictureButton("tablo_icon.png", PLIST)))) {
         profileButton->setPosition(eng::Vec2(OX + W - 43.2f, -100.f));
         SizeFit::fit(profileButton, 60.f, 60.f);
-        onEnded(profileButton, [this] {
+        LobbyNodes::onEnded(profileButton, [this] {
             if (giftPopupLayer) return;
             menuEvent("PROFILE_BUTTON_CLICK");
             GoToProfileScene(profileButton);
         });
     }
-    if ((giftButton = LobbyNodes::add(this, pictureButton("gift_icon.png", PLIST)))) {
+    if ((giftButton = LobbyNodes::add(this, LobbyNodes::pictureButton("gift_icon.png", PLIST)))) {
         giftButton->setPosition(eng::Vec2(OX + 43.2f, -100.f));
         SizeFit::fit(giftButton, 70.f, 70.f);
         giftButtonScale = eng::Vec2(giftButton->getScaleX(), giftButton->getScaleY());
-        onEnded(giftButton, [this] {
+        LobbyNodes::onEnded(giftButton, [this] {
             if (giftPopupOpen || giftPopupLayer) return;
             openGiftFromTouch(false);
         });
@@ -312,19 +297,19 @@ void MainMenuScene::CreateUI(eng::Size visibleSize, eng::Vec2 origin) {
                                                         eng::TextHAlignment::CENTER, eng::TextVAlignment::TOP));
     giftLabel->setAnchorPoint(eng::Vec2(0.5f, 0.f));
     giftLabel->setPosition(OX + 43.2f, -100.f);
-    if ((settingsButton = LobbyNodes::add(this, pictureButton("settings_icon.png", PLIST)))) {
+    if ((settingsButton = LobbyNodes::add(this, LobbyNodes::pictureButton("settings_icon.png", PLIST)))) {
         settingsButton->setPosition(eng::Vec2(OX + W - 43.2f, -100.f));
         SizeFit::fit(settingsButton, 60.f, 60.f);
-        onEnded(settingsButton, [this] {
+        LobbyNodes::onEnded(settingsButton, [this] {
             if (giftPopupLayer || giftPopupOpen) return;
             menuEvent("SETTING_BUTTON_CLICK");
             GoToSettingsScene(settingsButton);
         });
     }
-    if ((rulesButton = LobbyNodes::add(this, pictureButton("info_icon.png", eng::ui::Widget::TextureResType::LOCAL)))) {
+    if ((rulesButton = LobbyNodes::add(this, LobbyNodes::pictureButton("info_icon.png", eng::ui::Widget::TextureResType::LOCAL)))) {
         rulesButton->setPosition(eng::Vec2(OX + W - 43.2f, H + 100.f));
         SizeFit::fit(rulesButton, 60.f, 60.f);
-        onEnded(rulesButton, [this] {
+        LobbyNodes::onEnded(rulesButton, [this] {
             if (giftPopupLayer || giftPopupOpen) return;
             menuEvent("HOWTOPLAY_BUTTON_CLICK");
             GoToRulesScene(rulesButton);
@@ -937,10 +922,10 @@ void MainMenuScene::ShowCoinGain() {
 
     const eng::Color3B blue(5, 62, 110);
     giftCollectLabel = addTo(LobbyNodes::label(Localization::localize("RV_COLLECT"), kBlack, 25.f, blue), 10002);
-    if ((giftCollectButton = addTo(pictureButton("blue_button.png", eng::ui::Widget::TextureResType::PLIST), 10001))) {
+    if ((giftCollectButton = addTo(LobbyNodes::pictureButton("blue_button.png", eng::ui::Widget::TextureResType::PLIST), 10001))) {
         giftCollectButton->setTitleFontName(kBlack);
         SizeFit::fit(giftCollectButton, 0.f, 80.f);
-        onEnded(giftCollectButton, [this] { giftCollectClicked(); });
+        LobbyNodes::onEnded(giftCollectButton, [this] { giftCollectClicked(); });
     }
     giftDoubleLabel = nullptr;
     giftDoubleButton = nullptr;
@@ -949,10 +934,10 @@ void MainMenuScene::ShowCoinGain() {
     if (giftVideoAvailable) {
         giftDoubleLabel = addTo(LobbyNodes::label(Localization::localize("DOUBLE"), kBlack, 25.f, blue), 10002);
         if ((giftDoubleButton =
-                 addTo(pictureButton("blue_button.png", eng::ui::Widget::TextureResType::PLIST), 10001))) {
+                 addTo(LobbyNodes::pictureButton("blue_button.png", eng::ui::Widget::TextureResType::PLIST), 10001))) {
             giftDoubleButton->setTitleFontName(kBlack);
             SizeFit::fit(giftDoubleButton, 0.45f * shorter, 80.f);
-            onEnded(giftDoubleButton, [this] { giftCollectDoubleClicked(); });
+            LobbyNodes::onEnded(giftDoubleButton, [this] { giftCollectDoubleClicked(); });
         }
         if ((giftVideoIcon = addTo(LobbyNodes::frameSprite("video_icon.png"), 10001)))
             SizeFit::fit(giftVideoIcon, 40.f, 40.f);

@@ -84,21 +84,6 @@ void slideScaled(eng::Node* node, eng::Vec2 scale, eng::Vec2 at) {
         kLayoutTag, true, false);
 }
 
-eng::ui::Button* frameButton(const std::string& frame) {
-    if (!eng::SpriteFrameCache::getInstance()->findSpriteFrame(frame)) {
-        eng::Log::error("market: frame '" + frame + "' missing");
-        return nullptr;
-    }
-    return eng::ui::Button::create(frame, frame, frame, eng::ui::Widget::TextureResType::PLIST);
-}
-
-void onEnded(eng::ui::Button* button, std::function<void()> action) {
-    if (!button) return;
-    button->addTouchEventListener([action = std::move(action)](eng::Ref*, eng::ui::Widget::TouchEventType type) {
-        if (type == eng::ui::Widget::TouchEventType::ENDED) action();
-    });
-}
-
 // The caption bounce of a locked tile and of a bought one, around a rest scale.
 eng::FiniteTimeAction* bounce(eng::Vec2 rest, float firstStretch) {
     return eng::Sequence::create(eng::ScaleTo::create(0.1f, rest.x * firstStretch, rest.y * firstStretch),
@@ -295,19 +280,19 @@ void MarketScene::CreateUI(eng::Size visibleSize, eng::Vec2 origin) {
              this, sized(LobbyNodes::frameSprite("arrow_left.png"), arrowSize.width, arrowSize.height))))
         leftArrow->setPosition(ox + 20.f + arrowMargin, oy + vh / 2.f);
 
-    if ((profileButton = LobbyNodes::add(this, frameButton("tablo_icon.png")))) {
+    if ((profileButton = LobbyNodes::add(this, LobbyNodes::pictureButton("tablo_icon.png")))) {
         SizeFit::fit(profileButton, 70.f, 70.f);
         profileButton->setPosition(ox + vw - 43.2f, -100.f);
-        onEnded(profileButton, [this] {
+        LobbyNodes::onEnded(profileButton, [this] {
             if (messageLayer) return;
             marketEvent("PROFILE_BUTTON_CLICK");
             GoToProfileScene(profileButton);
         });
     }
-    if ((settingsButton = LobbyNodes::add(this, frameButton("settings_icon.png")))) {
+    if ((settingsButton = LobbyNodes::add(this, LobbyNodes::pictureButton("settings_icon.png")))) {
         SizeFit::fit(settingsButton, 70.f, 70.f);
         settingsButton->setPosition(ox + vw - 43.2f, -100.f);
-        onEnded(settingsButton, [this] {
+        LobbyNodes::onEnded(settingsButton, [this] {
             if (messageLayer) return;
             marketEvent("SETTING_BUTTON_CLICK");
             GoToSettingsScene(settingsButton);
@@ -721,24 +706,24 @@ void MarketScene::showMessage(int index, int reason) {
     const bool video = ThirdPartyManager::getInstance()->isRewardedAdAvailableNow();
     const float okX = video ? 0.05f * bw + 105.f : bw / 2.f;
     const float baseY = bh / 12.f + oy;
-    if (eng::ui::Button* ok = LobbyNodes::add(box, frameButton("button.png"))) {
+    if (eng::ui::Button* ok = LobbyNodes::add(box, LobbyNodes::pictureButton("button.png"))) {
         ok->setName("btnOk");
         SizeFit::fit(ok, 210.f, 80.f);
         ok->setAnchorPoint(eng::Vec2(0.5f, 0.f));
         ok->setPosition(okX, baseY + 30.f);
-        onEnded(ok, [this, ok] { MsgOk_click(ok); });
+        LobbyNodes::onEnded(ok, [this, ok] { MsgOk_click(ok); });
     }
     LobbyNodes::add(box, LobbyNodes::label(Localization::localize("EGWS_OKEY"), LobbyNodes::kBlack,
                                            languageSize(25.f, 22.f, 30.f), kButtonText))
         ->setPosition(okX, baseY + 70.f);
     if (video) {
         const float watchX = 0.95f * bw - 105.f;
-        if (eng::ui::Button* watch = LobbyNodes::add(box, frameButton("green_button.png"))) {
+        if (eng::ui::Button* watch = LobbyNodes::add(box, LobbyNodes::pictureButton("green_button.png"))) {
             watch->setName("btnWatch");
             SizeFit::fit(watch, 210.f, 80.f);
             watch->setAnchorPoint(eng::Vec2(0.5f, 0.f));
             watch->setPosition(watchX, baseY + 30.f);
-            onEnded(watch, [this, watch] { MsgWatch_click(watch); });
+            LobbyNodes::onEnded(watch, [this, watch] { MsgWatch_click(watch); });
         }
         eng::Label* hint = LobbyNodes::add(
             box, LobbyNodes::label(Localization::localize("EGWS_WATCH_AD_GET_CHIPS"), LobbyNodes::kBlack,
