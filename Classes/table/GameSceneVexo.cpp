@@ -529,11 +529,13 @@ void GameSceneVexo::applicationHasNewRotation(float) {
     visibleOrigin = director->getVisibleOrigin();
     winSize = director->getWinSize();
     drawLayout(visibleSize, visibleOrigin, false);
+    dropRunningEffects();
     if (humanPlayerBox) {
         createPlayerBoxes(visibleSize, this, true, scoreLabels[0], scoreLabels[1], scoreLabels[2], scoreLabels[3],
                           playerBoxes[0], playerBoxes[1], playerBoxes[2], humanPlayerBox, landscape, false, true);
         arrangePositionsAfterPlay(true, nullptr, nullptr);
     }
+    relayoutOpenPanels();
 }
 
 void GameSceneVexo::screenSizeChanged() {

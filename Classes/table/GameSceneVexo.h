@@ -185,6 +185,10 @@ public:
     // moves them over 0.2 s (a re-layout) instead of at once (their opening).
     void placeSettingsPanel(bool glideMoves);
     void placeConfirmation(bool glideMoves);
+    // After a screen-size change (GameSceneVexoLayout.cpp): effects are dropped and the match sent
+    // on; then the open trick's re-throw is scheduled and the open panels are placed again.
+    void dropRunningEffects();
+    void relayoutOpenPanels();
 
     Hearts* hearts = nullptr;
     float cardScale = -1.f;
