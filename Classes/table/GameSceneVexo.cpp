@@ -35,6 +35,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/text/Label.h"
+#include "widgets/KeyRelay.h"
 #include "widgets/PlayerInfoLayer.h"
 #include "widgets/SizeFit.h"
 
@@ -276,13 +277,13 @@ bool GameSceneVexo::init() {
     auto sameFile = [](const std::string& file) {
         return std::make_pair(eng::Sprite::create(file), eng::Sprite::create(file));
     };
-    // The settings panel, the way out, the review of played tricks and the mission panels come
-    // with later work; their buttons stand in their places already. So does the back key.
+    // The review of played tricks and the mission panels come with later work; their buttons
+    // stand in their places already.
     auto [settingsA, settingsB] = same("settings_icon.png");
-    settingsItem = buttonItem(settingsA, settingsB, 65, 65, nullptr);
+    settingsItem = buttonItem(settingsA, settingsB, 65, 65, [this](eng::Ref* item) { openSettings(item); });
     settingsMenu = buttonMenu(this, {settingsItem});
     auto [exitA, exitB] = same("exit_icon.png");
-    exitItem = buttonItem(exitA, exitB, 65, 65, nullptr);
+    exitItem = buttonItem(exitA, exitB, 65, 65, [this](eng::Ref* item) { ShowConfirmMessage(item); });
     exitMenu = buttonMenu(this, {exitItem});
     auto [scoreA, scoreB] = same("tablo_icon.png");
     scoreItem = buttonItem(scoreA, scoreB, 65, 65, [this](eng::Ref* sender) { scoreStatistic(sender); });
@@ -317,6 +318,7 @@ bool GameSceneVexo::init() {
     watchSeeLeftLabel->setAnchorPoint(eng::Vec2(1.f, 0.5f));
     addChild(watchSeeLeftLabel, 3);
     getReadyForPlayer(false);
+    KeyRelay::attach(this, [this](int keyCode, eng::Event* event) { onKeyReleased(keyCode, event); });
 
     cornerLabel(this, Localization::localize(settings->missionMode ? "HANDS" : "MM_SCORE"), 18, "lblScorePartCaption");
     eng::Sprite* scoreBack = frameSprite("layer_score_bg.png", "imgScorePart", eng::Vec2::zero());
@@ -527,11 +529,13 @@ void GameSceneVexo::applicationHasNewRotation(float) {
     visibleOrigin = director->getVisibleOrigin();
     winSize = director->getWinSize();
     drawLayout(visibleSize, visibleOrigin, false);
+    dropRunningEffects();
     if (humanPlayerBox) {
         createPlayerBoxes(visibleSize, this, true, scoreLabels[0], scoreLabels[1], scoreLabels[2], scoreLabels[3],
                           playerBoxes[0], playerBoxes[1], playerBoxes[2], humanPlayerBox, landscape, false, true);
         arrangePositionsAfterPlay(true, nullptr, nullptr);
     }
+    relayoutOpenPanels();
 }
 
 void GameSceneVexo::screenSizeChanged() {

@@ -13,6 +13,7 @@
 #include "engine/base/Types.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/NodeFactory.h"
+#include "engine/ui/Slider.h"
 #include "widgets/ShowMessageListener.h"
 
 namespace eng {
@@ -169,6 +170,26 @@ public:
     // Writes the match in progress to the saved game at once (nothing while busy).
     void saveGame();
 
+    // The settings panel, the way out of the match and the back key (GameSceneVexoPanels.cpp).
+    void openSettings(eng::Ref* item);
+    void backToGameFromSetting(eng::Ref* item);
+    void gameSpeedSliderEvent(eng::Ref* slider, eng::ui::Slider::EventType type, int minimum, int maximum);
+    void animationIntervalSliderEvent(eng::Ref* slider, eng::ui::Slider::EventType type, int minimum, int maximum);
+    bool onTouchBegan(eng::Touch* touch, eng::Event* event);
+    void onTouchEnded(eng::Touch* touch, eng::Event* event);
+    void ShowConfirmMessage(eng::Ref* item);
+    void exitGameCancelled(eng::Ref* item);
+    void exitGame(eng::Ref* item);
+    void onKeyReleased(int keyCode, eng::Event* event);
+    // Places the open settings panel and exit confirmation for the current visible size; `glideMoves`
+    // moves them over 0.2 s (a re-layout) instead of at once (their opening).
+    void placeSettingsPanel(bool glideMoves);
+    void placeConfirmation(bool glideMoves);
+    // After a screen-size change (GameSceneVexoLayout.cpp): effects are dropped and the match sent
+    // on; then the open trick's re-throw is scheduled and the open panels are placed again.
+    void dropRunningEffects();
+    void relayoutOpenPanels();
+
     Hearts* hearts = nullptr;
     float cardScale = -1.f;
     eng::Label* watchSeeLeftLabel = nullptr;
@@ -305,6 +326,13 @@ private:
     static Card* cardOf(eng::Node* node);
     int handIndexOf(Card* card) const;
     void throwBackToHand(eng::Node* card);
+    // Pauses every running action and adds the paused nodes to `paused` (kept alive), and the
+    // way back: resumes and lets go of them all.
+    static void pauseRunningActions(std::vector<eng::Ref*>& paused);
+    static void resumePausedActions(std::vector<eng::Ref*>& paused);
+    // The drawing order of a full-screen layer over the table: above the open trick's cards, or,
+    // for a layer that also covers passing, above the cards chosen for passing while there are any.
+    int panelDrawingOrder(bool overPassing) const;
 
     TurnDriver driver_;
 };

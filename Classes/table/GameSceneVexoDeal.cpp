@@ -67,11 +67,6 @@ eng::Label* addText(eng::Node* parent, const std::string& text, const char* font
 
 }  // namespace
 
-void GameSceneVexo::PlaceCardsWhenNewOrientation(float) {
-    // The hand is already where the last layout put it; a turn of the screen in mid-trick is laid
-    // out again by applicationHasNewRotation.
-}
-
 void GameSceneVexo::roundEnded() {
     Game& match = *game();
     setPlayerShadow(match.firstPlayer, false);

@@ -57,11 +57,31 @@ eng::Vec2 freePointOf(const eng::Node* card) {
     return card->convertToWorldSpace(eng::Vec2(18.f, card->getContentSize().height - 60.f));
 }
 
-std::string json(const std::vector<MatchRecord>& records, int deals, long frames, int refused, int stalls,
-                 const std::vector<std::string>& errors) {
+// How many turns of the window came while a card flew to the table and while an effect played.
+struct Flips {
+    int all = 0, midFlight = 0, midEffect = 0;
+};
+
+void countFlip(Flips& flips, eng::Node* table) {
+    ++flips.all;
+    if (!table) return;
+    bool flight = false, effect = false;
+    for (eng::Node* child : table->getChildren()) {
+        const std::string& name = child->getName();
+        flight = flight || (name == "tableCard" && child->getNumberOfRunningActions() > 0);
+        effect = effect || name == "heartsBroken" || name == "spadesqueen" || name == "jackOfDiamonds" ||
+                 name == "shoot_the_moon";
+    }
+    flips.midFlight += flight;
+    flips.midEffect += effect;
+}
+
+std::string json(const std::vector<MatchRecord>& records, int deals, long frames, int refused, const Flips& flips,
+                 int stalls, const std::vector<std::string>& errors) {
     std::ostringstream out;
     out << "{\"matches\": " << records.size() << ", \"deals\": " << deals << ", \"frames\": " << frames
-        << ", \"human_refused_cards\": " << refused << ", \"per_match\": [";
+        << ", \"human_refused_cards\": " << refused << ", \"size_flips\": " << flips.all << ", \"flips_mid_flight\": " << flips.midFlight
+        << ", \"flips_mid_effect\": " << flips.midEffect << ", \"per_match\": [";
     for (std::size_t i = 0; i < records.size(); ++i) {
         const MatchRecord& r = records[i];
         out << (i ? ", " : "") << "{\"room\": " << r.room << ", \"bid\": " << r.bid
@@ -121,6 +141,14 @@ int AutoPlayer::run(eng::Application& app, const std::function<void()>& beforeLa
     std::vector<MatchRecord> records;
     std::vector<std::string> errors;
     int refused = 0, stalls = 0, dealCount = 0;
+    Flips flips;
+    // The window turns at its own seeded moments, apart from the player's choices, so a flip
+    // lands anywhere in a deal: mid-flight, mid-effect, over a panel.
+    std::mt19937 flipTimes(options_.seed ^ 0xf11bu);
+    auto nextFlipAfter = [&](double now) {
+        return now + options_.flipSizeEvery * std::uniform_real_distribution<double>(0.5, 1.5)(flipTimes);
+    };
+    eng::Size window(static_cast<float>(options_.width), static_cast<float>(options_.height));
     std::string lastRound;
     long frames = 0;
     double clock = 0, lastProgress = 0, nextGesture = 0, gestureCheck = -1;
@@ -128,6 +156,7 @@ int AutoPlayer::run(eng::Application& app, const std::function<void()>& beforeLa
     MatchRecord current;
     bool inMatch = false;
     eng::Node* gestureCard = nullptr;
+    double nextFlip = options_.flipSizeEvery > 0.f ? nextFlipAfter(0) : -1;
 
     auto startMatch = [&] {
         const int i = static_cast<int>(records.size());
@@ -166,6 +195,13 @@ int AutoPlayer::run(eng::Application& app, const std::function<void()>& beforeLa
         director->step(kFrame);
         ++frames;
         clock += kFrame;
+        if (nextFlip >= 0 && clock >= nextFlip) {
+            window = eng::Size(window.height, window.width);
+            eng::Scene* before = director->getRunningScene();
+            countFlip(flips, before ? before->getChildByName("GameSceneVexo") : nullptr);
+            app.applicationScreenSizeChanged(static_cast<int>(window.width), static_cast<int>(window.height));
+            nextFlip = nextFlipAfter(clock);
+        }
         eng::Scene* scene = director->getRunningScene();
         if (!scene || director->isSceneReplacementPending()) continue;
         eng::Node* table = scene->getChildByName("GameSceneVexo");
@@ -252,7 +288,7 @@ int AutoPlayer::run(eng::Application& app, const std::function<void()>& beforeLa
         gestureCheck = clock + 1.0;
         nextGesture = clock + 0.35;
     }
-    std::printf("%s\n", json(records, dealCount, frames, refused, stalls, errors).c_str());
+    std::printf("%s\n", json(records, dealCount, frames, refused, flips, stalls, errors).c_str());
     Shuffler::setSeedSource(nullptr);
     Operations::setRandomSource(nullptr);
     director->reset();

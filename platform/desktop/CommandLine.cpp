@@ -93,6 +93,14 @@ std::optional<CommandLine> CommandLine::parse(int argc, const char* const* argv,
                 error = "--play-mode takes tap, double or drag (got \"" + cl.playMode + "\")";
                 return std::nullopt;
             }
+        } else if (arg == "--flip-size-every") {
+            if (!value(v)) return std::nullopt;
+            const char* end = v.data() + v.size();
+            auto [p, ec] = std::from_chars(v.data(), end, cl.flipSizeEvery);
+            if (ec != std::errc() || p != end || !(cl.flipSizeEvery > 0.f)) {
+                error = "--flip-size-every takes a number of seconds above 0 (got \"" + v + "\")";
+                return std::nullopt;
+            }
         } else if (arg == "--demo") {
             cl.demo = true;
         } else if (arg == "--verbose") {
@@ -117,6 +125,10 @@ std::optional<CommandLine> CommandLine::parse(int argc, const char* const* argv,
             cl.height = 960;
         }
     }
+    if (cl.flipSizeEvery > 0.f && cl.autoplay == 0) {
+        error = "--flip-size-every goes with --autoplay";
+        return std::nullopt;
+    }
     if (cl.headless && cl.frames < 0) cl.frames = 1;
     return cl;
 }
@@ -139,6 +151,7 @@ std::string CommandLine::usage() {
            "  --autoplay N       test tool: play N whole matches by synthetic touches, print a JSON summary\n"
            "  --seed S           the scripted player's choices (default 1)\n"
            "  --play-mode M      how it plays a card: tap (default), double or drag\n"
+           "  --flip-size-every T  with --autoplay: turn the window about every T seconds (seeded jitter)\n"
            "  --help             show this text\n";
 }
 

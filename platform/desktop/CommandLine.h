@@ -29,6 +29,9 @@ struct CommandLine {
     int autoplay = 0;
     std::uint32_t seed = 1;
     std::string playMode = "tap";
+    // With --autoplay: the window turns between landscape and portrait about this often (seconds
+    // of game time, jittered by the seed); 0: never.
+    float flipSizeEvery = 0.f;
 
     /// Parses argv; nullopt with a one-line reason in `error` for anything it does not accept.
     static std::optional<CommandLine> parse(int argc, const char* const* argv, std::string& error);

@@ -68,4 +68,19 @@ TEST_F(TableScreenshot, ScoreTableBetweenDealsAndTheEndOfTheMatchInBothOrientati
     }
 }
 
+TEST_F(TableScreenshot, SettingsPanelAndExitQuestionInBothOrientations) {
+    for (auto [w, h] : {std::pair{960.f, 540.f}, std::pair{540.f, 960.f}}) {
+        const std::string size = std::to_string(int(w)) + "x" + std::to_string(int(h));
+        ASSERT_NE(openTable(w, h), nullptr);
+        table->openSettings(nullptr);
+        step(3, 1.f / 30.f);
+        capture("table-settings-" + size);
+        table->backToGameFromSetting(nullptr);
+        table->ShowConfirmMessage(nullptr);
+        step(3, 1.f / 30.f);
+        capture("table-exit-" + size);
+        EXPECT_TRUE(table->exitConfirmOpen);
+    }
+}
+
 }  // namespace
