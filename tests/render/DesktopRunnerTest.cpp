@@ -178,10 +178,14 @@ TEST_F(DesktopRunner, AStopSignalTakesTheGameThroughTheBackgroundFirst) {
     for (const char* signal : {"INT", "TERM"}) {
         SCOPED_TRACE(signal);
         const fs::path data = scratch(std::string("signal-") + signal);
-        // Started in the background of a script, where the shell leaves SIGINT ignored.
+        // Started in the background of a script, where the shell leaves SIGINT ignored; the
+        // signal goes once the game says it has started (its handlers are in place by then),
+        // however long a loaded machine takes to get there.
+        const std::string log = scratch(std::string("signal-") + signal + ".log").string();
         const Outcome r = run(std::string(HEARTS_BINARY_DIR) + "/hearts --data-dir " + data.string() +
-                              " --headless --frames 100000000 & pid=$!; sleep 1; kill -" + signal +
-                              " $pid; wait $pid; echo exit=$?");
+                              " --headless --frames 100000000 >" + log + " 2>&1 & pid=$!; for i in $(seq 600); do " +
+                              "grep -q 'hearts: starting' " + log + " && break; sleep 0.05; done; kill -" + signal +
+                              " $pid; wait $pid; echo exit=$?; cat " + log);
         if (noGL(r)) GTEST_SKIP() << r.output;
         EXPECT_NE(r.output.find("exit=0"), std::string::npos) << r.output;
         EXPECT_NE(readText(data / "analytics.jsonl").find("APPLICATION_DIDENTERBACKGROUND"), std::string::npos);
