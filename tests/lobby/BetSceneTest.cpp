@@ -17,10 +17,14 @@
 #include "engine/scene/LayerGradient.h"
 #include "engine/scene/MenuItemSprite.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
+#include "engine/testing/SyntheticInput.h"
 #include "lobby/BetScene.h"
+#include "lobby/GameRoomsScene.h"
+#include "lobby/MainMenuScene.h"
 #include "widgets/PlayerInfoLayer.h"
 
 namespace {
@@ -318,6 +322,126 @@ TEST_F(BetSceneTest, PortraitEntranceFadesTheTitleAndSlidesThePanelsInTurn) {
     EXPECT_FLOAT_EQ(screen->scoreLayer->getPositionY(), 130);
     EXPECT_EQ(screen->titleLabel->getOpacity(), 255);
     EXPECT_FLOAT_EQ(screen->maxValueLabel->getPositionX(), 270 + 190) << "50 has two digits";
+}
+
+}  // namespace
+
+namespace {
+
+// The road to a match through the real screens, with the balance checked in the profile and in
+// the store at each step.
+class RoadToMatchTest : public BetSceneTest {
+protected:
+    void SetUp() override {
+        BetSceneTest::SetUp();
+        kv()->setIntegerForKey("USED_BEFORE", 0);
+        kv()->setIntegerForKey("mission_m", 0);
+    }
+    static MainMenuScene* menu() {
+        eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
+        return scene ? scene->getChildByName<MainMenuScene>("MainMenuScene") : nullptr;
+    }
+    static GameRoomsScene* list() {
+        eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
+        return scene ? scene->getChildByName<GameRoomsScene>("GameRoomsScene") : nullptr;
+    }
+    void expectChips(double chips, const char* after) {
+        EXPECT_DOUBLE_EQ(settings->coin, chips) << after;
+        EXPECT_DOUBLE_EQ(storedCoin(), chips) << after;
+    }
+    // Whatever led to the stake screen, a staked match there must be payable.
+    static void expectPayable(const char* opener) {
+        BetScene* screen = bet();
+        if (!screen || !settings->betMode) return;
+        EXPECT_TRUE(rooms[static_cast<std::size_t>(screen->roomIndex)].coveredBy(settings->coin))
+            << opener << ": room " << screen->roomIndex << " with " << settings->coin << " chips";
+    }
+};
+
+TEST_F(RoadToMatchTest, MenuRoomListStakeScreenTableTakesTheStakeOnce) {
+    settings->level = 5;
+    settings->storeCoin(1000);
+    open("menu");
+    tapOn(menu()->tablesTile);
+    step(15);
+    ASSERT_NE(list(), nullptr);
+    list()->scrollView->jumpToLeft();
+    tapOn(list()->roomTiles[4]);  // level 5, stakes 100 to 500 in steps of 50
+    step(30);
+    ASSERT_NE(bet(), nullptr);
+    expectChips(1000, "the stake screen shown");
+    EXPECT_EQ(bet()->roomIndex, 4);
+    slideTo(bet(), 3);
+    events.clear();
+    queueTapOn(bet()->startButton);
+    queueTapOn(bet()->startButton);
+    step(3);
+    EXPECT_EQ(runningScreen(), "GameSceneVexo");
+    expectChips(750, "the match started");
+    EXPECT_EQ(settings->bid, 250);
+    EXPECT_EQ(stored("bid"), 250);
+    EXPECT_EQ(count("START_GAME_FROM_TABLE"), 1);
+    step(60);
+    expectChips(750, "a second at the table");
+}
+
+TEST_F(RoadToMatchTest, MatchWithoutStakeFromTheMenuTakesNothing) {
+    settings->storeCoin(3);  // too poor for any stake, and still free to play
+    open("menu");
+    eng::testing::pressBack();  // the top-up's OK
+    expectChips(10, "the top-up");
+    settings->storeCoin(3);
+    tapOn(menu()->freeBetTile);
+    step(30);
+    ASSERT_NE(bet(), nullptr);
+    EXPECT_FALSE(settings->betMode);
+    tapOn(bet()->startButton);
+    step(2);
+    EXPECT_EQ(runningScreen(), "GameSceneVexo");
+    expectChips(3, "a match without stake");
+    EXPECT_EQ(stored("bid"), 0);
+}
+
+TEST_F(RoadToMatchTest, NoOpenerOpensAStakeTheBalanceCannotPay) {
+    // The room list, each room at its smallest stake and half a chip below it.
+    settings->level = 101;
+    for (int room = 0; room < static_cast<int>(rooms.size()); ++room) {
+        for (double shortBy : {0.0, 0.5}) {
+            settings->storeCoin(rooms[static_cast<std::size_t>(room)].minBid - shortBy);
+            open("rooms");
+            GameRoomsScene* screen = list();
+            screen->scrollView->jumpToPercentHorizontal(room / 2 / 11.f * 100.f);
+            tapOn(screen->roomTiles[static_cast<std::size_t>(room)]);
+            step(2);
+            EXPECT_EQ(runningScreen(), shortBy == 0 ? "BetScene" : "GameRoomsScene") << room << " " << shortBy;
+            expectPayable("room list");
+        }
+    }
+    // Quick start, with the balance the menu opened with and one that fell after it (a top-up
+    // of nothing used to leave 9.5 chips, and room 0 wants 10).
+    const struct {
+        double atOpen, atTap;
+        bool stakeScreen;
+    } cases[] = {{0, 0, true}, {9.5, 9.5, true}, {-0.5, -0.5, true}, {10, 10, true}, {19.99, 19.99, true},
+                 {200, 9.99, false}, {200, 0, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.atOpen) + " then " + std::to_string(c.atTap));
+        settings->level = 1;
+        settings->storeCoin(c.atOpen);
+        open("menu");
+        if (menu()->getChildByName("RewardCoinView")) eng::testing::pressBack();  // the top-up's OK
+        EXPECT_GE(settings->coin, 10.0) << "the top-up lifts the balance to a stake";
+        if (c.atTap != c.atOpen) settings->storeCoin(c.atTap);
+        tapOn(menu()->playTile);
+        step(2);
+        EXPECT_EQ(runningScreen(), c.stakeScreen ? "BetScene" : "MainMenuScene");
+        expectPayable("quick start");
+        if (!c.stakeScreen) {
+            EXPECT_NE(menu()->getChildByName("RewardCoinView"), nullptr) << "the top-up instead";
+            eng::testing::pressBack();
+            EXPECT_GE(settings->coin, 10.0);
+        }
+    }
 }
 
 }  // namespace
