@@ -47,18 +47,13 @@ const eng::Color3B kCaptionColour(244, 190, 140);
 const eng::Color3B kAmountColour(249, 177, 103);
 const eng::Color3B kLengthText(234, 254, 255);
 const eng::Color3B kChosenText(79, 39, 30);
-const char* const kDescriptions[] = {"MM_SINGLE_GAME_DESC", "MM_50_GAME_DESC", "MM_100_GAME_DESC",
-                                     "MM_150_GAME_DESC"};
+const char* const kDescriptions[] = {"MM_SINGLE_GAME_DESC", "MM_50_GAME_DESC", "MM_100_GAME_DESC", "MM_150_GAME_DESC"};
 constexpr float kLengthOffsets[] = {-175.f, -57.f, 57.f, 175.f};
 
 eng::KeyValueStore* store() { return eng::KeyValueStore::getInstance(); }
 
-void betEvent(const std::string& action) { ThirdPartyManager::getInstance()->logEvent(kCategory, action, action, 0, -1); }
-
-template <class N>
-N* add(eng::Node* parent, N* node, int z = 0) {
-    if (node) parent->addChild(node, z);
-    return node;
+void betEvent(const std::string& action) {
+    ThirdPartyManager::getInstance()->logEvent(kCategory, action, action, 0, -1);
 }
 
 eng::Label* overlay(eng::Label* label) {
@@ -66,19 +61,11 @@ eng::Label* overlay(eng::Label* label) {
     return label;
 }
 
-eng::ui::Button* frameButton(const char* frame) {
-    return eng::ui::Button::create(frame, frame, frame, eng::ui::Widget::TextureResType::PLIST);
-}
-
 eng::LayerGradient* panel(const char* name, eng::Size visible) {
     eng::LayerGradient* layer = eng::LayerGradient::create(eng::Color4B(0, 0, 0, 0), eng::Color4B(0, 0, 0, 0));
     layer->setContentSize(visible);
     layer->setName(name);
     return layer;
-}
-
-void place(eng::Node* node, eng::Vec2 at) {
-    if (node) node->setPosition(at);
 }
 
 // Moves and sizes at once, or glides there with the screen's 0.2 s layout move.
@@ -105,11 +92,16 @@ int decimalDigits(int value) { return static_cast<int>(std::to_string(value < 0 
 // Where the maximum value stands right of the centre in portrait: long amounts move in.
 float portraitMaxOffset(int maxStake) {
     switch (decimalDigits(maxStake)) {
-        case 4: return 180.f;
-        case 5: return 170.f;
-        case 6: return 160.f;
-        case 7: return 150.f;
-        default: return 190.f;
+        case 4:
+            return 180.f;
+        case 5:
+            return 170.f;
+        case 6:
+            return 160.f;
+        case 7:
+            return 150.f;
+        default:
+            return 190.f;
     }
 }
 
@@ -175,33 +167,28 @@ void BetScene::CreateUI(eng::Size visible, eng::Vec2 origin) {
     } else {
         betEvent("BACKGROUND_LOAD_ERROR");
     }
-    if ((bottomPanel = add(this, LobbyNodes::frameSprite("button_panel.png")))) {
+    if ((bottomPanel = LobbyNodes::add(this, LobbyNodes::frameSprite("button_panel.png")))) {
         bottomPanel->setAnchorPoint(eng::Vec2::zero());
         bottomPanel->setPosition(-20.f, -20.f);
         SizeFit::fit(bottomPanel, w + 40.f, 130.f);
     }
-    profileButton = add(this, frameButton("tablo_icon.png"));
-    settingsButton = add(this, frameButton("settings_icon.png"));
-    for (eng::ui::Button* button : {profileButton, settingsButton}) {
-        button->setPosition(ox + w - 43.2f, -100.f);
-        SizeFit::fit(button, 70.f, 70.f);
-    }
-    profileButton->addTouchEventListener([this](eng::Ref* sender, eng::ui::Widget::TouchEventType type) {
-        if (type != eng::ui::Widget::TouchEventType::ENDED || leaving_) return;
+    // The header's buttons react only while the screen stays.
+    profileButton = LobbyNodes::releaseButton(this, "tablo_icon.png", [this] {
+        if (leaving_) return;
         betEvent("PROFILE_BUTTON_CLICK");
-        GoToProfileScene(sender);
+        GoToProfileScene(profileButton);
     });
-    settingsButton->addTouchEventListener([this](eng::Ref* sender, eng::ui::Widget::TouchEventType type) {
-        if (type != eng::ui::Widget::TouchEventType::ENDED || leaving_) return;
+    settingsButton = LobbyNodes::releaseButton(this, "settings_icon.png", [this] {
+        if (leaving_) return;
         betEvent("SETTING_BUTTON_CLICK");
-        GoToSettingsScene(sender);
+        GoToSettingsScene(settingsButton);
     });
-    settingsLabel = add(this, LobbyNodes::label(Localization::localize("MM_SETTINGS_SMALL"), LobbyNodes::kBlack, 14.f,
-                                                eng::Color3B::WHITE, eng::TextHAlignment::CENTER,
-                                                eng::TextVAlignment::TOP));
-    profileLabel = add(this, LobbyNodes::label(Localization::localize("MM_PROFILE_SMALL"), LobbyNodes::kBlack, 14.f,
-                                               eng::Color3B::WHITE, eng::TextHAlignment::CENTER,
-                                               eng::TextVAlignment::TOP));
+    settingsLabel = LobbyNodes::add(
+        this, LobbyNodes::label(Localization::localize("MM_SETTINGS_SMALL"), LobbyNodes::kBlack, 14.f,
+                                eng::Color3B::WHITE, eng::TextHAlignment::CENTER, eng::TextVAlignment::TOP));
+    profileLabel = LobbyNodes::add(
+        this, LobbyNodes::label(Localization::localize("MM_PROFILE_SMALL"), LobbyNodes::kBlack, 14.f,
+                                eng::Color3B::WHITE, eng::TextHAlignment::CENTER, eng::TextVAlignment::TOP));
     for (eng::Label* label : {settingsLabel, profileLabel}) {
         label->setAnchorPoint(eng::Vec2(0.5f, 0.f));
         label->setPosition(-200.f, -200.f);
@@ -211,21 +198,25 @@ void BetScene::CreateUI(eng::Size visible, eng::Vec2 origin) {
 
     const std::string title = settings->betMode ? Localization::localize("TABLE") + std::to_string(room.minLevel)
                                                 : Localization::localize("PLAY_BET_FREE");
-    titleLabel = add(this, LobbyNodes::label(title, LobbyNodes::kBlack, 60.f, eng::Color3B::BLACK), 3);
+    titleLabel = LobbyNodes::label(title, LobbyNodes::kBlack, 60.f, eng::Color3B::BLACK);
+    addChild(titleLabel, 3);
     titleLabel->setName("lblLevel");
     titleLabel->setOpacity(0);
 
     // The panels start off screen so that the first layout slides them in; inside them the
     // portrait places, apart from the few below.
-    betLayer = add(this, panel("betLayer", visible));
+    betLayer = LobbyNodes::add(this, panel("betLayer", visible));
     betLayer->setPosition(ox + w, oy);
-    betCaption = add(betLayer, LobbyNodes::label(Localization::localize("BT_BET"), LobbyNodes::kBlack, 30.f,
-                                                 kCaptionColour));
-    betPlate = add(betLayer, LobbyNodes::frameSprite("room_bet_panel.png"));
-    amountLabel = add(betLayer, LobbyNodes::label(moneyFormat::money(maxStake), LobbyNodes::kBlack, 55.f,
-                                                  kAmountColour, eng::TextHAlignment::RIGHT));
+    betCaption = LobbyNodes::add(
+        betLayer, LobbyNodes::label(Localization::localize("BT_BET"), LobbyNodes::kBlack, 30.f, kCaptionColour));
+    betPlate = LobbyNodes::add(betLayer, LobbyNodes::frameSprite("room_bet_panel.png"));
+    amountLabel = LobbyNodes::add(betLayer, LobbyNodes::label(moneyFormat::money(maxStake), LobbyNodes::kBlack, 55.f,
+                                                              kAmountColour, eng::TextHAlignment::RIGHT));
     amountLabel->setAnchorPoint(eng::Vec2(1.f, 0.5f));
-    if ((chipIcon = add(betLayer, LobbyNodes::frameSprite("gold.png"), 3))) SizeFit::fit(chipIcon, 60.f, 62.f);
+    if ((chipIcon = LobbyNodes::frameSprite("gold.png"))) {
+        SizeFit::fit(chipIcon, 60.f, 62.f);
+        betLayer->addChild(chipIcon, 3);
+    }
     bidSlider = eng::ui::Slider::create();
     bidSlider->setName("bidSlider");
     bidSlider->loadBarTexture("room_bet_bar.png");
@@ -236,15 +227,15 @@ void BetScene::CreateUI(eng::Size visible, eng::Vec2 origin) {
     bidSlider->addEventListener([this, min = room.minBid, max = maxStake](eng::Ref* s, eng::ui::Slider::EventType t) {
         bidSliderEvent(s, t, min, max);
     });
-    add(betLayer, bidSlider);
-    minValueLabel = add(betLayer, LobbyNodes::label(moneyFormat::money(room.minBid), LobbyNodes::kBlack, 26.f,
-                                                    kCaptionColour));
-    minCaption = add(betLayer, LobbyNodes::label(Localization::localize("MIN"), LobbyNodes::kBlack, 22.f,
-                                                 kCaptionColour));
-    maxValueLabel = add(betLayer, LobbyNodes::label(moneyFormat::money(maxStake), LobbyNodes::kBlack, 26.f,
-                                                    kCaptionColour));
-    maxCaption = add(betLayer, LobbyNodes::label(Localization::localize("MAX"), LobbyNodes::kBlack, 22.f,
-                                                 kCaptionColour));
+    LobbyNodes::add(betLayer, bidSlider);
+    minValueLabel = LobbyNodes::add(
+        betLayer, LobbyNodes::label(moneyFormat::money(room.minBid), LobbyNodes::kBlack, 26.f, kCaptionColour));
+    minCaption = LobbyNodes::add(
+        betLayer, LobbyNodes::label(Localization::localize("MIN"), LobbyNodes::kBlack, 22.f, kCaptionColour));
+    maxValueLabel = LobbyNodes::add(
+        betLayer, LobbyNodes::label(moneyFormat::money(maxStake), LobbyNodes::kBlack, 26.f, kCaptionColour));
+    maxCaption = LobbyNodes::add(
+        betLayer, LobbyNodes::label(Localization::localize("MAX"), LobbyNodes::kBlack, 22.f, kCaptionColour));
 
     stake = settings->betMode ? room.minBid : 0.0;
     amountWidth = static_cast<int>(1.1f * amountLabel->getBoundingBox().size.width);
@@ -256,12 +247,12 @@ void BetScene::CreateUI(eng::Size visible, eng::Vec2 origin) {
                                 static_cast<eng::Node*>(maxCaption)})
             node->setVisible(false);
 
-    scoreLayer = add(this, panel("scoreLayer", visible));
+    scoreLayer = LobbyNodes::add(this, panel("scoreLayer", visible));
     scoreLayer->setPosition(ox + w, oy);
-    lineA = add(scoreLayer, LobbyNodes::frameSprite("line.png"));
-    scoreCaption = add(scoreLayer, LobbyNodes::label(Localization::localize("BT_SCORE"), LobbyNodes::kBlack, 30.f,
-                                                     kCaptionColour));
-    descriptionLabel = add(scoreLayer, LobbyNodes::label("", LobbyNodes::kRegular, 22.f, kCaptionColour));
+    lineA = LobbyNodes::add(scoreLayer, LobbyNodes::frameSprite("line.png"));
+    scoreCaption = LobbyNodes::add(
+        scoreLayer, LobbyNodes::label(Localization::localize("BT_SCORE"), LobbyNodes::kBlack, 30.f, kCaptionColour));
+    descriptionLabel = LobbyNodes::add(scoreLayer, LobbyNodes::label("", LobbyNodes::kRegular, 22.f, kCaptionColour));
     eng::Menu* menu = eng::Menu::create();
     menu->setPosition(0.5f, 0.f);
     menu->setGlobalZOrder(kOverlayZ);
@@ -271,35 +262,33 @@ void BetScene::CreateUI(eng::Size visible, eng::Vec2 origin) {
         [this](eng::Ref* item) { HundredPointGame(item); }, [this](eng::Ref* item) { HundredFiftyPointGame(item); }};
     const char* const numbers[] = {"1", "50", "100", "150"};
     for (std::size_t k = 0; k < 4; ++k) {
-        eng::MenuItemSprite* item = eng::MenuItemSprite::create(LobbyNodes::frameSprite("room_score_button1.png"),
-                                                                LobbyNodes::frameSprite("room_score_button1.png"),
-                                                                handlers[k]);
+        eng::MenuItemSprite* item =
+            eng::MenuItemSprite::create(LobbyNodes::frameSprite("room_score_button1.png"),
+                                        LobbyNodes::frameSprite("room_score_button1.png"), handlers[k]);
         SizeFit::fit(item, 80.f, 80.f);
         item->setGlobalZOrder(kOverlayZ);
         menu->addChild(item);
         lengthButtons[k] = item;
-        lengthNumbers[k] = add(scoreLayer, overlay(LobbyNodes::label(numbers[k], LobbyNodes::kBlack, 32.f, kLengthText)));
-        lengthSubtitles[k] = add(scoreLayer, overlay(LobbyNodes::label(Localization::localize(k == 0 ? "ROUND_L" : "POINTS_L"),
-                                                                       LobbyNodes::kBlack, 19.f, kLengthText)));
+        lengthNumbers[k] =
+            LobbyNodes::add(scoreLayer, overlay(LobbyNodes::label(numbers[k], LobbyNodes::kBlack, 32.f, kLengthText)));
+        lengthSubtitles[k] = LobbyNodes::add(
+            scoreLayer, overlay(LobbyNodes::label(Localization::localize(k == 0 ? "ROUND_L" : "POINTS_L"),
+                                                  LobbyNodes::kBlack, 19.f, kLengthText)));
     }
-    lineB = add(scoreLayer, LobbyNodes::frameSprite("line.png"));
+    lineB = LobbyNodes::add(scoreLayer, LobbyNodes::frameSprite("line.png"));
     SetGameType(lengthOrSingle(settings->losingScore));
 
-    buttonLayer = add(this, panel("buttonLayer", visible));
+    buttonLayer = LobbyNodes::add(this, panel("buttonLayer", visible));
     buttonLayer->setPosition(ox, oy - 0.5f * h);
-    startButton = add(buttonLayer, frameButton("green_button.png"));
-    startButton->addTouchEventListener([this](eng::Ref* sender, eng::ui::Widget::TouchEventType type) {
-        if (type == eng::ui::Widget::TouchEventType::ENDED) GoToGameScene(sender);
-    });
-    startLabel = add(buttonLayer, overlay(LobbyNodes::label(Localization::localize("BT_PLAY"), LobbyNodes::kBlack, 40.f,
-                                                            eng::Color3B(20, 94, 12))));
+    startButton = LobbyNodes::releaseButton(buttonLayer, "green_button.png", [this] { GoToGameScene(startButton); });
+    startLabel =
+        LobbyNodes::add(buttonLayer, overlay(LobbyNodes::label(Localization::localize("BT_PLAY"), LobbyNodes::kBlack,
+                                                               40.f, eng::Color3B(20, 94, 12))));
     startLabel->setName("lblPlay");
-    backButton = add(buttonLayer, frameButton("button.png"));
-    backButton->addTouchEventListener([this](eng::Ref*, eng::ui::Widget::TouchEventType type) {
-        if (type == eng::ui::Widget::TouchEventType::ENDED) GoToGameRooms();
-    });
-    backLabel = add(buttonLayer, overlay(LobbyNodes::label(Localization::localize("BT_CANCEL"), LobbyNodes::kBlack, 30.f,
-                                                           eng::Color3B(96, 34, 8))));
+    backButton = LobbyNodes::releaseButton(buttonLayer, "button.png", [this] { GoToGameRooms(); });
+    backLabel =
+        LobbyNodes::add(buttonLayer, overlay(LobbyNodes::label(Localization::localize("BT_CANCEL"), LobbyNodes::kBlack,
+                                                               30.f, eng::Color3B(96, 34, 8))));
     backLabel->setName("lblCancel");
 
     // The portrait places inside the panels are where the first layout's moves start.
@@ -310,15 +299,12 @@ void BetScene::CreateUI(eng::Size visible, eng::Vec2 origin) {
     for (eng::Node* layer : {static_cast<eng::Node*>(betLayer), static_cast<eng::Node*>(scoreLayer)})
         layer->setPosition(ox + w, oy);
     buttonLayer->setPosition(ox, oy - 0.5f * h);
-    place(chipIcon, eng::Vec2(cx + 10.f, oy + 0.65f * h));
+    LobbyNodes::place(chipIcon, eng::Vec2(cx + 10.f, oy + 0.65f * h));
     for (eng::Sprite* line : {lineA, lineB})
         if (line) SizeFit::fit(line, 0.8f * w, 3.f);
-    SizeFit::fit(startButton, 0.6f * w, 105.f);
-    startButton->setPosition(cx, oy - 0.18f * h);
-    for (eng::ui::Button* button : {profileButton, settingsButton}) {
-        button->setPosition(ox + w - 43.2f, -100.f);
-        SizeFit::fit(button, 70.f, 70.f);
-    }
+    put(startButton, 0.6f * w, 105.f, eng::Vec2(cx, oy - 0.18f * h), false);
+    for (eng::ui::Button* button : {profileButton, settingsButton})
+        put(button, 70.f, 70.f, eng::Vec2(ox + w - 43.2f, -100.f), false);
     for (eng::Label* label : {settingsLabel, profileLabel}) label->setPosition(-200.f, -200.f);
     if (bottomPanel) SizeFit::fit(bottomPanel, w + 40.f, 130.f);
     titleLabel->setOpacity(0);
@@ -341,84 +327,88 @@ void BetScene::drawLayout(eng::Size visible, eng::Vec2 origin, bool intro) {
     const float profileShift = landscape ? 43.2f + 45.f : 43.2f + 30.f + 5.f;
     put(profileButton, 60.f, 60.f, eng::Vec2(ox + w - 57.6f - profileShift, oy + 56.f), glide);
     put(settingsButton, 60.f, 60.f, eng::Vec2(ox + w - 57.6f, oy + 56.f), glide);
-    place(settingsLabel, eng::Vec2(ox + w - 57.6f, oy + 1.f));
-    place(profileLabel, eng::Vec2(ox + w - 57.6f - profileShift - 2.f, oy + 1.f));
+    LobbyNodes::place(settingsLabel, eng::Vec2(ox + w - 57.6f, oy + 1.f));
+    LobbyNodes::place(profileLabel, eng::Vec2(ox + w - 57.6f - profileShift - 2.f, oy + 1.f));
 
     const float B = static_cast<float>((amountWidth + 80) / 2);
     const float L = landscape ? 0.8f * h : 0.8f * w;
     if (landscape) {
         titleLabel->setPosition(cx, oy + h + topOffset);
         const float plateY = oy + 0.68f * h, sliderY = oy + 0.55f * h;
-        place(betCaption, eng::Vec2(cx, plateY + 60.f));
+        LobbyNodes::place(betCaption, eng::Vec2(cx, plateY + 60.f));
         put(betPlate, 0.55f * w, 75.f, eng::Vec2(cx, plateY), glide);
-        place(amountLabel, eng::Vec2(cx + B - 80.f, plateY));
+        LobbyNodes::place(amountLabel, eng::Vec2(cx + B - 80.f, plateY));
         put(chipIcon, 60.f, 62.f, eng::Vec2(cx + B, plateY), glide);
         putSlider(bidSlider, L, eng::Vec2(cx + 10.f, sliderY), glide);
-        place(minValueLabel, eng::Vec2(cx - 0.4f * h - 110.f, sliderY + 10.f));
-        place(minCaption, eng::Vec2(cx - 0.4f * h - 110.f, sliderY - 15.f));
-        place(maxValueLabel, eng::Vec2(cx + 0.4f * h + 90.f, sliderY + 10.f));
-        place(maxCaption, eng::Vec2(cx + 0.4f * h + 90.f, sliderY - 15.f));
+        LobbyNodes::place(minValueLabel, eng::Vec2(cx - 0.4f * h - 110.f, sliderY + 10.f));
+        LobbyNodes::place(minCaption, eng::Vec2(cx - 0.4f * h - 110.f, sliderY - 15.f));
+        LobbyNodes::place(maxValueLabel, eng::Vec2(cx + 0.4f * h + 90.f, sliderY + 10.f));
+        LobbyNodes::place(maxCaption, eng::Vec2(cx + 0.4f * h + 90.f, sliderY - 15.f));
 
         const float rowY = oy + 0.32f * h, numberY = oy + 0.35f * h;
         put(lineA, 0.85f * w, 3.f, eng::Vec2(cx, rowY + 85.f), glide);
-        place(scoreCaption, eng::Vec2(cx, rowY + 65.f));
-        place(descriptionLabel, eng::Vec2(cx, rowY - 60.f));
+        LobbyNodes::place(scoreCaption, eng::Vec2(cx, rowY + 65.f));
+        LobbyNodes::place(descriptionLabel, eng::Vec2(cx, rowY - 60.f));
         for (std::size_t k = 0; k < 4; ++k) {
             const float x = cx + kLengthOffsets[k];
             if (lengthButtons[k]) {
-                if (glide) SizeFit::move(lengthButtons[k], eng::Vec2(x, rowY), kGlide);
-                else lengthButtons[k]->setPosition(x, rowY);
+                if (glide)
+                    SizeFit::move(lengthButtons[k], eng::Vec2(x, rowY), kGlide);
+                else
+                    lengthButtons[k]->setPosition(x, rowY);
             }
-            place(lengthNumbers[k], eng::Vec2(x, numberY));
-            place(lengthSubtitles[k],
-                  eng::Vec2(x, numberY - 0.7f * lengthNumbers[k]->getContentSize().height));
+            LobbyNodes::place(lengthNumbers[k], eng::Vec2(x, numberY));
+            LobbyNodes::place(lengthSubtitles[k],
+                              eng::Vec2(x, numberY - 0.7f * lengthNumbers[k]->getContentSize().height));
         }
         put(lineB, 0.85f * w, 3.f, eng::Vec2(cx, rowY - 75.f - 2.f), glide);
 
         const eng::Vec2 start(cx + 30.f + 0.2f * h - 5.f, oy + 35.f - 5.f);
         const eng::Vec2 back(cx - 30.f - 0.2f * h + 5.f, oy + 35.f - 5.f);
         put(startButton, 0.4f * h, 70.f, start, glide);
-        place(startLabel, start + eng::Vec2(0.f, 1.f));
+        LobbyNodes::place(startLabel, start + eng::Vec2(0.f, 1.f));
         put(backButton, 0.4f * h, 70.f, back, glide);
-        place(backLabel, back + eng::Vec2(0.f, 1.f));
+        LobbyNodes::place(backLabel, back + eng::Vec2(0.f, 1.f));
     } else {
         titleLabel->setPosition(cx, oy + 0.82f * h + topOffset);
         // The title fades in once: a later turn finds it shown.
         if (glide && titleLabel->getOpacity() == 0 && titleLabel->getNumberOfRunningActions() == 0)
             titleLabel->runAction(eng::FadeTo::create(0.7f, 255));
         const float plateY = oy + 0.65f * h, sliderY = oy + 0.57f * h;
-        place(betCaption, eng::Vec2(cx, plateY + 60.f));
+        LobbyNodes::place(betCaption, eng::Vec2(cx, plateY + 60.f));
         put(betPlate, 0.8f * w, 75.f, eng::Vec2(cx, plateY), glide);
-        place(amountLabel, eng::Vec2(cx + B - 80.f, plateY));
+        LobbyNodes::place(amountLabel, eng::Vec2(cx + B - 80.f, plateY));
         put(chipIcon, 60.f, 62.f, eng::Vec2(cx + B, plateY), glide);
         putSlider(bidSlider, L, eng::Vec2(cx + 10.f, sliderY), glide);
         const float d = portraitMaxOffset(maxStake);
-        place(minValueLabel, eng::Vec2(cx - 190.f, sliderY - 48.f));
-        place(minCaption, eng::Vec2(cx - 190.f, sliderY - 48.f - 25.f));
-        place(maxValueLabel, eng::Vec2(cx + d, sliderY - 48.f));
-        place(maxCaption, eng::Vec2(cx + d, sliderY - 48.f - 25.f));
+        LobbyNodes::place(minValueLabel, eng::Vec2(cx - 190.f, sliderY - 48.f));
+        LobbyNodes::place(minCaption, eng::Vec2(cx - 190.f, sliderY - 48.f - 25.f));
+        LobbyNodes::place(maxValueLabel, eng::Vec2(cx + d, sliderY - 48.f));
+        LobbyNodes::place(maxCaption, eng::Vec2(cx + d, sliderY - 48.f - 25.f));
 
         const float rowY = oy + 0.35f * h, numberY = oy + 0.37f * h;
         put(lineA, 0.9f * w, 3.f, eng::Vec2(cx, rowY - 105.f), glide);
-        place(scoreCaption, eng::Vec2(cx, rowY + 70.f));
-        place(descriptionLabel, eng::Vec2(cx, rowY - 75.f));
+        LobbyNodes::place(scoreCaption, eng::Vec2(cx, rowY + 70.f));
+        LobbyNodes::place(descriptionLabel, eng::Vec2(cx, rowY - 75.f));
         for (std::size_t k = 0; k < 4; ++k) {
             const float x = cx + kLengthOffsets[k];
             if (lengthButtons[k]) {
-                if (glide) SizeFit::move(lengthButtons[k], eng::Vec2(x, rowY), kGlide);
-                else lengthButtons[k]->setPosition(x, rowY);
+                if (glide)
+                    SizeFit::move(lengthButtons[k], eng::Vec2(x, rowY), kGlide);
+                else
+                    lengthButtons[k]->setPosition(x, rowY);
             }
-            place(lengthNumbers[k], eng::Vec2(x, numberY));
-            place(lengthSubtitles[k],
-                  eng::Vec2(x, numberY - 0.7f * lengthNumbers[k]->getContentSize().height));
+            LobbyNodes::place(lengthNumbers[k], eng::Vec2(x, numberY));
+            LobbyNodes::place(lengthSubtitles[k],
+                              eng::Vec2(x, numberY - 0.7f * lengthNumbers[k]->getContentSize().height));
         }
-        put(lineB, 0.9f * w, 3.f,
-            eng::Vec2(cx, numberY - 0.7f * lengthNumbers[3]->getContentSize().height + 100.f), glide);
+        put(lineB, 0.9f * w, 3.f, eng::Vec2(cx, numberY - 0.7f * lengthNumbers[3]->getContentSize().height + 100.f),
+            glide);
 
         put(startButton, 0.6f * w, 105.f, eng::Vec2(cx, oy + 0.18f * h), glide);
-        place(startLabel, eng::Vec2(cx, oy + 0.185f * h));
+        LobbyNodes::place(startLabel, eng::Vec2(cx, oy + 0.185f * h));
         put(backButton, 0.4f * w, 80.f, eng::Vec2(cx, oy + 0.06f * h), glide);
-        place(backLabel, eng::Vec2(cx, oy + 0.058f * h));
+        LobbyNodes::place(backLabel, eng::Vec2(cx, oy + 0.058f * h));
     }
     descriptionLabel->setDimensions(w, descriptionLabel->getDimensions().height);
 
@@ -442,8 +432,8 @@ void BetScene::drawLayout(eng::Size visible, eng::Vec2 origin, bool intro) {
             p.layer->setContentSize(visible);
             continue;
         }
-        eng::FiniteTimeAction* slide = eng::Spawn::create(eng::MoveTo::create(kGlide, p.at),
-                                                          eng::ResizeTo::create(kGlide, visible));
+        eng::FiniteTimeAction* slide =
+            eng::Spawn::create(eng::MoveTo::create(kGlide, p.at), eng::ResizeTo::create(kGlide, visible));
         nodeutils::run_action(p.layer, intro ? eng::Sequence::create(eng::DelayTime::create(p.wait), slide) : slide,
                               kLayoutTag, true, false);
     }
@@ -463,8 +453,7 @@ void BetScene::bidSliderEvent(eng::Ref* sender, eng::ui::Slider::EventType type,
     const int positions = slider->getMaxPercent();
     if (positions == 0) return;
     const double range = static_cast<double>(maxStake - minStake);
-    const double candidate =
-        minStake + std::min(static_cast<double>(slider->getPercent()) / positions * range, range);
+    const double candidate = minStake + std::min(static_cast<double>(slider->getPercent()) / positions * range, range);
     if (static_cast<long long>(candidate) == static_cast<long long>(stake)) return;
     SoundManager::playSound(SoundNames::Gold);
     stake = candidate;
@@ -517,17 +506,8 @@ void BetScene::SetGameType(int length) {
 }
 
 bool BetScene::leaveFor(const char* screen, const char* sheet) {
-    Operations::ImageFileRemove("bet.plist", this);
-    if (*sheet) Operations::ImageFileAdd(sheet);
-    eng::Scene* next = ScreenCatalogue::create(screen);
-    if (!next) {
-        eng::Log::error(std::string("stake screen: the ") + screen + " screen could not be opened");
-        if (*sheet) Operations::ImageFileRemove(sheet, this);
-        Operations::ImageFileAdd("bet.plist");
-        return false;
-    }
+    if (!LobbyNodes::replaceScreen(screen, "bet.plist", sheet)) return false;
     leaving_ = true;
-    eng::Director::getInstance()->replaceScene(next);
     return true;
 }
 
@@ -548,7 +528,8 @@ void BetScene::GoToGameScene(eng::Ref*) {
     const double before = settings->coin;
     settings->storeCoin(before - s);
     const bool fromMenu = store()->getIntegerForKey("betScreen", 0) != 0;
-    ThirdPartyManager::getInstance()->logEvent(kCategory, fromMenu ? "START_GAME_FROM_PLAYNOW" : "START_GAME_FROM_TABLE",
+    ThirdPartyManager::getInstance()->logEvent(kCategory,
+                                               fromMenu ? "START_GAME_FROM_PLAYNOW" : "START_GAME_FROM_TABLE",
                                                settings->betMode ? "WITH_BET" : "NO_BET", settings->level, -1);
     // leaving_ is set before the table is built, so a second tap in this frame takes nothing.
     leaving_ = true;

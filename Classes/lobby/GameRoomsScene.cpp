@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "Common/moneyFormat.h"
@@ -15,8 +16,11 @@
 #include "app/SoundManager.h"
 #include "app/SpriteSheets.h"
 #include "app/ThirdPartyManager.h"
+#include "engine/actions/MoveTo.h"
+#include "engine/actions/ResizeTo.h"
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
+#include "engine/actions/Spawn.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/input/EventDispatcher.h"
@@ -24,9 +28,6 @@
 #include "engine/input/EventListenerTouchOneByOne.h"
 #include "engine/input/KeyCode.h"
 #include "engine/input/Touch.h"
-#include "engine/actions/MoveTo.h"
-#include "engine/actions/ResizeTo.h"
-#include "engine/actions/Spawn.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Sprite.h"
 #include "engine/storage/KeyValueStore.h"
@@ -53,16 +54,6 @@ void roomsEvent(const std::string& action, const std::string& label, int a) {
 }
 
 int wholeChips() { return static_cast<int>(settings->coin); }
-
-template <class N>
-N* add(eng::Node* parent, N* node, int z = 0) {
-    if (node) parent->addChild(node, z);
-    return node;
-}
-
-eng::ui::Button* frameButton(const char* frame) {
-    return eng::ui::Button::create(frame, frame, frame, eng::ui::Widget::TextureResType::PLIST);
-}
 
 // The tile's size before the uniform scale: larger screens get larger tiles.
 eng::Size tileSizeFor(float shortSide) {
@@ -145,7 +136,7 @@ void GameRoomsScene::CreateUI(eng::Size visible, eng::Vec2 origin) {
     const float w = visible.width, h = visible.height, ox = origin.x, oy = origin.y;
     arrowSize = eng::Size(40.f, 196.8f);
 
-    if ((background = add(this, LobbyNodes::fileSprite("backgrounds/mainmenubg.jpg")))) {
+    if ((background = LobbyNodes::add(this, LobbyNodes::fileSprite("backgrounds/mainmenubg.jpg")))) {
         background->setPosition(ox + w / 2.f, oy + h / 2.f);
         const eng::Size picture = background->getContentSize();
         background->setScale(landscape ? w / picture.width : h / picture.height);
@@ -153,7 +144,7 @@ void GameRoomsScene::CreateUI(eng::Size visible, eng::Vec2 origin) {
         ThirdPartyManager::getInstance()->logEvent("GAMEROOMSSCENE_EVENT", "BACKGROUND_LOAD_ERROR",
                                                    "BACKGROUND_LOAD_ERROR", 0, -1);
     }
-    if ((bottomPanel = add(this, LobbyNodes::frameSprite("button_panel.png")))) {
+    if ((bottomPanel = LobbyNodes::add(this, LobbyNodes::frameSprite("button_panel.png")))) {
         bottomPanel->setAnchorPoint(eng::Vec2::zero());
         bottomPanel->setPosition(-20.f, -20.f);
         SizeFit::fit(bottomPanel, w + 40.f, 130.f);
@@ -181,7 +172,7 @@ void GameRoomsScene::CreateUI(eng::Size visible, eng::Vec2 origin) {
     }
     addChild(scrollView);
 
-    if ((closeButton = add(this, LobbyNodes::frameSprite("close_button.png")))) {
+    if ((closeButton = LobbyNodes::add(this, LobbyNodes::frameSprite("close_button.png")))) {
         SizeFit::fit(closeButton, 65.f, 65.f);
         closeButton->setPosition(ox + w - 37.5f, oy + h - 37.5f);
     }
@@ -189,13 +180,13 @@ void GameRoomsScene::CreateUI(eng::Size visible, eng::Vec2 origin) {
                                    eng::Color3B(195, 178, 156));
     titleLabel->setAnchorPoint(eng::Vec2(0.5f, 1.f));
     titleLabel->setPosition(ox + w / 2.f, -100.f);
-    if ((rightArrow = add(this, LobbyNodes::frameSprite("arrow_right.png")))) {
+    if ((rightArrow = LobbyNodes::add(this, LobbyNodes::frameSprite("arrow_right.png")))) {
         arrowFrameSize = rightArrow->getContentSize();
         SizeFit::fit(rightArrow, arrowSize.width, arrowSize.height);
         rightArrow->setPosition(ox + w - 20.f - arrowMargin, oy + h / 2.f);
         rightArrow->setVisible(landscape);
     }
-    if ((leftArrow = add(this, LobbyNodes::frameSprite("arrow_left.png")))) {
+    if ((leftArrow = LobbyNodes::add(this, LobbyNodes::frameSprite("arrow_left.png")))) {
         SizeFit::fit(leftArrow, arrowSize.width, arrowSize.height);
         leftArrow->setPosition(ox + 20.f + arrowMargin, oy + h / 2.f);
         leftArrow->setVisible(landscape);
@@ -204,28 +195,28 @@ void GameRoomsScene::CreateUI(eng::Size visible, eng::Vec2 origin) {
     reSizeRooms();
     placeTheRooms(visible, origin, false);
 
-    profileButton = add(this, frameButton("tablo_icon.png"));
-    settingsButton = add(this, frameButton("settings_icon.png"));
+    // The buttons react on release, and only while no box is open.
+    profileButton = LobbyNodes::releaseButton(this, "tablo_icon.png", [this] {
+        if (messageLayer || leaving_) return;
+        roomsEvent("PROFILE_BUTTON_CLICK", "PROFILE_BUTTON_CLICK", 0);
+        GoToProfileScene(profileButton);
+    });
+    settingsButton = LobbyNodes::releaseButton(this, "settings_icon.png", [this] {
+        if (messageLayer || leaving_) return;
+        roomsEvent("SETTING_BUTTON_CLICK", "SETTING_BUTTON_CLICK", 0);
+        GoToSettingsScene(settingsButton);
+    });
     for (eng::ui::Button* button : {profileButton, settingsButton}) {
+        if (!button) continue;
         button->setPosition(ox + w - 43.2f, -100.f);
         SizeFit::fit(button, 70.f, 70.f);
     }
-    profileButton->addTouchEventListener([this](eng::Ref* sender, eng::ui::Widget::TouchEventType type) {
-        if (type != eng::ui::Widget::TouchEventType::ENDED || messageLayer || leaving_) return;
-        roomsEvent("PROFILE_BUTTON_CLICK", "PROFILE_BUTTON_CLICK", 0);
-        GoToProfileScene(sender);
-    });
-    settingsButton->addTouchEventListener([this](eng::Ref* sender, eng::ui::Widget::TouchEventType type) {
-        if (type != eng::ui::Widget::TouchEventType::ENDED || messageLayer || leaving_) return;
-        roomsEvent("SETTING_BUTTON_CLICK", "SETTING_BUTTON_CLICK", 0);
-        GoToSettingsScene(sender);
-    });
-    settingsLabel = add(this, LobbyNodes::label(Localization::localize("MM_SETTINGS_SMALL"), LobbyNodes::kBlack, 14.f,
-                                                eng::Color3B::WHITE, eng::TextHAlignment::CENTER,
-                                                eng::TextVAlignment::TOP));
-    profileLabel = add(this, LobbyNodes::label(Localization::localize("MM_PROFILE_SMALL"), LobbyNodes::kBlack, 14.f,
-                                               eng::Color3B::WHITE, eng::TextHAlignment::CENTER,
-                                               eng::TextVAlignment::TOP));
+    settingsLabel = LobbyNodes::add(
+        this, LobbyNodes::label(Localization::localize("MM_SETTINGS_SMALL"), LobbyNodes::kBlack, 14.f,
+                                eng::Color3B::WHITE, eng::TextHAlignment::CENTER, eng::TextVAlignment::TOP));
+    profileLabel = LobbyNodes::add(
+        this, LobbyNodes::label(Localization::localize("MM_PROFILE_SMALL"), LobbyNodes::kBlack, 14.f,
+                                eng::Color3B::WHITE, eng::TextHAlignment::CENTER, eng::TextVAlignment::TOP));
     for (eng::Label* label : {settingsLabel, profileLabel}) {
         label->setAnchorPoint(eng::Vec2(0.5f, 0.f));
         label->setPosition(-200.f, -200.f);
@@ -251,7 +242,7 @@ eng::ui::Widget* GameRoomsScene::createRoom(int room, int level, int) {
         GoToBetScene(static_cast<eng::Node*>(sender)->getTag());
     });
 
-    if (eng::Sprite* frame = add(tile, LobbyNodes::frameSprite("room_panel.png"))) {
+    if (eng::Sprite* frame = LobbyNodes::add(tile, LobbyNodes::frameSprite("room_panel.png"))) {
         SizeFit::fit(frame, tw, th);
         frame->setPosition(tw / 2.f, th / 2.f);
     }
@@ -268,32 +259,32 @@ eng::ui::Widget* GameRoomsScene::createRoom(int room, int level, int) {
     if (locked) bottomLeft(LobbyNodes::frameSprite("room_panel_shadow.png"), th - 7.f);
 
     const float stripY = th / 8.f + 4.f;
-    eng::Label* caption = add(tile, LobbyNodes::label(Localization::localize("BT_BET") + ":   ", LobbyNodes::kBlack,
-                                                      18.f, eng::Color3B(219, 158, 201), eng::TextHAlignment::LEFT));
+    eng::Label* caption =
+        LobbyNodes::add(tile, LobbyNodes::label(Localization::localize("BT_BET") + ":   ", LobbyNodes::kBlack, 18.f,
+                                                eng::Color3B(219, 158, 201), eng::TextHAlignment::LEFT));
     caption->setAnchorPoint(eng::Vec2(0.f, 0.5f));
     caption->setPosition(10.f, stripY);
     const float bw = caption->getBoundingBox().size.width;
-    if (eng::Sprite* chip = add(tile, LobbyNodes::frameSprite("gold.png"))) {
+    if (eng::Sprite* chip = LobbyNodes::add(tile, LobbyNodes::frameSprite("gold.png"))) {
         chip->setAnchorPoint(eng::Vec2(0.f, 0.5f));
         SizeFit::fit(chip, 17.f, 17.f);
         chip->setPosition(bw + 13.f, stripY);
     }
-    eng::Label* range = add(tile, LobbyNodes::label(moneyFormat::BytesToSize(r.minBid) + " - " +
-                                                        moneyFormat::BytesToSize(r.maxBid),
-                                                    LobbyNodes::kBlack, 20.f, eng::Color3B(246, 207, 73),
-                                                    eng::TextHAlignment::LEFT));
+    eng::Label* range = LobbyNodes::add(
+        tile, LobbyNodes::label(moneyFormat::BytesToSize(r.minBid) + " - " + moneyFormat::BytesToSize(r.maxBid),
+                                LobbyNodes::kBlack, 20.f, eng::Color3B(246, 207, 73), eng::TextHAlignment::LEFT));
     range->setAnchorPoint(eng::Vec2(0.f, 0.5f));
     range->setPosition(bw + 38.f, stripY);
 
     if (locked) {
         const float ls = 0.6f * (0.75f * th + 10.f);
         const float yl = th / 4.f + 5.f + ls / 2.f;
-        eng::Label* lockText = add(tile, LobbyNodes::label(Localization::localize("LEVEL") + " " +
-                                                               std::to_string(r.minLevel),
-                                                           LobbyNodes::kBlack, 19.f, eng::Color3B::WHITE));
+        eng::Label* lockText =
+            LobbyNodes::add(tile, LobbyNodes::label(Localization::localize("LEVEL") + " " + std::to_string(r.minLevel),
+                                                    LobbyNodes::kBlack, 19.f, eng::Color3B::WHITE));
         lockText->setName("lockLabel");
         lockText->setPosition(tw / 2.f, yl + ls / 2.f + 15.f);
-        if (eng::Sprite* lock = add(tile, LobbyNodes::frameSprite("level_table_locked.png"))) {
+        if (eng::Sprite* lock = LobbyNodes::add(tile, LobbyNodes::frameSprite("level_table_locked.png"))) {
             lock->setName("lockImage");
             SizeFit::fit(lock, ls, ls);
             lock->setPosition(tw / 2.f, yl);
@@ -410,8 +401,8 @@ void GameRoomsScene::drawLayout(eng::Size visible, eng::Vec2 origin) {
     PlayerInfoLayer::resize(this, landscape, visible, origin, settings->experience, settings->level, true,
                             PlayerInfoLayer::kDefault, PlayerInfoLayer::kDefault, true, true);
     const float profileX = landscape ? ox + w - 145.8f : ox + w - 135.8f;
-    SizeFit::slide(profileButton, 60.f, 60.f, eng::Vec2(profileX, oy + 56.f), kGlide);
-    SizeFit::slide(settingsButton, 60.f, 60.f, eng::Vec2(ox + w - 57.6f, oy + 56.f), kGlide);
+    if (profileButton) SizeFit::slide(profileButton, 60.f, 60.f, eng::Vec2(profileX, oy + 56.f), kGlide);
+    if (settingsButton) SizeFit::slide(settingsButton, 60.f, 60.f, eng::Vec2(ox + w - 57.6f, oy + 56.f), kGlide);
     settingsLabel->setPosition(ox + w - 57.6f, oy + 1.f);
     profileLabel->setPosition(profileX - 2.f, oy + 1.f);
 
@@ -419,11 +410,12 @@ void GameRoomsScene::drawLayout(eng::Size visible, eng::Vec2 origin) {
         const float S = landscape ? h : w;
         messageLayer->setContentSize(visible);
         messageLayer->setPosition(origin);
-        nodeutils::run_action(messagePanel,
-                              eng::Spawn::create(eng::ResizeTo::create(kGlide, eng::Size(0.9f * S, 0.6f * S)),
-                                                 eng::MoveTo::create(kGlide, eng::Vec2(ox + w / 2.f - 0.45f * S,
-                                                                                       oy + h / 2.f - 0.3f * S - 10.f))),
-                              kLayoutTag, true, false);
+        nodeutils::run_action(
+            messagePanel,
+            eng::Spawn::create(
+                eng::ResizeTo::create(kGlide, eng::Size(0.9f * S, 0.6f * S)),
+                eng::MoveTo::create(kGlide, eng::Vec2(ox + w / 2.f - 0.45f * S, oy + h / 2.f - 0.3f * S - 10.f))),
+            kLayoutTag, true, false);
     }
     arrangeScrollButtonsEnabled();
 }
@@ -490,17 +482,18 @@ void GameRoomsScene::showMessage(int room, int) {
     const float S = landscape ? h : w;
     const float pw = 0.9f * S, ph = 0.65f * S;
     messagePanel = eng::LayerColor::create(eng::Color4B(0, 0, 0, 0), pw, ph);
-    if (eng::Sprite* picture = add(messagePanel, LobbyNodes::frameSprite("popup_sm.png"))) {
+    if (eng::Sprite* picture = LobbyNodes::add(messagePanel, LobbyNodes::frameSprite("popup_sm.png"))) {
         picture->setAnchorPoint(eng::Vec2::zero());
         SizeFit::fit(picture, pw, ph);
     }
-    if (eng::Sprite* field = add(messagePanel, LobbyNodes::frameSprite("popup_txt_bg.png"))) {
+    if (eng::Sprite* field = LobbyNodes::add(messagePanel, LobbyNodes::frameSprite("popup_txt_bg.png"))) {
         field->setAnchorPoint(eng::Vec2(0.5f, 1.f));
         field->setPosition(0.5f * pw, 0.9f * ph);
         SizeFit::fit(field, 0.9f * pw, 0.5f * ph);
     }
-    eng::Label* text = add(messagePanel, LobbyNodes::label(Localization::localize("TABLE_NOT_AVAILABLE_MONEY"),
-                                                           LobbyNodes::kBlack, 25.f, eng::Color3B(254, 244, 219)));
+    eng::Label* text =
+        LobbyNodes::add(messagePanel, LobbyNodes::label(Localization::localize("TABLE_NOT_AVAILABLE_MONEY"),
+                                                        LobbyNodes::kBlack, 25.f, eng::Color3B(254, 244, 219)));
     text->setDimensions(0.9f * pw - 20.f, 0.5f * ph);
     text->setPosition(0.5f * pw, 0.65f * ph);
 
@@ -512,29 +505,27 @@ void GameRoomsScene::showMessage(int room, int) {
     const float okX = video ? 0.05f * pw + 105.f : 0.5f * pw;
     const eng::Color3B brown(96, 34, 8);
 
-    eng::ui::Button* ok = add(messagePanel, eng::ui::Button::create("button.png", "", "",
-                                                                    eng::ui::Widget::TextureResType::PLIST));
-    ok->setName("btnMessageOk");
-    ok->setAnchorPoint(eng::Vec2(0.5f, 0.f));
-    ok->setPosition(okX, buttonY);
-    SizeFit::fit(ok, 210.f, 80.f);
-    ok->addClickEventListener([this](eng::Ref* sender) { MsgOk_click(sender); });
-    add(messagePanel, LobbyNodes::label(Localization::localize("EGWS_OKEY"), LobbyNodes::kBlack, F, brown))
+    auto boxButton = [this, buttonY](const char* frame, const char* name, float x, std::function<void()> act) {
+        if (eng::ui::Button* button = LobbyNodes::releaseButton(messagePanel, frame, std::move(act))) {
+            button->setName(name);
+            button->setAnchorPoint(eng::Vec2(0.5f, 0.f));
+            button->setPosition(x, buttonY);
+            SizeFit::fit(button, 210.f, 80.f);
+        }
+    };
+    boxButton("button.png", "btnMessageOk", okX, [this] { MsgOk_click(nullptr); });
+    LobbyNodes::add(messagePanel, LobbyNodes::label(Localization::localize("EGWS_OKEY"), LobbyNodes::kBlack, F, brown))
         ->setPosition(okX, ph / 12.f + oy + 70.f);
     if (video) {
         const float x = 0.95f * pw - 105.f;
-        eng::ui::Button* watch = add(messagePanel, frameButton("green_button.png"));
-        watch->setName("btnMessageWatch");
-        watch->setAnchorPoint(eng::Vec2(0.5f, 0.f));
-        watch->setPosition(x, buttonY);
-        SizeFit::fit(watch, 210.f, 80.f);
-        watch->addClickEventListener([this](eng::Ref* sender) { MsgWatch_click(sender); });
-        eng::Label* note = add(messagePanel, LobbyNodes::label(Localization::localize("EGWS_WATCH_AD_GET_CHIPS"),
-                                                               LobbyNodes::kBlack, f, eng::Color3B::WHITE));
+        boxButton("green_button.png", "btnMessageWatch", x, [this] { MsgWatch_click(nullptr); });
+        eng::Label* note =
+            LobbyNodes::add(messagePanel, LobbyNodes::label(Localization::localize("EGWS_WATCH_AD_GET_CHIPS"),
+                                                            LobbyNodes::kBlack, f, eng::Color3B::WHITE));
         note->setPosition(x, ph / 12.f + oy + 23.f);
         note->setGlobalZOrder(1600.f);
-        eng::Label* caption =
-            add(messagePanel, LobbyNodes::label(Localization::localize("EGWS_GET_CHIPS"), LobbyNodes::kBlack, F, brown));
+        eng::Label* caption = LobbyNodes::add(
+            messagePanel, LobbyNodes::label(Localization::localize("EGWS_GET_CHIPS"), LobbyNodes::kBlack, F, brown));
         caption->setPosition(x, ph / 12.f + oy + 70.f);
         caption->setGlobalZOrder(1600.f);
     }
@@ -578,18 +569,9 @@ void GameRoomsScene::removeAdListenerObjects() {
 }
 
 bool GameRoomsScene::leaveFor(const char* screen, const char* sheet) {
-    Operations::ImageFileRemove("rooms.plist", this);
-    if (*sheet) Operations::ImageFileAdd(sheet);
-    eng::Scene* next = ScreenCatalogue::create(screen);
-    if (!next) {
-        eng::Log::error(std::string("room list: the ") + screen + " screen could not be opened");
-        if (*sheet) Operations::ImageFileRemove(sheet, this);
-        Operations::ImageFileAdd("rooms.plist");
-        return false;
-    }
+    if (!LobbyNodes::replaceScreen(screen, "rooms.plist", sheet)) return false;
     leaving_ = true;
     removeAdListenerObjects();
-    eng::Director::getInstance()->replaceScene(next);
     return true;
 }
 

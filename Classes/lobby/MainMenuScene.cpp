@@ -295,7 +295,8 @@ void MainMenuScene::CreateUI(eng::Size visibleSize, eng::Vec2 origin) {
             GoToSettingsScene(settingsButton);
         });
     }
-    if ((rulesButton = LobbyNodes::add(this, LobbyNodes::pictureButton("info_icon.png", eng::ui::Widget::TextureResType::LOCAL)))) {
+    if ((rulesButton = LobbyNodes::add(
+             this, LobbyNodes::pictureButton("info_icon.png", eng::ui::Widget::TextureResType::LOCAL)))) {
         rulesButton->setPosition(eng::Vec2(OX + W - 43.2f, H + 100.f));
         SizeFit::fit(rulesButton, 60.f, 60.f);
         LobbyNodes::onEnded(rulesButton, [this] {
@@ -923,7 +924,8 @@ void MainMenuScene::ShowCoinGain() {
 
     const eng::Color3B blue(5, 62, 110);
     giftCollectLabel = addTo(LobbyNodes::label(Localization::localize("RV_COLLECT"), kBlack, 25.f, blue), 10002);
-    if ((giftCollectButton = addTo(LobbyNodes::pictureButton("blue_button.png", eng::ui::Widget::TextureResType::PLIST), 10001))) {
+    if ((giftCollectButton =
+             addTo(LobbyNodes::pictureButton("blue_button.png", eng::ui::Widget::TextureResType::PLIST), 10001))) {
         giftCollectButton->setTitleFontName(kBlack);
         SizeFit::fit(giftCollectButton, 0.f, 80.f);
         LobbyNodes::onEnded(giftCollectButton, [this] { giftCollectClicked(); });

@@ -19,9 +19,9 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/storage/KeyValueStore.h"
+#include "engine/testing/SyntheticInput.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
-#include "engine/testing/SyntheticInput.h"
 #include "lobby/BetScene.h"
 #include "lobby/GameRoomsScene.h"
 #include "lobby/MainMenuScene.h"
@@ -252,11 +252,20 @@ TEST_F(BetSceneTest, EveryWayOutActsOnceAndBackFollowsTheOpener) {
         {"back button from the menu", 1, [](BetScene* s) { queueTapOn(s->backButton); }, "MainMenuScene", {}},
         {"back button from the rooms", 0, [](BetScene* s) { queueTapOn(s->backButton); }, "GameRoomsScene", {}},
         {"back key", 0, [](BetScene*) { queueBack(); }, "GameRoomsScene", {}},
-        {"profile button", 0, [](BetScene* s) { queueTapOn(s->profileButton); }, "ProfileScene",
+        {"profile button",
+         0,
+         [](BetScene* s) { queueTapOn(s->profileButton); },
+         "ProfileScene",
          {{"profileScreen", 2}}},
-        {"avatar", 1, [](BetScene* s) { queueTapOn(PlayerInfoLayer::profileImage(s)); }, "ProfileScene",
+        {"avatar",
+         1,
+         [](BetScene* s) { queueTapOn(PlayerInfoLayer::profileImage(s)); },
+         "ProfileScene",
          {{"profileScreen", 2}}},
-        {"options button", 1, [](BetScene* s) { queueTapOn(s->settingsButton); }, "SettingsScene",
+        {"options button",
+         1,
+         [](BetScene* s) { queueTapOn(s->settingsButton); },
+         "SettingsScene",
          {{"settingsScreen", 2}}},
     };
     for (const Case& c : cases) {
@@ -422,8 +431,8 @@ TEST_F(RoadToMatchTest, NoOpenerOpensAStakeTheBalanceCannotPay) {
     const struct {
         double atOpen, atTap;
         bool stakeScreen;
-    } cases[] = {{0, 0, true}, {9.5, 9.5, true}, {-0.5, -0.5, true}, {10, 10, true}, {19.99, 19.99, true},
-                 {200, 9.99, false}, {200, 0, false}};
+    } cases[] = {{0, 0, true},         {9.5, 9.5, true},   {-0.5, -0.5, true}, {10, 10, true},
+                 {19.99, 19.99, true}, {200, 9.99, false}, {200, 0, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.atOpen) + " then " + std::to_string(c.atTap));
         settings->level = 1;

@@ -45,8 +45,7 @@ protected:
     }
     eng::Image capture(const std::string& name) {
         step(45, 1.f / 30.f);
-        const eng::Image image =
-            eng::RenderTexture::captureNode(eng::Director::getInstance()->getRunningScene(), 1.f);
+        const eng::Image image = eng::RenderTexture::captureNode(eng::Director::getInstance()->getRunningScene(), 1.f);
         image.savePNG(std::string(HEARTS_BINARY_DIR) + "/" + name + ".png");
         return image;
     }

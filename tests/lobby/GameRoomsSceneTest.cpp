@@ -251,9 +251,13 @@ TEST_F(GameRoomsSceneTest, EveryWayOutActsOnceForTwoTapsInOneFrame) {
     } cases[] = {
         {"close button", [](GameRoomsScene* s) { return s->closeButton; }, "MainMenuScene", {}},
         {"profile button", [](GameRoomsScene* s) { return s->profileButton; }, "ProfileScene", {{"profileScreen", 5}}},
-        {"avatar", [](GameRoomsScene* s) { return PlayerInfoLayer::profileImage(s); }, "ProfileScene",
+        {"avatar",
+         [](GameRoomsScene* s) { return PlayerInfoLayer::profileImage(s); },
+         "ProfileScene",
          {{"profileScreen", 5}}},
-        {"options button", [](GameRoomsScene* s) { return s->settingsButton; }, "SettingsScene",
+        {"options button",
+         [](GameRoomsScene* s) { return s->settingsButton; },
+         "SettingsScene",
          {{"settingsScreen", 5}}},
         {"room 0", [](GameRoomsScene* s) { return s->roomTiles[0]; }, "BetScene", {{"selectedroom", 0}}},
     };
