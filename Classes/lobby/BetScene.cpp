@@ -332,6 +332,19 @@ void BetScene::drawLayout(eng::Size visible, eng::Vec2 origin, bool intro) {
 
     const float B = static_cast<float>((amountWidth + 80) / 2);
     const float L = landscape ? 0.8f * h : 0.8f * w;
+    // The row of lengths: buttons, and their numbers and subtitles a little above them.
+    const float rowY = oy + (landscape ? 0.32f : 0.35f) * h, numberY = oy + (landscape ? 0.35f : 0.37f) * h;
+    for (std::size_t k = 0; k < 4; ++k) {
+        const float x = cx + kLengthOffsets[k];
+        if (lengthButtons[k]) {
+            if (glide)
+                SizeFit::move(lengthButtons[k], eng::Vec2(x, rowY), kGlide);
+            else
+                lengthButtons[k]->setPosition(x, rowY);
+        }
+        LobbyNodes::place(lengthNumbers[k], eng::Vec2(x, numberY));
+        LobbyNodes::place(lengthSubtitles[k], eng::Vec2(x, numberY - 0.7f * lengthNumbers[k]->getContentSize().height));
+    }
     if (landscape) {
         titleLabel->setPosition(cx, oy + h + topOffset);
         const float plateY = oy + 0.68f * h, sliderY = oy + 0.55f * h;
@@ -345,22 +358,9 @@ void BetScene::drawLayout(eng::Size visible, eng::Vec2 origin, bool intro) {
         LobbyNodes::place(maxValueLabel, eng::Vec2(cx + 0.4f * h + 90.f, sliderY + 10.f));
         LobbyNodes::place(maxCaption, eng::Vec2(cx + 0.4f * h + 90.f, sliderY - 15.f));
 
-        const float rowY = oy + 0.32f * h, numberY = oy + 0.35f * h;
         put(lineA, 0.85f * w, 3.f, eng::Vec2(cx, rowY + 85.f), glide);
         LobbyNodes::place(scoreCaption, eng::Vec2(cx, rowY + 65.f));
         LobbyNodes::place(descriptionLabel, eng::Vec2(cx, rowY - 60.f));
-        for (std::size_t k = 0; k < 4; ++k) {
-            const float x = cx + kLengthOffsets[k];
-            if (lengthButtons[k]) {
-                if (glide)
-                    SizeFit::move(lengthButtons[k], eng::Vec2(x, rowY), kGlide);
-                else
-                    lengthButtons[k]->setPosition(x, rowY);
-            }
-            LobbyNodes::place(lengthNumbers[k], eng::Vec2(x, numberY));
-            LobbyNodes::place(lengthSubtitles[k],
-                              eng::Vec2(x, numberY - 0.7f * lengthNumbers[k]->getContentSize().height));
-        }
         put(lineB, 0.85f * w, 3.f, eng::Vec2(cx, rowY - 75.f - 2.f), glide);
 
         const eng::Vec2 start(cx + 30.f + 0.2f * h - 5.f, oy + 35.f - 5.f);
@@ -386,22 +386,9 @@ void BetScene::drawLayout(eng::Size visible, eng::Vec2 origin, bool intro) {
         LobbyNodes::place(maxValueLabel, eng::Vec2(cx + d, sliderY - 48.f));
         LobbyNodes::place(maxCaption, eng::Vec2(cx + d, sliderY - 48.f - 25.f));
 
-        const float rowY = oy + 0.35f * h, numberY = oy + 0.37f * h;
         put(lineA, 0.9f * w, 3.f, eng::Vec2(cx, rowY - 105.f), glide);
         LobbyNodes::place(scoreCaption, eng::Vec2(cx, rowY + 70.f));
         LobbyNodes::place(descriptionLabel, eng::Vec2(cx, rowY - 75.f));
-        for (std::size_t k = 0; k < 4; ++k) {
-            const float x = cx + kLengthOffsets[k];
-            if (lengthButtons[k]) {
-                if (glide)
-                    SizeFit::move(lengthButtons[k], eng::Vec2(x, rowY), kGlide);
-                else
-                    lengthButtons[k]->setPosition(x, rowY);
-            }
-            LobbyNodes::place(lengthNumbers[k], eng::Vec2(x, numberY));
-            LobbyNodes::place(lengthSubtitles[k],
-                              eng::Vec2(x, numberY - 0.7f * lengthNumbers[k]->getContentSize().height));
-        }
         put(lineB, 0.9f * w, 3.f, eng::Vec2(cx, numberY - 0.7f * lengthNumbers[3]->getContentSize().height + 100.f),
             glide);
 
