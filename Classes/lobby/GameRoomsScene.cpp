@@ -76,7 +76,7 @@ eng::Scene* GameRoomsScene::createScene() { return ScreenScene::withLayer(create
 
 GameRoomsScene* GameRoomsScene::create() { return eng::NodeFactory::create<GameRoomsScene>(); }
 
-GameRoomsScene::~GameRoomsScene() = default;
+GameRoomsScene::~GameRoomsScene() { stopShowingVideos(); }
 
 bool GameRoomsScene::init() {
     setName("GameRoomsScene");
