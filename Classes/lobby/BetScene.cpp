@@ -115,9 +115,6 @@ bool BetScene::init() {
     setName("BetScene");
     ThirdPartyManager::getInstance()->logScreen("Bet Screen");
     betEvent("BETSCENE_INIT");
-    // The screen before loads the sheets; one opened straight (a test, --open) finds them here.
-    Operations::ImageFileAdd("common-1.plist");
-    Operations::ImageFileAdd("bet.plist");
     eng::Director* director = eng::Director::getInstance();
     setContentSize(director->getWinSize());
     const eng::Size visible = director->getVisibleSize();

@@ -81,9 +81,6 @@ GameRoomsScene::~GameRoomsScene() { stopShowingVideos(); }
 bool GameRoomsScene::init() {
     setName("GameRoomsScene");
     ThirdPartyManager::getInstance()->logScreen("Rooms Screen");
-    // The screen before loads the sheets; one opened straight (a test, --open) finds them here.
-    Operations::ImageFileAdd("common-1.plist");
-    Operations::ImageFileAdd("rooms.plist");
     eng::Director* director = eng::Director::getInstance();
     setContentSize(director->getWinSize());
     const eng::Size visible = director->getVisibleSize();

@@ -196,7 +196,7 @@ int AutoPlayer::run(eng::Application& app, const std::function<void()>& beforeLa
         startTapped = true;
     };
     auto backToMenu = [] {
-        Operations::ImageFileAdd("main.plist");
+        Operations::ImageFileAdd(ScreenCatalogue::sheetOf("menu"));
         ScreenCatalogue::open("menu");
     };
     auto lobbyStep = [&](eng::Scene* scene) {
