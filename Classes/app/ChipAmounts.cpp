@@ -1,5 +1,7 @@
 #include "app/ChipAmounts.h"
 
+#include <cmath>
+
 #include "Common/Operations.h"
 
 int giftAmountForLevel(int level) {
@@ -13,3 +15,5 @@ int freeChipsAmountForLevel(int level) {
     if (level >= 5) return Operations::getRandomNumber(level - 4, level + 4) * 100;
     return Operations::getRandomNumber(level, level + 2) * 50;
 }
+
+int lowBalanceTopUp(double chips) { return chips < 10.0 ? static_cast<int>(std::ceil(10.0 - chips)) : 0; }

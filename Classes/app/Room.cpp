@@ -1,5 +1,11 @@
 #include "app/Room.h"
 
+#include <cmath>
+#include <string>
+
+#include "engine/base/Log.h"
+#include "engine/storage/KeyValueStore.h"
+
 const std::array<Room, 24> rooms = {{
     {1, 10, 50, 10},
     {2, 20, 100, 10},
@@ -26,3 +32,18 @@ const std::array<Room, 24> rooms = {{
     {100, 500000, 1000000, 50000},
     {101, 500000, 2000000, 100000},
 }};
+
+int Room::selected() {
+    constexpr int kDefault = 1;
+    const int stored = eng::KeyValueStore::getInstance()->getIntegerForKey("selectedroom", kDefault);
+    if (stored >= 0 && stored < static_cast<int>(rooms.size())) return stored;
+    eng::Log::warn("rooms: stored room " + std::to_string(stored) + " is not a room; using room 1");
+    return kDefault;
+}
+
+int Room::forQuickStart(int level, double chips) {
+    const double half = std::floor(0.5 * chips);
+    for (int row = static_cast<int>(rooms.size()) - 1; row >= 0; --row)
+        if (rooms[row].minLevel <= level && static_cast<double>(rooms[row].minBid) <= half) return row;
+    return 0;
+}

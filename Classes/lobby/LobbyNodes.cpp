@@ -1,6 +1,9 @@
 #include "lobby/LobbyNodes.h"
 
+#include "app/ScreenCatalogue.h"
+#include "app/SpriteSheets.h"
 #include "engine/base/Log.h"
+#include "engine/core/Director.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Scene.h"
@@ -64,4 +67,24 @@ void LobbyNodes::layOutOpenPopups(eng::Scene* screen, bool landscape) {
         ShowMessage::getInstance()->landscape = landscape;
         ShowMessage::getInstance()->resize(screen);
     }
+}
+
+eng::ui::Button* LobbyNodes::releaseButton(eng::Node* parent, const std::string& frame, std::function<void()> action) {
+    eng::ui::Button* button = add(parent, pictureButton(frame));
+    onEnded(button, std::move(action));
+    return button;
+}
+
+bool LobbyNodes::replaceScreen(const std::string& screen, const std::string& ownSheet, const std::string& nextSheet) {
+    Operations::ImageFileRemove(ownSheet);
+    if (!nextSheet.empty()) Operations::ImageFileAdd(nextSheet);
+    eng::Scene* next = ScreenCatalogue::create(screen);
+    if (!next) {
+        eng::Log::error("lobby: the " + screen + " screen could not be opened");
+        if (!nextSheet.empty()) Operations::ImageFileRemove(nextSheet);
+        Operations::ImageFileAdd(ownSheet);
+        return false;
+    }
+    eng::Director::getInstance()->replaceScene(next);
+    return true;
 }

@@ -13,6 +13,7 @@
 
 namespace eng {
 class Node;
+class Ref;
 class Scene;
 class Sprite;
 namespace ui {
@@ -46,6 +47,13 @@ public:
         if (node) parent->addChild(node);
         return node;
     }
+    /// A picture button of the loaded sheets added to the parent, whose action runs when a touch on
+    /// it ends; none when the picture is missing.
+    static eng::ui::Button* releaseButton(eng::Node* parent, const std::string& frame, std::function<void()> action);
+    /// Leaves a lobby screen: unloads its sheet, loads the next screen's (none when empty) and
+    /// replaces the running scene with the named screen. When that screen cannot be made the
+    /// sheets are put back, a line is logged and false returned: the screen stays, whole.
+    static bool replaceScreen(const std::string& screen, const std::string& ownSheet, const std::string& nextSheet);
     /// Places the node when there is one.
     static void place(eng::Node* node, eng::Vec2 at);
     /// Lays an open chip-reward popup and an open message box out again for the orientation.

@@ -187,18 +187,7 @@ bool MainMenuScene::init() {
         .record = [this] { return rewardRecord.get(); },
     });
 
-    // Low-balance top-up, credited by the popup's OK.
-    if (settings->coin < 10.0) {
-        menuEvent("NO_COIN");
-        RewardCoin* reward = RewardCoin::getInstance();
-        reward->coinLabel = PlayerInfoLayer::coinLabel(this);
-        reward->alreadyCredited = false;
-        reward->videoReward = false;
-        reward->newLevel = false;
-        reward->amount = static_cast<int>(10.0 - settings->coin);
-        reward->landscape = landscape;
-        reward->show(this);
-    }
+    if (lowBalanceTopUp(settings->coin) > 0) offerTopUp();
 
     // First run: reminders and a first gift once reminders are on; a free spin every time.
     if (store()->getIntegerForKey("USED_BEFORE", 1) == 1) {
@@ -306,7 +295,8 @@ void MainMenuScene::CreateUI(eng::Size visibleSize, eng::Vec2 origin) {
             GoToSettingsScene(settingsButton);
         });
     }
-    if ((rulesButton = LobbyNodes::add(this, LobbyNodes::pictureButton("info_icon.png", eng::ui::Widget::TextureResType::LOCAL)))) {
+    if ((rulesButton = LobbyNodes::add(
+             this, LobbyNodes::pictureButton("info_icon.png", eng::ui::Widget::TextureResType::LOCAL)))) {
         rulesButton->setPosition(eng::Vec2(OX + W - 43.2f, H + 100.f));
         SizeFit::fit(rulesButton, 60.f, 60.f);
         LobbyNodes::onEnded(rulesButton, [this] {
@@ -703,16 +693,28 @@ void MainMenuScene::GoToRulesScene(eng::Ref*) {
 
 // ---- Play offers -----------------------------------------------------------------------------
 
+// Low-balance top-up, credited by the popup's OK.
+void MainMenuScene::offerTopUp() {
+    menuEvent("NO_COIN");
+    RewardCoin* reward = RewardCoin::getInstance();
+    reward->coinLabel = PlayerInfoLayer::coinLabel(this);
+    reward->alreadyCredited = false;
+    reward->videoReward = false;
+    reward->newLevel = false;
+    reward->amount = lowBalanceTopUp(settings->coin);
+    reward->landscape = landscape;
+    reward->show(this);
+}
+
 void MainMenuScene::quickStart() {
     if (leaving_) return;
     menuEvent("STARTGAME_BUTTON_CLICK");
-    const double half = std::floor(0.5 * settings->coin);
-    int room = 0;
-    for (int row = static_cast<int>(rooms.size()) - 1; row >= 0; --row) {
-        if (rooms[row].minLevel <= settings->level && static_cast<double>(rooms[row].minBid) <= half) {
-            room = row;
-            break;
-        }
+    const int room = Room::forQuickStart(settings->level, settings->coin);
+    // Even the first room wants its smallest stake: a balance short of it gets the top-up
+    // instead of a stake screen that would take more than there is.
+    if (!rooms[static_cast<std::size_t>(room)].coveredBy(settings->coin)) {
+        offerTopUp();
+        return;
     }
     store()->setIntegerForKey("selectedroom", room);
     store()->setIntegerForKey("betmode", 1);
@@ -922,7 +924,8 @@ void MainMenuScene::ShowCoinGain() {
 
     const eng::Color3B blue(5, 62, 110);
     giftCollectLabel = addTo(LobbyNodes::label(Localization::localize("RV_COLLECT"), kBlack, 25.f, blue), 10002);
-    if ((giftCollectButton = addTo(LobbyNodes::pictureButton("blue_button.png", eng::ui::Widget::TextureResType::PLIST), 10001))) {
+    if ((giftCollectButton =
+             addTo(LobbyNodes::pictureButton("blue_button.png", eng::ui::Widget::TextureResType::PLIST), 10001))) {
         giftCollectButton->setTitleFontName(kBlack);
         SizeFit::fit(giftCollectButton, 0.f, 80.f);
         LobbyNodes::onEnded(giftCollectButton, [this] { giftCollectClicked(); });

@@ -141,6 +141,7 @@ private:
     friend class eng::NodeFactory;
     MainMenuScene() = default;
     bool init();
+    void offerTopUp();
 
     void placeGiftPopup(float W, float H, bool wide, bool animate);
     void closeGiftPopup();

@@ -217,11 +217,7 @@ bool GameSceneVexo::init() {
         if (mission) applyMissionRules(*mission);
     }
 
-    room = store->getIntegerForKey("selectedroom", 1);
-    if (room < 0 || room >= static_cast<int>(rooms.size())) {
-        eng::Log::warn("table: stored room " + std::to_string(room) + " is not a room; playing in room 1");
-        room = 1;
-    }
+    room = Room::selected();
     analytics->logEvent("GAME_EVENT", "GAME_STARTED", settings->getLevelName(room), settings->level,
                         settings->mixPlayerType);
 

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "Common/Operations.h"
+#include "app/Room.h"
+#include "app/SpriteSheets.h"
 #include "app/ScreenCatalogue.h"
 #include "app/Settings.h"
 #include "cards/Shuffler.h"
@@ -20,7 +22,12 @@
 #include "engine/storage/KeyValueStore.h"
 #include "engine/testing/SceneQuery.h"
 #include "engine/testing/SyntheticInput.h"
+#include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
+#include "engine/ui/Button.h"
+#include "lobby/BetScene.h"
+#include "lobby/GameRoomsScene.h"
+#include "lobby/MainMenuScene.h"
 
 namespace desktop {
 
@@ -124,6 +131,10 @@ int AutoPlayer::run(eng::Application& app, const std::function<void()>& beforeLa
     eng::KeyValueStore::openInMemory();
     // Nothing waits for a sound to end at this pace; silence keeps the mixer's channels free.
     eng::KeyValueStore::getInstance()->setIntegerForKey("sound", 0);
+    // A returning player's menu: no first-run gift, no privacy question, no missions notice.
+    eng::KeyValueStore::getInstance()->setIntegerForKey("USED_BEFORE", 0);
+    eng::KeyValueStore::getInstance()->setIntegerForKey("PRIVACY_POLICY_ACCEPTED", 1);
+    eng::KeyValueStore::getInstance()->setIntegerForKey("mission_m", 0);
 
     std::mt19937 choices(options_.seed);
     Operations::setRandomSeed(options_.seed);
@@ -158,7 +169,16 @@ int AutoPlayer::run(eng::Application& app, const std::function<void()>& beforeLa
     eng::Node* gestureCard = nullptr;
     double nextFlip = options_.flipSizeEvery > 0.f ? nextFlipAfter(0) : -1;
 
-    auto startMatch = [&] {
+    // Each match is reached as a player reaches it: the menu's room list, a room the balance pays
+    // (drawn from the seeded generator), the stake screen's start at the room's smallest stake.
+    double lobbySince = -1;
+    bool startTapped = false;  // a table that appears afterwards is the prepared match
+    auto tapCentre = [](const eng::Node* node) {
+        if (node)
+            eng::testing::tap(node->convertToWorldSpace(
+                eng::Vec2(node->getContentSize().width / 2, node->getContentSize().height / 2)));
+    };
+    auto prepareMatch = [&](const BetScene& stake) {
         const int i = static_cast<int>(records.size());
         // Every rule option on and off across the matches; passing waits for the passing panel.
         settings->passCards = false;
@@ -169,14 +189,57 @@ int AutoPlayer::run(eng::Application& app, const std::function<void()>& beforeLa
         settings->gameSpeed = 7;
         settings->throwMode = options_.playMode == "double" ? 2 : 1;
         current = MatchRecord{};
-        current.room = eng::KeyValueStore::getInstance()->getIntegerForKey("selectedroom", 1);
-        current.bid = settings->bid;
+        current.room = stake.roomIndex;
+        current.bid = static_cast<int>(stake.stake);
         current.chipsBefore = settings->coin;
         current.levelBefore = settings->level;
-        lastRound.clear();
-        inMatch = ScreenCatalogue::open("table");
-        if (!inMatch) errors.push_back("the table could not be opened");
-        lastProgress = clock;
+        startTapped = true;
+    };
+    auto backToMenu = [] {
+        Operations::ImageFileAdd(ScreenCatalogue::sheetOf("menu"));
+        ScreenCatalogue::open("menu");
+    };
+    auto lobbyStep = [&](eng::Scene* scene) {
+        if (lobbySince < 0) lobbySince = clock;
+        if (clock - lobbySince > kStallSeconds) {
+            ++stalls;
+            errors.push_back("match " + std::to_string(records.size() + 1) + ": the table not reached in 60 s");
+            MatchRecord lost;
+            lost.stalled = true;
+            records.push_back(lost);
+            lobbySince = -1;
+            return;
+        }
+        if (clock < nextGesture) return;
+        // Each screen slides into place before it is touched.
+        nextGesture = clock + 0.8;
+        if (scene->getChildByName("RewardCoinView")) {
+            eng::testing::pressBack();  // the top-up's OK
+        } else if (auto* menu = scene->getChildByName<MainMenuScene>("MainMenuScene")) {
+            tapCentre(menu->tablesTile);
+        } else if (auto* list = scene->getChildByName<GameRoomsScene>("GameRoomsScene")) {
+            std::vector<int> open;
+            for (int r = 0; r < static_cast<int>(rooms.size()); ++r)
+                if (settings->level >= rooms[r].minLevel && rooms[r].coveredBy(settings->coin)) open.push_back(r);
+            if (open.empty()) {
+                errors.push_back("match " + std::to_string(records.size() + 1) + ": no room the balance pays");
+                backToMenu();
+                return;
+            }
+            const int room = open[std::uniform_int_distribution<std::size_t>(0, open.size() - 1)(choices)];
+            const float passed = static_cast<float>(room / 2) / 11.f * 100.f;
+            if (list->landscape)
+                list->scrollView->jumpToPercentHorizontal(passed);
+            else
+                list->scrollView->jumpToPercentVertical(passed);
+            tapCentre(list->roomTiles[static_cast<std::size_t>(room)]);
+        } else if (auto* stake = scene->getChildByName<BetScene>("BetScene")) {
+            prepareMatch(*stake);
+            tapCentre(stake->startButton);
+        } else if (!scene->getChildByName("SplashScene")) {
+            // A result screen, or a table left after a stall: back to the menu.
+            backToMenu();
+        }
     };
     auto finishMatch = [&](eng::Node* result, bool won) {
         current.humanWon = won;
@@ -211,8 +274,15 @@ int AutoPlayer::run(eng::Application& app, const std::function<void()>& beforeLa
             finishMatch(win ? win : lose, win != nullptr);
             continue;
         }
+        if (!inMatch && table && startTapped) {
+            inMatch = true;
+            startTapped = false;
+            lobbySince = -1;
+            lastRound.clear();
+            lastProgress = clock;
+        }
         if (!inMatch) {
-            if (!scene->getChildByName("SplashScene")) startMatch();
+            lobbyStep(scene);
             continue;
         }
         // A player looks ten times a second; the frames in between only run the clock.

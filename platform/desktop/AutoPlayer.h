@@ -1,7 +1,8 @@
 #pragma once
-// A test tool, not a game feature: plays whole matches as the human through synthetic touches on
-// the real card nodes, found by name in the scene, on the stepped clock as fast as the machine
-// goes (nothing is drawn), and prints a JSON summary on its last line.
+// A test tool, not a game feature: plays whole matches as the human through synthetic touches,
+// from the main menu through the room list and the stake screen to the real card nodes (found
+// by name in the scene), on the stepped clock as fast as the machine goes (nothing is drawn), and
+// prints a JSON summary on its last line.
 
 #include <functional>
 

@@ -62,7 +62,7 @@ void LobbyTest::open(const std::string& screen, float width, float height) {
     director->setFrameSize(eng::Size(width, height));
     director->setDesignResolutionSize(width, height);
     Localization::getInstance()->initialize();
-    Operations::ImageFileAdd(screen == "wheel" ? "wheel.plist" : "main.plist");
+    Operations::ImageFileAdd(ScreenCatalogue::sheetOf(screen));
     ASSERT_TRUE(ScreenCatalogue::open(screen));
     step(15);  // past the 0.2 s slide into place
 }
