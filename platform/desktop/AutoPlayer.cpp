@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Common/Operations.h"
+#include "app/Room.h"
 #include "app/ScreenCatalogue.h"
 #include "app/Settings.h"
 #include "cards/Shuffler.h"
@@ -21,6 +22,7 @@
 #include "engine/testing/SceneQuery.h"
 #include "engine/testing/SyntheticInput.h"
 #include "engine/text/Label.h"
+#include "widgets/RewardCoin.h"
 
 namespace desktop {
 
@@ -37,6 +39,11 @@ struct MatchRecord {
     bool humanWon = false;
     double chipsBefore = 0, chipsAfter = 0;
     int levelBefore = 0, levelAfter = 0;
+    // What the result screen's reward popup showed: the level-up gift it had credited, or the
+    // top-up its OK credited.
+    int levelUpGift = 0, topUp = 0;
+    // How the next match began: "new_game" on the result screen, "menu" after going back.
+    std::string next;
     std::vector<int> finalTotals;
     bool stalled = false;
 };
@@ -50,6 +57,27 @@ std::vector<eng::Node*> fanCards(eng::Node* table, eng::Node* humanBox) {
         if (child->getName() == "handCard" && child->isVisible() && child->getPositionY() < humanBox->getPositionY())
             cards.push_back(child);
     return cards;
+}
+
+eng::Vec2 centreOf(const eng::Node* node) {
+    return node->convertToWorldSpace(eng::Vec2(node->getContentSize().width / 2, node->getContentSize().height / 2));
+}
+
+// The totals of the score table's last row, by seat (its columns start with the human's seat 3).
+std::vector<int> lastRowTotals(eng::Node* scoreTable) {
+    eng::Node* last = nullptr;
+    for (int n = 0; eng::Node* row = SceneQuery::find(scoreTable, "custom_item" + std::to_string(n)); ++n) last = row;
+    std::vector<int> totals;
+    if (!last) return totals;
+    const std::string id = last->getName().substr(std::string("custom_item").size());
+    totals.assign(4, 0);
+    const int seats[4] = {3, 0, 1, 2};
+    for (int k = 0; k < 4; ++k) {
+        auto* label = dynamic_cast<eng::Label*>(SceneQuery::find(last, "l" + std::to_string(k + 1) + id));
+        if (!label) return {};
+        totals[static_cast<std::size_t>(seats[k])] = std::atoi(label->getString().c_str());
+    }
+    return totals;
 }
 
 // A point of the card that the cards drawn over it in the fan leave free.
@@ -87,7 +115,8 @@ std::string json(const std::vector<MatchRecord>& records, int deals, long frames
         out << (i ? ", " : "") << "{\"room\": " << r.room << ", \"bid\": " << r.bid
             << ", \"human_won\": " << (r.humanWon ? "true" : "false") << ", \"chips_before\": " << r.chipsBefore
             << ", \"chips_after\": " << r.chipsAfter << ", \"level_before\": " << r.levelBefore
-            << ", \"level_after\": " << r.levelAfter << ", \"final_totals\": [";
+            << ", \"level_after\": " << r.levelAfter << ", \"level_up_gift\": " << r.levelUpGift
+            << ", \"top_up\": " << r.topUp << ", \"next\": \"" << r.next << "\", \"final_totals\": [";
         for (std::size_t k = 0; k < r.finalTotals.size(); ++k) out << (k ? ", " : "") << r.finalTotals[k];
         out << "]}";
     }
@@ -158,7 +187,8 @@ int AutoPlayer::run(eng::Application& app, const std::function<void()>& beforeLa
     eng::Node* gestureCard = nullptr;
     double nextFlip = options_.flipSizeEvery > 0.f ? nextFlipAfter(0) : -1;
 
-    auto startMatch = [&] {
+    // Rules and pace of the next match, set before the table reads them.
+    auto prepareMatch = [&] {
         const int i = static_cast<int>(records.size());
         // Every rule option on and off across the matches; passing waits for the passing panel.
         settings->passCards = false;
@@ -174,24 +204,102 @@ int AutoPlayer::run(eng::Application& app, const std::function<void()>& beforeLa
         current.chipsBefore = settings->coin;
         current.levelBefore = settings->level;
         lastRound.clear();
-        inMatch = ScreenCatalogue::open("table");
-        if (!inMatch) errors.push_back("the table could not be opened");
         lastProgress = clock;
     };
-    auto finishMatch = [&](eng::Node* result, bool won) {
-        current.humanWon = won;
-        current.chipsAfter = settings->coin;
-        current.levelAfter = settings->level;
-        for (int seat = 0; seat < 4; ++seat)
-            if (auto* label = dynamic_cast<eng::Label*>(SceneQuery::find(result, "lblTotal" + std::to_string(seat))))
-                current.finalTotals.push_back(std::atoi(label->getString().c_str()));
-        if (current.finalTotals.size() != 4) errors.push_back("match " + std::to_string(records.size() + 1) +
-                                                              ": the result screen shows no final totals");
-        records.push_back(current);
-        inMatch = false;
+    // From the menu: what the room list and the stake screen do, by hand until they exist: the
+    // highest room the level and the chips open, the largest stake of its band that the balance
+    // allows (so balances run low and the top-up comes too), taken from the chips.
+    auto startMatch = [&] {
+        eng::KeyValueStore* store = eng::KeyValueStore::getInstance();
+        int index = 0;
+        for (int i = 0; i < static_cast<int>(rooms.size()); ++i)
+            if (rooms[static_cast<std::size_t>(i)].minLevel <= settings->level &&
+                rooms[static_cast<std::size_t>(i)].minBid <= settings->coin)
+                index = i;
+        const Room& room = rooms[static_cast<std::size_t>(index)];
+        const int affordable = static_cast<int>(settings->coin) / room.bidStep * room.bidStep;
+        const int bid = std::max(room.minBid, std::min(room.maxBid, affordable));
+        store->setIntegerForKey("selectedroom", index);
+        store->setIntegerForKey("bid", bid);
+        settings->bid = bid;
+        store->setIntegerForKey("betmode", 1);
+        settings->betMode = true;
+        store->setIntegerForKey("mission", 0);
+        settings->missionMode = false;
+        prepareMatch();
+        if (settings->coin < bid) {
+            errors.push_back("match " + std::to_string(records.size() + 1) + ": the balance cannot pay the smallest stake");
+            return;
+        }
+        settings->storeCoin(settings->coin - bid);
+        inMatch = ScreenCatalogue::open("table");
+        if (!inMatch) errors.push_back("the table could not be opened");
+    };
+    // The result screen, step by step as a player goes through it: its reward popup's OK, the
+    // score table opened and closed, then a new match, or the main menu (after the last match,
+    // or when the screen offers no new match).
+    enum class ResultStep { Popup, OpenScores, ReadScores, Leave, Left };
+    ResultStep resultStep = ResultStep::Left;
+    bool toMenu = false;
+    auto press = [&](eng::Node* button) {
+        eng::testing::tap(centreOf(button));
+        nextGesture = clock + 0.5;
+    };
+    auto resultScreen = [&](eng::Scene* scene, eng::Node* result) {
+        const std::string match = "match " + std::to_string(records.size() + 1);
+        if (resultStep == ResultStep::Popup) {
+            eng::Node* popup = scene->getChildByName("RewardCoinView");
+            if (!popup) {
+                resultStep = ResultStep::OpenScores;
+                return;
+            }
+            RewardCoin* reward = RewardCoin::getInstance();
+            (reward->newLevel ? current.levelUpGift : current.topUp) = reward->amount;
+            if (eng::Node* ok = SceneQuery::find(popup, "btnOk")) press(ok);
+            else errors.push_back(match + ": the reward popup has no OK button");
+            resultStep = ResultStep::OpenScores;
+        } else if (resultStep == ResultStep::OpenScores) {
+            if (scene->getChildByName("RewardCoinView")) return;  // the OK not yet taken
+            if (eng::Node* button = SceneQuery::find(result, "scoreButton")) press(button);
+            resultStep = ResultStep::ReadScores;
+        } else if (resultStep == ResultStep::ReadScores) {
+            eng::Node* close = SceneQuery::find(result, "btnexitGameScore");
+            if (!close) {
+                errors.push_back(match + ": the score button opened no score table");
+                resultStep = ResultStep::Leave;
+                return;
+            }
+            current.finalTotals = lastRowTotals(close->getParent()->getParent());
+            if (current.finalTotals.size() != 4) errors.push_back(match + ": the score table shows no final totals");
+            press(close);
+            resultStep = ResultStep::Leave;
+        } else if (resultStep == ResultStep::Leave) {
+            if (SceneQuery::find(result, "btnexitGameScore")) return;
+            current.chipsAfter = settings->coin;
+            current.levelAfter = settings->level;
+            const int played = static_cast<int>(records.size()) + 1;
+            const bool last = played >= options_.autoplay;
+            eng::Node* newGame = SceneQuery::find(result, "newGameButton");
+            // A player's evening: a new match at the same table, then back to the menu for
+            // another room and stake, and so on; the menu too when no new match is offered.
+            const bool offered = newGame && newGame->getOpacity() == 255 && played % 2 == 1;
+            current.next = last ? "" : offered ? "new_game" : "menu";
+            records.push_back(current);
+            inMatch = false;
+            resultStep = ResultStep::Left;
+            if (!last && offered) {
+                prepareMatch();
+                press(newGame);
+                inMatch = true;  // the table opens from the button, with the stake taken there
+            } else {
+                toMenu = true;
+                if (eng::Node* exit = SceneQuery::find(result, "exitButton")) press(exit);
+            }
+        }
     };
 
-    while (static_cast<int>(records.size()) < options_.autoplay && !director->isEndRequested()) {
+    auto running = [&] { return static_cast<int>(records.size()) < options_.autoplay || toMenu; };
+    while (running() && !director->isEndRequested()) {
         director->step(kFrame);
         ++frames;
         clock += kFrame;
@@ -208,7 +316,16 @@ int AutoPlayer::run(eng::Application& app, const std::function<void()>& beforeLa
         eng::Node* win = scene->getChildByName("WinScene");
         eng::Node* lose = scene->getChildByName("LoseScene");
         if (inMatch && (win || lose)) {
-            finishMatch(win ? win : lose, win != nullptr);
+            if (resultStep == ResultStep::Left) {
+                current.humanWon = win != nullptr;
+                resultStep = ResultStep::Popup;
+                nextGesture = clock + 0.5;
+            }
+            if (clock >= nextGesture) resultScreen(scene, win ? win : lose);
+            continue;
+        }
+        if (toMenu) {
+            if (scene->getChildByName("MainMenuScene")) toMenu = false;
             continue;
         }
         if (!inMatch) {
