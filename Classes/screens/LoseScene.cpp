@@ -6,5 +6,5 @@ const ResultScene::Variant LoseScene::kVariant{false,          "LoseScene", "Los
                                            "lose_panel.png", 350.f / 866.f, "REPLAY_MISSION"};
 
 eng::Scene* LoseScene::createScene() {
-    return sceneFor(eng::NodeFactory::create<LoseScene>(), handedOverOrSample());
+    return sceneFor(eng::NodeFactory::create<LoseScene>(), handedOverOrSample(false));
 }

@@ -89,12 +89,18 @@ eng::Scene* ResultScene::sceneFor(ResultScene* screen, std::unique_ptr<ScoreLaye
     return scene;
 }
 
-std::unique_ptr<ScoreLayer> ResultScene::handedOverOrSample() {
+std::unique_ptr<ScoreLayer> ResultScene::handedOverOrSample(bool won) {
     if (std::unique_ptr<ScoreLayer> handed = ScoreLayer::takeHandedOver()) return handed;
+    // A 50-point match with a moon shot: the human's (seat 3) when won, a computer player's when lost.
     auto sample = std::make_unique<ScoreLayer>();
     sample->players = {"Ada", "Ben", "Cem", settings ? settings->playerName : std::string("YOU")};
-    sample->handHistory = {{8, 5, 13, 0}, {0, 26, 0, 0}, {4, 2, 17, 3}, {9, 13, 1, 3}};
-    sample->moonShooters = {-1, 1, -1, -1};
+    if (won) {
+        sample->handHistory = {{8, 5, 13, 0}, {26, 26, 26, 0}, {4, 2, 17, 3}, {9, 13, 1, 3}};
+        sample->moonShooters = {-1, 3, -1, -1};
+    } else {
+        sample->handHistory = {{8, 5, 13, 0}, {0, 26, 26, 26}, {4, 2, 3, 17}, {9, 1, 13, 3}};
+        sample->moonShooters = {-1, 0, -1, -1};
+    }
     sample->botPictureIndexes = {3, 7, 11};
     return sample;
 }

@@ -44,7 +44,7 @@ public:
     static eng::Scene* sceneFor(ResultScene* screen, std::unique_ptr<ScoreLayer> scores);
     /// The score data the table handed over or, when the screen was opened by itself (the
     /// runner's --open), a sample finished match so that it has a score table to show.
-    static std::unique_ptr<ScoreLayer> handedOverOrSample();
+    static std::unique_ptr<ScoreLayer> handedOverOrSample(bool won);
 
     void CreateUI(eng::Size visibleSize, eng::Vec2 visibleOrigin);
     void drawLayout(eng::Size visibleSize, eng::Vec2 visibleOrigin);

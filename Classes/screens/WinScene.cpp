@@ -6,5 +6,5 @@ const ResultScene::Variant WinScene::kVariant{true,          "WinScene", "Win Sc
                                            "win_panel.png", 510.f / 866.f, "NEXT_MISSION"};
 
 eng::Scene* WinScene::createScene() {
-    return sceneFor(eng::NodeFactory::create<WinScene>(), handedOverOrSample());
+    return sceneFor(eng::NodeFactory::create<WinScene>(), handedOverOrSample(true));
 }

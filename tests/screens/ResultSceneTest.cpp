@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <string>
 #include <tuple>
@@ -221,6 +222,27 @@ TEST_F(ResultSceneTest, WinAsksForTheRatingPromptOrElseAnInterstitial) {
     EXPECT_EQ(eng::Director::getInstance()->getRunningScene()->getChildByName("RateView"), nullptr);
     EXPECT_NE(popup(), nullptr);
     EXPECT_EQ(interstitials(), 1);
+}
+
+// The screen keeps the record the table handed over; opened by itself it makes a sample match
+// of its own result.
+TEST_F(ResultSceneTest, KeepsTheHandedOverScoresOrASampleOfItsResult) {
+    auto handed = std::make_unique<ScoreLayer>();
+    handed->players = {"W", "N", "E", "Me"};
+    handed->handHistory = {{26, 0, 0, 0}};
+    const ScoreLayer* raw = handed.get();
+    ScoreLayer::handOver(std::move(handed));
+    finish({true, 1000, 100});
+    EXPECT_EQ(screen()->scoreLayerObject.get(), raw);
+    EXPECT_EQ(ScoreLayer::takeHandedOver(), nullptr);
+
+    for (bool won : {true, false}) {
+        finish({won, 1000, 100});
+        const auto totals = screen()->scoreLayerObject->totals();
+        const int best = std::min({totals[0], totals[1], totals[2]});
+        EXPECT_EQ(totals[3] <= best, won);
+        EXPECT_GE(std::max({totals[0], totals[1], totals[2], totals[3]}), 50) << "the match is over";
+    }
 }
 
 TEST_F(ResultSceneTest, ExperienceProgressAndBar) {
