@@ -312,6 +312,21 @@ TEST_F(ResultSceneTest, BackKeyButtonsAndTheScoreTable) {
     EXPECT_EQ(runningScreen(), "MainMenuScene");
 }
 
+// The popup takes the back key as its OK and keeps it from the screen.
+TEST_F(ResultSceneTest, BackKeyOnTheRewardPopupIsItsOk) {
+    finish({false, 4, 10});
+    ASSERT_NE(popup(), nullptr);
+    eng::testing::pressBack();
+    step(2);
+    EXPECT_EQ(popup(), nullptr);
+    EXPECT_EQ(runningScreen(), "LoseScene");
+    EXPECT_DOUBLE_EQ(settings->coin, 10);
+    eng::testing::pressBack();
+    step(2);
+    EXPECT_EQ(runningScreen(), "MainMenuScene");
+    EXPECT_DOUBLE_EQ(settings->coin, 10);
+}
+
 TEST_F(ResultSceneTest, MissionPanelPlayCancelAndBack) {
     for (bool won : {true, false}) {
         SCOPED_TRACE(won ? "next mission" : "replay");
