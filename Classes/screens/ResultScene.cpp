@@ -1,7 +1,6 @@
 #include "screens/ResultScene.h"
 
 #include <climits>
-#include <cmath>
 
 #include "Common/Operations.h"
 #include "Common/moneyFormat.h"
@@ -147,8 +146,9 @@ void ResultScene::CreateUI(eng::Size size, eng::Vec2 origin) {
         eng::Size(165.f, 165.f), PlayerInfoLayer::avatarFrameName(settings->profileIndex), "imgProfile", false);
     avatarImage->setPosition(cx - 85.f, y(0.52f));
     dimLayer->addChild(avatarImage, 0);
-    avatarFrame = addSized(dimLayer, eng::Sprite::createWithSpriteFrameName(PlayerInfoLayer::frameName(settings->frameIndex)),
-                            eng::Vec2(cx, y(0.52f)), 165.f, 165.f);
+    const std::string frame = PlayerInfoLayer::frameName(settings->frameIndex);
+    avatarFrame =
+        addSized(dimLayer, eng::Sprite::createWithSpriteFrameName(frame), eng::Vec2(cx, y(0.52f)), 165.f, 165.f);
     PlayerInfoLayer::createPlayerLayer(this, landscape, size, origin, settings->level, false,
                                        static_cast<int>(variant.won ? cx - 85.f : cx), static_cast<int>(y(0.45f)),
                                        false);
@@ -157,9 +157,9 @@ void ResultScene::CreateUI(eng::Size size, eng::Vec2 origin) {
     experienceValueLabel = addLabel(dimLayer, "+" + std::to_string(gained), 40.f, kValue);
     rewardTitleLabel = addLabel(dimLayer, Localization::localize("REWARD"), 35.f, kHeading);
     // The lose screen shows the top-up of the balance the match left, before any level-up gift.
-    rewardValueLabel = addLabel(dimLayer,
-                                variant.won ? "+" + moneyFormat::money(reward) : std::to_string(topUpFor(settings->coin)),
-                                40.f, kValue);
+    const std::string rewardText =
+        variant.won ? "+" + moneyFormat::money(reward) : std::to_string(topUpFor(settings->coin));
+    rewardValueLabel = addLabel(dimLayer, rewardText, 40.f, kValue);
     rewardTitleLabel->setVisible(settings->betMode);
     rewardValueLabel->setVisible(settings->betMode);
     experienceProgressLabel = addLabel(dimLayer, std::to_string(settings->experience) + "/" + std::to_string(next),
@@ -368,7 +368,8 @@ void ResultScene::missionPanelButton(int index) {
     }
     if (index != 1) return;
     SoundManager::playSound(SoundNames::Click);
-    logEvent("STARTMISSION_BUTTON_CLICK", settings->getLevelName(settings->missionIndex), Settings::chipsToInt(settings->coin));
+    logEvent("STARTMISSION_BUTTON_CLICK", settings->getLevelName(settings->missionIndex),
+             Settings::chipsToInt(settings->coin));
     store()->setIntegerForKey("selectedroom", Operations::getRandomNumber(0, 23));
     store()->setIntegerForKey("bid", 0);
     settings->bid = 0;

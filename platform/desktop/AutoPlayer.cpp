@@ -228,7 +228,8 @@ int AutoPlayer::run(eng::Application& app, const std::function<void()>& beforeLa
         settings->missionMode = false;
         prepareMatch();
         if (settings->coin < bid) {
-            errors.push_back("match " + std::to_string(records.size() + 1) + ": the balance cannot pay the smallest stake");
+            errors.push_back("match " + std::to_string(records.size() + 1) +
+                             ": the balance cannot pay the smallest stake");
             return;
         }
         settings->storeCoin(settings->coin - bid);
@@ -236,8 +237,7 @@ int AutoPlayer::run(eng::Application& app, const std::function<void()>& beforeLa
         if (!inMatch) errors.push_back("the table could not be opened");
     };
     // The result screen, step by step as a player goes through it: its reward popup's OK, the
-    // score table opened and closed, then a new match, or the main menu (after the last match,
-    // or when the screen offers no new match).
+    // score table opened and closed, then a new match or the main menu.
     enum class ResultStep { Popup, OpenScores, ReadScores, Leave, Left };
     ResultStep resultStep = ResultStep::Left;
     bool toMenu = false;
@@ -255,8 +255,10 @@ int AutoPlayer::run(eng::Application& app, const std::function<void()>& beforeLa
             }
             RewardCoin* reward = RewardCoin::getInstance();
             (reward->newLevel ? current.levelUpGift : current.topUp) = reward->amount;
-            if (eng::Node* ok = SceneQuery::find(popup, "btnOk")) press(ok);
-            else errors.push_back(match + ": the reward popup has no OK button");
+            if (eng::Node* ok = SceneQuery::find(popup, "btnOk"))
+                press(ok);
+            else
+                errors.push_back(match + ": the reward popup has no OK button");
             resultStep = ResultStep::OpenScores;
         } else if (resultStep == ResultStep::OpenScores) {
             if (scene->getChildByName("RewardCoinView")) return;  // the OK not yet taken

@@ -70,8 +70,7 @@ TEST(ResultSceneLedger, EveryMatchSettlesToTheChip) {
         // The final totals the score table shows agree with the screen that was opened.
         const auto& totals = m["final_totals"].GetArray();
         ASSERT_EQ(totals.Size(), 4u);
-        int others = totals[0].GetInt();
-        for (int seat = 1; seat < 3; ++seat) others = std::min(others, totals[static_cast<rapidjson::SizeType>(seat)].GetInt());
+        const int others = std::min({totals[0].GetInt(), totals[1].GetInt(), totals[2].GetInt()});
         EXPECT_EQ(won, totals[3].GetInt() <= others);
 
         const std::string next = m["next"].GetString();

@@ -85,7 +85,9 @@ protected:
         if (auto* win = layer<ResultScene>("WinScene")) return win;
         return layer<ResultScene>("LoseScene");
     }
-    static eng::Node* popup() { return eng::Director::getInstance()->getRunningScene()->getChildByName("RewardCoinView"); }
+    static eng::Node* popup() {
+        return eng::Director::getInstance()->getRunningScene()->getChildByName("RewardCoinView");
+    }
     static std::string popupText(const char* name) {
         auto* label = dynamic_cast<eng::Label*>(SceneQuery::find(popup(), name));
         return label ? label->getString() : "";
