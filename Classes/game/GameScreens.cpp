@@ -38,8 +38,8 @@ void GameScreens::registerAll() {
     ScreenCatalogue::add("settings", &SettingsScene::createScene);
     ScreenCatalogue::add("rules", &RulesScene::createScene);
     ScreenCatalogue::add("table", &GameSceneVexo::createScene, "game-1.plist");
-    ScreenCatalogue::add("win", &WinScene::createScene);
-    ScreenCatalogue::add("lose", &LoseScene::createScene);
+    ScreenCatalogue::add("win", &WinScene::createScene, "win.plist");
+    ScreenCatalogue::add("lose", &LoseScene::createScene, "lose.plist");
     ScreenCatalogue::add("resume", &GameSceneVexo::createForSavedGame, "game-1.plist");
     SplashScene::setResumeCheck(&savedMatchProblem);
 }

@@ -1,20 +1,11 @@
 #include "screens/LoseScene.h"
 
-#include "app/ScreenScene.h"
-#include "screens/ResultSummary.h"
 #include "widgets/ScoreLayer.h"
 
-eng::Scene* LoseScene::createScene() { return ScreenScene::withLayer(create()); }
+const ResultScene::Variant LoseScene::kVariant{
+    false,         "LoseScene", "Lose Screen", "LOSESCENE_EVENT", "lose.plist", "lose_panel.png",
+    350.f / 866.f, "REPLAY_MISSION"};
 
-LoseScene* LoseScene::create() { return eng::NodeFactory::create<LoseScene>(); }
-
-LoseScene::~LoseScene() = default;
-
-bool LoseScene::init() {
-    setName("LoseScene");
-    scores = ScoreLayer::takeHandedOver();
-    applicationHasNewRotation();
-    return true;
+eng::Scene* LoseScene::createScene() {
+    return sceneFor(eng::NodeFactory::create<LoseScene>(), handedOverOrSample(false));
 }
-
-void LoseScene::applicationHasNewRotation() { ResultSummary::build(this, scores.get(), "GAME_LOST"); }

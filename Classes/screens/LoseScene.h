@@ -1,33 +1,18 @@
 #pragma once
 
-#include <memory>
-
-#include "app/Screen.h"
-#include "engine/scene/Node.h"
 #include "engine/scene/NodeFactory.h"
+#include "screens/ResultScene.h"
 
-namespace eng {
-class Scene;
-}
-class ScoreLayer;
-
-// The LoseScene screen's layer. Until the result screen's own work lands it shows the final
-// totals of the match the table handed over and leads back to the main menu.
-class LoseScene : public eng::Node, public Screen {
+// The screen after a lost match: an ad at every entry, the level-up gift or else the top-up of a
+// balance below 10 chips, and a new match only when its stake fits the balance.
+class LoseScene : public ResultScene {
 public:
-    // A new scene holding a new layer as its child (z-order 1, tag 1).
+    /// The catalogue's "lose": with the score data the table handed over (a sample match when
+    /// none was).
     static eng::Scene* createScene();
-    static LoseScene* create();
-    ~LoseScene() override;
-    // Lays the screen out again for the current visible size.
-    void applicationHasNewRotation();
-    void screenSizeChanged() override { applicationHasNewRotation(); }
-
-    // The finished match's score data, kept for the screen's life (null when none was handed over).
-    std::unique_ptr<ScoreLayer> scores;
+    static const Variant kVariant;
 
 private:
     friend class eng::NodeFactory;
-    LoseScene() = default;
-    bool init();
+    LoseScene() : ResultScene(kVariant) {}
 };

@@ -1,20 +1,10 @@
 #include "screens/WinScene.h"
 
-#include "app/ScreenScene.h"
-#include "screens/ResultSummary.h"
 #include "widgets/ScoreLayer.h"
 
-eng::Scene* WinScene::createScene() { return ScreenScene::withLayer(create()); }
+const ResultScene::Variant WinScene::kVariant{
+    true, "WinScene", "Win Screen", "WINSCENE_EVENT", "win.plist", "win_panel.png", 510.f / 866.f, "NEXT_MISSION"};
 
-WinScene* WinScene::create() { return eng::NodeFactory::create<WinScene>(); }
-
-WinScene::~WinScene() = default;
-
-bool WinScene::init() {
-    setName("WinScene");
-    scores = ScoreLayer::takeHandedOver();
-    applicationHasNewRotation();
-    return true;
+eng::Scene* WinScene::createScene() {
+    return sceneFor(eng::NodeFactory::create<WinScene>(), handedOverOrSample(true));
 }
-
-void WinScene::applicationHasNewRotation() { ResultSummary::build(this, scores.get(), "GAME_WON"); }

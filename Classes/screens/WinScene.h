@@ -1,33 +1,18 @@
 #pragma once
 
-#include <memory>
-
-#include "app/Screen.h"
-#include "engine/scene/Node.h"
 #include "engine/scene/NodeFactory.h"
+#include "screens/ResultScene.h"
 
-namespace eng {
-class Scene;
-}
-class ScoreLayer;
-
-// The WinScene screen's layer. Until the result screen's own work lands it shows the final
-// totals of the match the table handed over and leads back to the main menu.
-class WinScene : public eng::Node, public Screen {
+// The screen after a won match: the chips won, the level-up gift followed by an ad, or else the
+// rating prompt or an ad.
+class WinScene : public ResultScene {
 public:
-    // A new scene holding a new layer as its child (z-order 1, tag 1).
+    /// The catalogue's "win": with the score data the table handed over (a sample match when
+    /// none was).
     static eng::Scene* createScene();
-    static WinScene* create();
-    ~WinScene() override;
-    // Lays the screen out again for the current visible size.
-    void applicationHasNewRotation();
-    void screenSizeChanged() override { applicationHasNewRotation(); }
-
-    // The finished match's score data, kept for the screen's life (null when none was handed over).
-    std::unique_ptr<ScoreLayer> scores;
+    static const Variant kVariant;
 
 private:
     friend class eng::NodeFactory;
-    WinScene() = default;
-    bool init();
+    WinScene() : ResultScene(kVariant) {}
 };

@@ -28,6 +28,7 @@
 #include "lobby/BetScene.h"
 #include "lobby/GameRoomsScene.h"
 #include "lobby/MainMenuScene.h"
+#include "widgets/RewardCoin.h"
 
 namespace desktop {
 
@@ -44,6 +45,11 @@ struct MatchRecord {
     bool humanWon = false;
     double chipsBefore = 0, chipsAfter = 0;
     int levelBefore = 0, levelAfter = 0;
+    // What the result screen's reward popup showed: the level-up gift it had credited, or the
+    // top-up its OK credited.
+    int levelUpGift = 0, topUp = 0;
+    // How the next match began: "new_game" on the result screen, "menu" after going back.
+    std::string next;
     std::vector<int> finalTotals;
     bool stalled = false;
 };
@@ -57,6 +63,27 @@ std::vector<eng::Node*> fanCards(eng::Node* table, eng::Node* humanBox) {
         if (child->getName() == "handCard" && child->isVisible() && child->getPositionY() < humanBox->getPositionY())
             cards.push_back(child);
     return cards;
+}
+
+eng::Vec2 centreOf(const eng::Node* node) {
+    return node->convertToWorldSpace(eng::Vec2(node->getContentSize().width / 2, node->getContentSize().height / 2));
+}
+
+// The totals of the score table's last row, by seat (its columns start with the human's seat 3).
+std::vector<int> lastRowTotals(eng::Node* scoreTable) {
+    eng::Node* last = nullptr;
+    for (int n = 0; eng::Node* row = SceneQuery::find(scoreTable, "custom_item" + std::to_string(n)); ++n) last = row;
+    std::vector<int> totals;
+    if (!last) return totals;
+    const std::string id = last->getName().substr(std::string("custom_item").size());
+    totals.assign(4, 0);
+    const int seats[4] = {3, 0, 1, 2};
+    for (int k = 0; k < 4; ++k) {
+        auto* label = dynamic_cast<eng::Label*>(SceneQuery::find(last, "l" + std::to_string(k + 1) + id));
+        if (!label) return {};
+        totals[static_cast<std::size_t>(seats[k])] = std::atoi(label->getString().c_str());
+    }
+    return totals;
 }
 
 // A point of the card that the cards drawn over it in the fan leave free.
@@ -94,7 +121,8 @@ std::string json(const std::vector<MatchRecord>& records, int deals, long frames
         out << (i ? ", " : "") << "{\"room\": " << r.room << ", \"bid\": " << r.bid
             << ", \"human_won\": " << (r.humanWon ? "true" : "false") << ", \"chips_before\": " << r.chipsBefore
             << ", \"chips_after\": " << r.chipsAfter << ", \"level_before\": " << r.levelBefore
-            << ", \"level_after\": " << r.levelAfter << ", \"final_totals\": [";
+            << ", \"level_after\": " << r.levelAfter << ", \"level_up_gift\": " << r.levelUpGift
+            << ", \"top_up\": " << r.topUp << ", \"next\": \"" << r.next << "\", \"final_totals\": [";
         for (std::size_t k = 0; k < r.finalTotals.size(); ++k) out << (k ? ", " : "") << r.finalTotals[k];
         out << "]}";
     }
@@ -178,7 +206,8 @@ int AutoPlayer::run(eng::Application& app, const std::function<void()>& beforeLa
             eng::testing::tap(node->convertToWorldSpace(
                 eng::Vec2(node->getContentSize().width / 2, node->getContentSize().height / 2)));
     };
-    auto prepareMatch = [&](const BetScene& stake) {
+    // Rules and pace of the next match, set before the table reads them.
+    auto prepareMatch = [&](int room, int bid) {
         const int i = static_cast<int>(records.size());
         // Every rule option on and off across the matches; passing waits for the passing panel.
         settings->passCards = false;
@@ -189,11 +218,10 @@ int AutoPlayer::run(eng::Application& app, const std::function<void()>& beforeLa
         settings->gameSpeed = 7;
         settings->throwMode = options_.playMode == "double" ? 2 : 1;
         current = MatchRecord{};
-        current.room = stake.roomIndex;
-        current.bid = static_cast<int>(stake.stake);
+        current.room = room;
+        current.bid = bid;
         current.chipsBefore = settings->coin;
         current.levelBefore = settings->level;
-        startTapped = true;
     };
     auto backToMenu = [] {
         Operations::ImageFileAdd(ScreenCatalogue::sheetOf("menu"));
@@ -234,27 +262,82 @@ int AutoPlayer::run(eng::Application& app, const std::function<void()>& beforeLa
                 list->scrollView->jumpToPercentVertical(passed);
             tapCentre(list->roomTiles[static_cast<std::size_t>(room)]);
         } else if (auto* stake = scene->getChildByName<BetScene>("BetScene")) {
-            prepareMatch(*stake);
+            prepareMatch(stake->roomIndex, static_cast<int>(stake->stake));
+            startTapped = true;
             tapCentre(stake->startButton);
         } else if (!scene->getChildByName("SplashScene")) {
             // A result screen, or a table left after a stall: back to the menu.
             backToMenu();
         }
     };
-    auto finishMatch = [&](eng::Node* result, bool won) {
-        current.humanWon = won;
-        current.chipsAfter = settings->coin;
-        current.levelAfter = settings->level;
-        for (int seat = 0; seat < 4; ++seat)
-            if (auto* label = dynamic_cast<eng::Label*>(SceneQuery::find(result, "lblTotal" + std::to_string(seat))))
-                current.finalTotals.push_back(std::atoi(label->getString().c_str()));
-        if (current.finalTotals.size() != 4) errors.push_back("match " + std::to_string(records.size() + 1) +
-                                                              ": the result screen shows no final totals");
-        records.push_back(current);
-        inMatch = false;
+    // The result screen, step by step as a player goes through it: its reward popup's OK, the
+    // score table opened and closed, then a new match or the main menu.
+    enum class ResultStep { Popup, OpenScores, ReadScores, Leave, Left };
+    ResultStep resultStep = ResultStep::Left;
+    bool toMenu = false;
+    auto press = [&](eng::Node* button) {
+        eng::testing::tap(centreOf(button));
+        nextGesture = clock + 0.5;
+    };
+    auto resultScreen = [&](eng::Scene* scene, eng::Node* result) {
+        const std::string match = "match " + std::to_string(records.size() + 1);
+        if (resultStep == ResultStep::Popup) {
+            eng::Node* popup = scene->getChildByName("RewardCoinView");
+            if (!popup) {
+                resultStep = ResultStep::OpenScores;
+                return;
+            }
+            RewardCoin* reward = RewardCoin::getInstance();
+            (reward->newLevel ? current.levelUpGift : current.topUp) = reward->amount;
+            if (eng::Node* ok = SceneQuery::find(popup, "btnOk"))
+                press(ok);
+            else
+                errors.push_back(match + ": the reward popup has no OK button");
+            resultStep = ResultStep::OpenScores;
+        } else if (resultStep == ResultStep::OpenScores) {
+            if (scene->getChildByName("RewardCoinView")) return;  // the OK not yet taken
+            if (eng::Node* button = SceneQuery::find(result, "scoreButton")) press(button);
+            resultStep = ResultStep::ReadScores;
+        } else if (resultStep == ResultStep::ReadScores) {
+            eng::Node* close = SceneQuery::find(result, "btnexitGameScore");
+            if (!close) {
+                errors.push_back(match + ": the score button opened no score table");
+                resultStep = ResultStep::Leave;
+                return;
+            }
+            current.finalTotals = lastRowTotals(close->getParent()->getParent());
+            if (current.finalTotals.size() != 4) errors.push_back(match + ": the score table shows no final totals");
+            press(close);
+            resultStep = ResultStep::Leave;
+        } else if (resultStep == ResultStep::Leave) {
+            if (SceneQuery::find(result, "btnexitGameScore")) return;
+            current.chipsAfter = settings->coin;
+            current.levelAfter = settings->level;
+            const int played = static_cast<int>(records.size()) + 1;
+            const bool last = played >= options_.autoplay;
+            eng::Node* newGame = SceneQuery::find(result, "newGameButton");
+            // A player's evening: a new match at the same table, then back to the menu for
+            // another room and stake, and so on; the menu too when no new match is offered.
+            const bool offered = newGame && newGame->getOpacity() == 255 && played % 2 == 1;
+            current.next = last ? "" : offered ? "new_game" : "menu";
+            records.push_back(current);
+            inMatch = false;
+            resultStep = ResultStep::Left;
+            if (!last && offered) {
+                prepareMatch(current.room, current.bid);
+                lastRound.clear();
+                lastProgress = clock;
+                press(newGame);
+                inMatch = true;  // the table opens from the button, with the stake taken there
+            } else {
+                toMenu = true;
+                if (eng::Node* exit = SceneQuery::find(result, "exitButton")) press(exit);
+            }
+        }
     };
 
-    while (static_cast<int>(records.size()) < options_.autoplay && !director->isEndRequested()) {
+    auto running = [&] { return static_cast<int>(records.size()) < options_.autoplay || toMenu; };
+    while (running() && !director->isEndRequested()) {
         director->step(kFrame);
         ++frames;
         clock += kFrame;
@@ -271,7 +354,16 @@ int AutoPlayer::run(eng::Application& app, const std::function<void()>& beforeLa
         eng::Node* win = scene->getChildByName("WinScene");
         eng::Node* lose = scene->getChildByName("LoseScene");
         if (inMatch && (win || lose)) {
-            finishMatch(win ? win : lose, win != nullptr);
+            if (resultStep == ResultStep::Left) {
+                current.humanWon = win != nullptr;
+                resultStep = ResultStep::Popup;
+                nextGesture = clock + 0.5;
+            }
+            if (clock >= nextGesture) resultScreen(scene, win ? win : lose);
+            continue;
+        }
+        if (toMenu) {
+            if (scene->getChildByName("MainMenuScene")) toMenu = false;
             continue;
         }
         if (!inMatch && table && startTapped) {
