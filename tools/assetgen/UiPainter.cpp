@@ -667,9 +667,12 @@ void UiPainter::registerInto(PainterRegistry& r) {
             error = "no caption '" + arg(e, 0) + "' for language " + arg(e, 1);
             return false;
         }
-        Canvas::TextStyle st = captionStyle(c.height() * 0.34, Theme::goldLight());
-        st.maxWidth = c.width() * 0.94;
-        if (text.find('\n') != std::string::npos) st.size = c.height() * 0.3;
+        // The menu scales a caption to a drawn width or height of its tile, so the words fill
+        // the picture: as large as the height allows (capitals plus outline, shadow and the
+        // dots of the Turkish capitals), shrunk to the width where the words are long.
+        const auto lines = static_cast<double>(std::count(text.begin(), text.end(), '\n'));
+        Canvas::TextStyle st = captionStyle(c.height() * 0.6 / (0.72 + Canvas::TextStyle{}.lineGap * lines), Theme::goldLight());
+        st.maxWidth = c.width() * 0.92;
         c.text(text, c.width() / 2, c.height() / 2, st);
         return true;
     });
