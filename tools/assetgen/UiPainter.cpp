@@ -638,27 +638,39 @@ void UiPainter::registerInto(PainterRegistry& r) {
         cairo_t* cr = c.cr();
         const double w = c.width(), h = c.height();
         const Color base = tileColor(kind);
-        c.roundedRect(2, 4, w - 4, h - 5, 20);
+        // The menu draws the quick-start tile larger than its neighbours and closer to them
+        // than its full picture allows (in portrait the two lower tiles start a quarter of its
+        // height above its bottom edge, the two upper ones end a twentieth below its top): its
+        // card is a wide band across the middle with a clear margin above and below, the
+        // caption in its top (where the menu writes it) and the picture under that.
+        const bool play = kind == "play";
+        const double x = play ? w * 0.035 : 0, y = play ? h * 0.2 : 0;
+        const double cw = w - 2 * x, ch = play ? h * 0.54 : h;
+        c.roundedRect(x + 2, y + 4, cw - 4, ch - 5, 20);
         c.setColor(Color{0, 0, 0, 0.4});
         cairo_fill(cr);
-        c.roundedRect(2, 2, w - 4, h - 6, 20);
-        c.setVertical(base.shade(0.25), base.shade(-0.45), 0, h);
+        c.roundedRect(x + 2, y + 2, cw - 4, ch - 6, 20);
+        c.setVertical(base.shade(0.25), base.shade(-0.45), y, y + ch);
         cairo_fill_preserve(cr);
         c.setColor(Theme::gold());
         cairo_set_line_width(cr, 3);
         cairo_stroke(cr);
         // Light from above.
         cairo_save(cr);
-        c.roundedRect(2, 2, w - 4, h - 6, 20);
+        c.roundedRect(x + 2, y + 2, cw - 4, ch - 6, 20);
         cairo_clip(cr);
-        c.setRadial(Color{1, 1, 1, 0.35}, Color{1, 1, 1, 0}, w / 2, h * 0.3, w * 0.7);
+        c.setRadial(Color{1, 1, 1, 0.35}, Color{1, 1, 1, 0}, w / 2, y + ch * 0.3, cw * 0.7);
         cairo_paint(cr);
         cairo_restore(cr);
-        // The lower fifth stays calm for the caption laid over it.
-        c.roundedRect(10, h * 0.76, w - 20, h * 0.18, 10);
+        // A calm band for the caption laid over it.
+        c.roundedRect(x + 10, play ? h * 0.25 : h * 0.76, cw - 20, play ? h * 0.14 : h * 0.18, 10);
         c.setColor(Color{0, 0, 0, 0.3});
         cairo_fill(cr);
-        tileIllustration(c, kind, w / 2, h * 0.4, w * 0.82);
+        if (play) {
+            tileIllustration(c, kind, w / 2, h * 0.56, w * 0.6);
+        } else {
+            tileIllustration(c, kind, w / 2, h * 0.4, w * 0.82);
+        }
         return true;
     });
     r.add("caption", [](Canvas& c, const ManifestEntry& e, std::string& error) {
