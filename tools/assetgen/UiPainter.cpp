@@ -906,16 +906,20 @@ void UiPainter::registerInto(PainterRegistry& r) {
         const bool light = arg(e, 0) == "light";
         cairo_t* cr = c.cr();
         const double cx = c.width() / 2, cy = c.height() / 2, R = std::min(cx, cy) - 1;
-        c.star(cx, cy + R * 0.04, R, R * 0.62, 8, -90);
+        // The seats show these as pips of ten or twelve points, so the badge is one bold
+        // shape: a dark rim around a bright gold (or, unlit, grey) disc with a highlight.
+        c.circle(cx, cy, R);
+        c.setColor(Color::rgb(24, 20, 14));
+        cairo_fill(cr);
+        c.circle(cx, cy, R * 0.78);
         if (light) {
-            c.setVertical(Theme::goldLight(), Theme::goldDark(), 0, c.height());
+            c.setVertical(Theme::goldLight(), Theme::goldDark(), cy - R, cy + R);
         } else {
-            c.setVertical(Color::rgb(90, 94, 106), Color::rgb(40, 42, 50), 0, c.height());
+            c.setVertical(Color::rgb(110, 114, 126), Color::rgb(50, 52, 60), cy - R, cy + R);
         }
         cairo_fill(cr);
-        c.circle(cx, cy, R * 0.6);
-        c.setVertical(light ? Color::rgb(80, 150, 255) : Color::rgb(60, 64, 76),
-                      light ? Color::rgb(20, 60, 170) : Color::rgb(30, 32, 40), 0, c.height());
+        c.circle(cx - R * 0.22, cy - R * 0.26, R * 0.24);
+        c.setColor(Color{1, 1, 1, light ? 0.55 : 0.2});
         cairo_fill(cr);
         return true;
     });
