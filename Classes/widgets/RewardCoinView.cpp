@@ -55,6 +55,12 @@ void addEmitter(eng::Node* parent, const std::string& image, const std::string& 
     emitter->setStartSize(5);
     emitter->setSpeedVar(50);
     emitter->setAngleVar(20);
+    // Sparkles of light over the dark backdrop: near white and gold, fading out rather than
+    // darkening.
+    emitter->setStartColor(eng::Color4F(1.f, 0.96f, 0.8f, 1.f));
+    emitter->setStartColorVar(eng::Color4F(0.f, 0.04f, 0.2f, 0.f));
+    emitter->setEndColor(eng::Color4F(1.f, 0.85f, 0.45f, 0.f));
+    emitter->setEndColorVar(eng::Color4F(0.f, 0.1f, 0.2f, 0.f));
     if (spins) {
         emitter->setStartSpin(0);
         emitter->setEndSpin(26);

@@ -3,6 +3,7 @@
 #include "WidgetScene.h"
 #include "app/Localization.h"
 #include "app/Settings.h"
+#include "engine/effects/ParticleSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/testing/SceneQuery.h"
@@ -178,6 +179,25 @@ TEST_F(RewardCoinTest, LevelUpLayoutInBothOrientations) {
         EXPECT_NEAR(rowMiddle, c.landscape ? c.rx + 0.75f * c.w : c.rx + 0.5f * c.w, 1e-2);
         EXPECT_NEAR(find("RewardCoinView/btnOk")->getPositionY(), c.ry + 30.f, 1e-3);
         EXPECT_TRUE(RewardCoin::getInstance()->resize(scene));
+    }
+}
+
+// The sparkles fall over a near-black backdrop: however the random spread falls, they start
+// light and fade out by their alpha instead of darkening.
+TEST_F(RewardCoinTest, SparklesStayLightAndFadeOut) {
+    open(960, 540);
+    fill(100, true);
+    record->show(scene);
+    step();
+    for (const char* name : {"particles", "particlesTwo", "particlesThree"}) {
+        auto* emitter = dynamic_cast<eng::ParticleSystem*>(find(std::string("RewardCoinView/") + name));
+        ASSERT_NE(emitter, nullptr) << name;
+        const eng::Color4F s = emitter->getStartColor(), sv = emitter->getStartColorVar();
+        const eng::Color4F e = emitter->getEndColor(), ev = emitter->getEndColorVar();
+        for (float darkest : {s.r - sv.r, s.g - sv.g, s.b - sv.b}) EXPECT_GE(darkest, 0.55f) << name;
+        for (float darkest : {e.r - ev.r, e.g - ev.g, e.b - ev.b}) EXPECT_GE(darkest, 0.2f) << name;
+        EXPECT_GE(s.a - sv.a, 0.9f) << name;
+        EXPECT_LE(e.a + ev.a, 0.05f) << name;
     }
 }
 

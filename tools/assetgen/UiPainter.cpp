@@ -638,27 +638,39 @@ void UiPainter::registerInto(PainterRegistry& r) {
         cairo_t* cr = c.cr();
         const double w = c.width(), h = c.height();
         const Color base = tileColor(kind);
-        c.roundedRect(2, 4, w - 4, h - 5, 20);
+        // The menu draws the quick-start tile larger than its neighbours and closer to them
+        // than its full picture allows (in portrait the two lower tiles start a quarter of its
+        // height above its bottom edge, the two upper ones end a twentieth below its top): its
+        // card is a wide band across the middle with a clear margin above and below, the
+        // caption in its top (where the menu writes it) and the picture under that.
+        const bool play = kind == "play";
+        const double x = play ? w * 0.035 : 0, y = play ? h * 0.2 : 0;
+        const double cw = w - 2 * x, ch = play ? h * 0.54 : h;
+        c.roundedRect(x + 2, y + 4, cw - 4, ch - 5, 20);
         c.setColor(Color{0, 0, 0, 0.4});
         cairo_fill(cr);
-        c.roundedRect(2, 2, w - 4, h - 6, 20);
-        c.setVertical(base.shade(0.25), base.shade(-0.45), 0, h);
+        c.roundedRect(x + 2, y + 2, cw - 4, ch - 6, 20);
+        c.setVertical(base.shade(0.25), base.shade(-0.45), y, y + ch);
         cairo_fill_preserve(cr);
         c.setColor(Theme::gold());
         cairo_set_line_width(cr, 3);
         cairo_stroke(cr);
         // Light from above.
         cairo_save(cr);
-        c.roundedRect(2, 2, w - 4, h - 6, 20);
+        c.roundedRect(x + 2, y + 2, cw - 4, ch - 6, 20);
         cairo_clip(cr);
-        c.setRadial(Color{1, 1, 1, 0.35}, Color{1, 1, 1, 0}, w / 2, h * 0.3, w * 0.7);
+        c.setRadial(Color{1, 1, 1, 0.35}, Color{1, 1, 1, 0}, w / 2, y + ch * 0.3, cw * 0.7);
         cairo_paint(cr);
         cairo_restore(cr);
-        // The lower fifth stays calm for the caption laid over it.
-        c.roundedRect(10, h * 0.76, w - 20, h * 0.18, 10);
+        // A calm band for the caption laid over it.
+        c.roundedRect(x + 10, play ? h * 0.25 : h * 0.76, cw - 20, play ? h * 0.14 : h * 0.18, 10);
         c.setColor(Color{0, 0, 0, 0.3});
         cairo_fill(cr);
-        tileIllustration(c, kind, w / 2, h * 0.4, w * 0.82);
+        if (play) {
+            tileIllustration(c, kind, w / 2, h * 0.56, w * 0.6);
+        } else {
+            tileIllustration(c, kind, w / 2, h * 0.4, w * 0.82);
+        }
         return true;
     });
     r.add("caption", [](Canvas& c, const ManifestEntry& e, std::string& error) {
@@ -667,9 +679,12 @@ void UiPainter::registerInto(PainterRegistry& r) {
             error = "no caption '" + arg(e, 0) + "' for language " + arg(e, 1);
             return false;
         }
-        Canvas::TextStyle st = captionStyle(c.height() * 0.34, Theme::goldLight());
-        st.maxWidth = c.width() * 0.94;
-        if (text.find('\n') != std::string::npos) st.size = c.height() * 0.3;
+        // The menu scales a caption to a drawn width or height of its tile, so the words fill
+        // the picture: as large as the height allows (capitals plus outline, shadow and the
+        // dots of the Turkish capitals), shrunk to the width where the words are long.
+        const auto lines = static_cast<double>(std::count(text.begin(), text.end(), '\n'));
+        Canvas::TextStyle st = captionStyle(c.height() * 0.6 / (0.72 + Canvas::TextStyle{}.lineGap * lines), Theme::goldLight());
+        st.maxWidth = c.width() * 0.92;
         c.text(text, c.width() / 2, c.height() / 2, st);
         return true;
     });
@@ -891,16 +906,20 @@ void UiPainter::registerInto(PainterRegistry& r) {
         const bool light = arg(e, 0) == "light";
         cairo_t* cr = c.cr();
         const double cx = c.width() / 2, cy = c.height() / 2, R = std::min(cx, cy) - 1;
-        c.star(cx, cy + R * 0.04, R, R * 0.62, 8, -90);
+        // The seats show these as pips of ten or twelve points, so the badge is one bold
+        // shape: a dark rim around a bright gold (or, unlit, grey) disc with a highlight.
+        c.circle(cx, cy, R);
+        c.setColor(Color::rgb(24, 20, 14));
+        cairo_fill(cr);
+        c.circle(cx, cy, R * 0.78);
         if (light) {
-            c.setVertical(Theme::goldLight(), Theme::goldDark(), 0, c.height());
+            c.setVertical(Theme::goldLight(), Theme::goldDark(), cy - R, cy + R);
         } else {
-            c.setVertical(Color::rgb(90, 94, 106), Color::rgb(40, 42, 50), 0, c.height());
+            c.setVertical(Color::rgb(110, 114, 126), Color::rgb(50, 52, 60), cy - R, cy + R);
         }
         cairo_fill(cr);
-        c.circle(cx, cy, R * 0.6);
-        c.setVertical(light ? Color::rgb(80, 150, 255) : Color::rgb(60, 64, 76),
-                      light ? Color::rgb(20, 60, 170) : Color::rgb(30, 32, 40), 0, c.height());
+        c.circle(cx - R * 0.22, cy - R * 0.26, R * 0.24);
+        c.setColor(Color{1, 1, 1, light ? 0.55 : 0.2});
         cairo_fill(cr);
         return true;
     });
