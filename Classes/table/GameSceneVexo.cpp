@@ -390,7 +390,6 @@ void GameSceneVexo::startTheGame(bool firstDeal, eng::Size size) {
     analytics->logEvent("GAME_EVENT", "ROUND_STARTED", settings->getLevelName(room), settings->level,
                         settings->mixPlayerType);
     if (firstDeal) {
-        ++matchStarts;
         hearts->playTheGame(this);
         for (int seat = 0; seat < 3; ++seat)
             hearts->game->players[static_cast<std::size_t>(seat)]->name =

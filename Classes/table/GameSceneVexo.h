@@ -92,6 +92,7 @@ public:
 
     void showScore(bool continueFlag, int winnerSeat);
 
+    // The message box's answers reach the table once the review of played tricks asks its question.
     void ShowMessageOnOkClicked() override {}
     void ShowMessageOnCancelClicked() override {}
 
@@ -306,9 +307,6 @@ public:
     bool redealing = false;
     bool forceNextInterstitial = true;
     Mission* mission = nullptr;
-
-    // How often the match was started on this table (once, by the first layout's end).
-    int matchStarts = 0;
 
 private:
     friend class eng::NodeFactory;

@@ -143,9 +143,16 @@ TEST_F(TableTest, StoredRoomAndMissionIndexOutsideTheirTablesAreMended) {
 
 TEST_F(TableTest, ComputerSeatsAreNamedAfterTheirPicturesAndTheMatchStartsOnce) {
     settings->profileIndex = 5;
+    std::vector<std::string> events;
+    ThirdPartyManager::getInstance()->setSink(
+        [&events](const ThirdPartyManager::Event& e) { events.push_back(e.action); });
     ASSERT_NE(openTable(), nullptr);
+    const Game* match = table->hearts->game;
     step(150, 1.f / 30.f);
-    EXPECT_EQ(table->matchStarts, 1);
+    ThirdPartyManager::getInstance()->setSink(nullptr);
+    EXPECT_EQ(table->hearts->game, match);
+    EXPECT_EQ(match->handsDealt, 1);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "ROUND_STARTED"), 1);
     EXPECT_EQ(std::count(table->botPictureIndexes.begin(), table->botPictureIndexes.end(), 5), 0);
     for (int seat = 0; seat < 3; ++seat)
         EXPECT_EQ(table->hearts->game->players[static_cast<std::size_t>(seat)]->getName(),
