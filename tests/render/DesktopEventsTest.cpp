@@ -40,6 +40,7 @@ public:
         };
         touches->onTouchMoved = [this](eng::Touch* t, eng::Event*) { record("moved", t); };
         touches->onTouchEnded = [this](eng::Touch* t, eng::Event*) { record("ended", t); };
+        touches->onTouchCancelled = [this](eng::Touch*, eng::Event*) { log.push_back("cancelled"); };
         director->getEventDispatcher()->addEventListenerWithSceneGraphPriority(touches, scene);
         auto* keys = eng::EventListenerKeyboard::create();
         keys->onKeyReleased = [this](int key, eng::Event*) { log.push_back("key " + std::to_string(key)); };
@@ -127,5 +128,30 @@ TEST(DesktopEvents, DesktopInputBecomesTheEnginesEvents) {
                                             "key 6",        "background"};
     EXPECT_EQ(app.log, expected);
     EXPECT_EQ(eng::Director::getInstance()->getRunningScene(), nullptr);  // torn down at the end
+    eng::TextInput::detach(&app);
+}
+
+// A drag that loses the window's focus is cancelled: the release then happens in another window.
+TEST(DesktopEvents, FocusLostMidDragCancelsTheTouch) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0);
+    pushMouse(SDL_MOUSEBUTTONDOWN, 100, 40);
+    pushMouse(SDL_MOUSEMOTION, 120, 50);
+    pushWindow(SDL_WINDOWEVENT_FOCUS_LOST);
+    pushMouse(SDL_MOUSEMOTION, 140, 60);  // no button held any more: not a touch
+    pushWindow(SDL_WINDOWEVENT_FOCUS_GAINED);
+
+    desktop::CommandLine options;
+    options.headless = true;
+    options.frames = 1000;
+    RecordingApplication app;
+    const int code = desktop::DesktopRunner(options).run(app);
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
+    if (code == 3) GTEST_SKIP() << "no OpenGL ES context";
+    ASSERT_EQ(code, 0);
+    std::vector<std::string> touches;
+    for (const std::string& line : app.log)
+        if (line.rfind("began", 0) == 0 || line.rfind("moved", 0) == 0 || line.rfind("ended", 0) == 0 || line == "cancelled")
+            touches.push_back(line);
+    EXPECT_EQ(touches, (std::vector<std::string>{"began 100,500", "moved 120,490", "cancelled"}));
     eng::TextInput::detach(&app);
 }
