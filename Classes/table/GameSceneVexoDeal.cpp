@@ -49,12 +49,6 @@ namespace {
 const char* const kBold = "fonts/Lato-Black.woff";
 const char* const kRegular = "fonts/Lato-Regular.woff";
 
-std::string moonShotText() {
-    std::string text = Localization::localize("MOON_SHOT");
-    if (const auto at = text.find('\n'); at != std::string::npos) text.replace(at, 1, " ");
-    return text;
-}
-
 eng::Label* addText(eng::Node* parent, const std::string& text, const char* font, float size, eng::Color3B color,
                     const std::string& name, eng::Vec2 at, int z = 0) {
     eng::Label* label = eng::Label::createWithTTF(text, font, size);
@@ -178,7 +172,7 @@ void GameSceneVexo::spriteHided(eng::Node*) {
     moon->setAnimation(0, "animation", false);
     moon->setPosition(o.x + W / 2, o.y + H / 2 - 200);
     addChild(moon, 1000);
-    eng::Label* text = eng::Label::createWithTTF(moonShotText(), "fonts/BRLNSDB.woff", 60);
+    eng::Label* text = eng::Label::createWithTTF(ScoreLayer::moonShotText(), "fonts/BRLNSDB.woff", 60);
     text->setName("lblMoonShot");
     text->setPosition(o.x + W / 2, o.y + H / 2 + 100);
     text->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
@@ -369,8 +363,7 @@ void GameSceneVexo::showScore(bool continueFlag, int) {
     const float W = visibleSize.width, H = visibleSize.height;
     const float window = winSize.width;
     const float m = landscape ? std::trunc(std::fabs(H - W) * 0.1f) : 0.f;
-    const float colW = W * 200.f / 1061.f, gap = W * 15.f / 1061.f;
-    auto column = [&](int k) { return static_cast<float>(k) * gap + (static_cast<float>(k) + 0.5f) * colW; };
+    auto column = [W](int k) { return ScoreLayer::columnCentre(k, W); };
     Game& match = *game();
 
     eng::LayerGradient* layer = eng::LayerGradient::create(eng::Color4B(0, 0, 0, 255), eng::Color4B(0, 0, 0, 255));
@@ -401,18 +394,9 @@ void GameSceneVexo::showScore(bool continueFlag, int) {
     list->setPosition(eng::Vec2(o.x, 0.8f * H - 80 + o.y - m));
     layer->addChild(list, 0, "listView");
 
-    const float headingY = 0.85f * H + o.y - m + m / 1.5f;
-    // The headings stand on the header band, so they are drawn after it.
-    addText(layer, Localization::localize("ROUND"), kRegular, 20, eng::Color3B::WHITE, "l0", {o.x + column(0), headingY}, 12);
-    const int headingSeats[4] = {3, 0, 1, 2};
-    for (int k = 0; k < 4; ++k)
-        addText(layer, match.players[static_cast<std::size_t>(headingSeats[k])]->getName(), kRegular, 20,
-                eng::Color3B::WHITE, "l" + std::to_string(k + 1), {o.x + column(k + 1), headingY}, 12);
-
-    eng::ui::Layout* spacer = eng::ui::Layout::create();
-    spacer->setName("default_item");
-    spacer->setTouchEnabled(true);
-    spacer->setContentSize(eng::Size(window, 160));
+    std::array<std::string, 4> names;
+    for (std::size_t seat = 0; seat < 4; ++seat) names[seat] = match.players[seat]->getName();
+    ScoreLayer::addHeadings(layer, names, o.x, 0.85f * H + o.y - m + m / 1.5f, W);
 
     std::array<int, 4> totals{};
     for (const std::vector<int>& deal : match.handHistory)
@@ -438,42 +422,7 @@ void GameSceneVexo::showScore(bool continueFlag, int) {
     playerBoxWidth = landscape ? 180.f : playerBoxShortSide;
     playerBoxHeight = landscape ? playerBoxShortSide : 170.f;
 
-    list->setItemModel(spacer);
-    list->pushBackDefaultItem();
-    list->insertCustomItem(spacer, 0);
-    std::array<int, 4> running{};
-    for (std::size_t i = 0; i < match.handHistory.size(); ++i) {
-        const std::string id = std::to_string(i);
-        for (std::size_t seat = 0; seat < 4; ++seat) running[seat] += match.handHistory[i][seat];
-        eng::ui::Layout* row = eng::ui::Layout::create();
-        row->setName("custom_item" + id);
-        row->setContentSize(eng::Size(window, 100));
-        const bool even = i % 2 == 0;
-        eng::Sprite* back =
-            eng::Sprite::createWithSpriteFrameName(even ? "table_score_panel_2.png" : "table_score_panel_3.png");
-        back->setAnchorPoint(eng::Vec2(0.f, 1.f));
-        back->setPosition(0, 100);
-        SizeFit::fit(back, window, 100);
-        row->addChild(back, 0, (even ? "rowPanel1" : "rowPanel2") + id);
-        addText(row, std::to_string(i + 1), kRegular, 32, eng::Color3B::WHITE, "l0" + id, {column(0), 50});
-        for (int k = 0; k < 4; ++k) {
-            const int seat = headingSeats[k];
-            addText(row, std::to_string(running[static_cast<std::size_t>(seat)]), kRegular, 30,
-                    seat == 3 ? eng::Color3B(89, 182, 223) : eng::Color3B(249, 108, 142), "l" + std::to_string(k + 1) + id,
-                    {column(k + 1), 50});
-        }
-        if (i < match.moonShooters.size() && match.moonShooters[i] != -1) {
-            const int shooter = match.moonShooters[i];
-            const int col = shooter == 3 ? 1 : shooter + 2;
-            addText(row, moonShotText(), kRegular, 14, eng::Color3B::WHITE, "lblmoonS" + id, {column(col), 15});
-        }
-        list->insertCustomItem(row, static_cast<int>(i));
-    }
-    list->setGravity(eng::ui::ListView::Gravity::CENTER_VERTICAL);
-    list->setItemsMargin(2);
-    list->forceDoLayout();
-    if (!match.handHistory.empty())
-        list->jumpToItem(static_cast<int>(match.handHistory.size()) - 1, eng::Vec2(1, 0), eng::Vec2(1, 0));
+    ScoreLayer::fillRows(list, match.handHistory, match.moonShooters, W, window);
 
     std::vector<eng::MenuItem*> items;
     eng::MenuItemSprite* next =

@@ -33,13 +33,17 @@ eng::Label* addText(eng::Node* parent, const std::string& text, const char* font
     return label;
 }
 
-std::string moonShotText() {
+
+// Columns 1 to 4 show the human first, then seats 0, 1 and 2.
+constexpr int kColumnSeats[4] = {3, 0, 1, 2};
+
+}  // namespace
+
+std::string ScoreLayer::moonShotText() {
     std::string text = Localization::localize("MOON_SHOT");
     if (const auto at = text.find('\n'); at != std::string::npos) text.replace(at, 1, " ");
     return text;
 }
-
-}  // namespace
 
 void ScoreLayer::handOver(std::unique_ptr<ScoreLayer> scores) { handedOver() = std::move(scores); }
 
@@ -59,8 +63,7 @@ eng::Node* ScoreLayer::showScore(bool landscape) {
     const float w = size.width, h = size.height;
     const float window = director->getWinSize().width;
     const float s = landscape ? std::trunc(std::fabs(0.1f * (h - w))) : 0.f;
-    const float c = 200.f * w / 1061.f, g = 15.f * w / 1061.f;
-    auto column = [&](int i) { return static_cast<float>(i) * g + (static_cast<float>(i) + 0.5f) * c; };
+    auto column = [w](int i) { return columnCentre(i, w); };
 
     eng::LayerGradient* layer = eng::LayerGradient::create(eng::Color4B(0, 0, 0, 255), eng::Color4B(0, 0, 0, 255));
     layer->setContentSize(size);
@@ -88,13 +91,7 @@ eng::Node* ScoreLayer::showScore(bool landscape) {
     list->setPosition(eng::Vec2(o.x, o.y + 0.8f * h - 80.f - s));
     layer->addChild(list, 0, "listView");
 
-    const float headingY = o.y + 0.85f * h - s + s / 1.5f;
-    addText(layer, Localization::localize("ROUND"), kRegular, 20, eng::Color3B::WHITE, "l0",
-            eng::Vec2(o.x + column(0), headingY));
-    const int headingSeats[4] = {3, 0, 1, 2};
-    for (int k = 0; k < 4; ++k)
-        addText(layer, players[static_cast<std::size_t>(headingSeats[k])], kRegular, 20, eng::Color3B::WHITE,
-                "l" + std::to_string(k + 1), eng::Vec2(o.x + column(k + 1), headingY));
+    addHeadings(layer, players, o.x, o.y + 0.85f * h - s + s / 1.5f, w);
 
     const std::array<int, 4> sums = totals();
     std::array<eng::Label*, 4> totalLabels{};
@@ -109,7 +106,7 @@ eng::Node* ScoreLayer::showScore(bool landscape) {
     createPlayerBoxes(size, layer, false, totalLabels[0], totalLabels[1], totalLabels[2], totalLabels[3], boxes[0],
                       boxes[1], boxes[2], boxes[3], false, true, false);
     const float boxScale = boxes[3]->getScale() * 0.95f;
-    const int boxColumn[4] = {2, 3, 4, 1};
+    const int boxColumn[4] = {2, 3, 4, 1};  // seats 0, 1, 2 and the human
     for (int k = 0; k < 4; ++k) {
         eng::Node* box = boxes[static_cast<std::size_t>(k)];
         box->setScale(boxScale);
@@ -118,31 +115,53 @@ eng::Node* ScoreLayer::showScore(bool landscape) {
     }
     setPlayerBoxesSizeVariables(landscape);
 
+    fillRows(list, handHistory, moonShooters, w, window);
+    return layer;
+}
+
+float ScoreLayer::columnCentre(int column, float visibleWidth) {
+    const float c = 200.f * visibleWidth / 1061.f, g = 15.f * visibleWidth / 1061.f;
+    return static_cast<float>(column) * g + (static_cast<float>(column) + 0.5f) * c;
+}
+
+void ScoreLayer::addHeadings(eng::Node* layer, const std::array<std::string, 4>& names, float x0, float y,
+                             float visibleWidth) {
+    // The headings stand on the header band, so they are drawn after it.
+    addText(layer, Localization::localize("ROUND"), kRegular, 20, eng::Color3B::WHITE, "l0",
+            eng::Vec2(x0 + columnCentre(0, visibleWidth), y), 12);
+    for (int k = 0; k < 4; ++k)
+        addText(layer, names[static_cast<std::size_t>(kColumnSeats[k])], kRegular, 20, eng::Color3B::WHITE,
+                "l" + std::to_string(k + 1), eng::Vec2(x0 + columnCentre(k + 1, visibleWidth), y), 12);
+}
+
+void ScoreLayer::fillRows(eng::ui::ListView* list, const std::vector<std::vector<int>>& history,
+                          const std::vector<int>& moonShooters, float visibleWidth, float rowWidth) {
+    auto column = [visibleWidth](int i) { return columnCentre(i, visibleWidth); };
     eng::ui::Layout* spacer = eng::ui::Layout::create();
     spacer->setName("default_item");
     spacer->setTouchEnabled(true);
-    spacer->setContentSize(eng::Size(window, 160.f));
+    spacer->setContentSize(eng::Size(rowWidth, 160.f));
     list->setItemModel(spacer);
     list->pushBackDefaultItem();
     list->insertCustomItem(spacer, 0);
 
     std::array<int, 4> running{};
-    for (std::size_t n = 0; n < handHistory.size(); ++n) {
+    for (std::size_t n = 0; n < history.size(); ++n) {
         const std::string id = std::to_string(n);
-        for (std::size_t seat = 0; seat < 4 && seat < handHistory[n].size(); ++seat) running[seat] += handHistory[n][seat];
+        for (std::size_t seat = 0; seat < 4 && seat < history[n].size(); ++seat) running[seat] += history[n][seat];
         eng::ui::Layout* row = eng::ui::Layout::create();
         row->setName("custom_item" + id);
-        row->setContentSize(eng::Size(window, 100.f));
+        row->setContentSize(eng::Size(rowWidth, 100.f));
         const bool even = n % 2 == 0;
         eng::Sprite* back =
             eng::Sprite::createWithSpriteFrameName(even ? "table_score_panel_2.png" : "table_score_panel_3.png");
         back->setAnchorPoint(eng::Vec2(0.f, 1.f));
         back->setPosition(0.f, 100.f);
-        SizeFit::fit(back, window, 100.f);
+        SizeFit::fit(back, rowWidth, 100.f);
         row->addChild(back, 0, (even ? "rowPanel1" : "rowPanel2") + id);
         addText(row, std::to_string(n + 1), kRegular, 32, eng::Color3B::WHITE, "l0" + id, eng::Vec2(column(0), 50.f));
         for (int k = 0; k < 4; ++k) {
-            const int seat = headingSeats[k];
+            const int seat = kColumnSeats[k];
             addText(row, std::to_string(running[static_cast<std::size_t>(seat)]), kRegular, 30,
                     seat == 3 ? eng::Color3B(89, 182, 223) : eng::Color3B(249, 108, 142), "l" + std::to_string(k + 1) + id,
                     eng::Vec2(column(k + 1), 50.f));
@@ -157,9 +176,8 @@ eng::Node* ScoreLayer::showScore(bool landscape) {
     list->setGravity(eng::ui::ListView::Gravity::CENTER_VERTICAL);
     list->setItemsMargin(2.f);
     list->forceDoLayout();
-    if (!handHistory.empty())
-        list->jumpToItem(static_cast<int>(handHistory.size()) - 1, eng::Vec2(1.f, 0.f), eng::Vec2(1.f, 0.f));
-    return layer;
+    if (!history.empty())
+        list->jumpToItem(static_cast<int>(history.size()) - 1, eng::Vec2(1.f, 0.f), eng::Vec2(1.f, 0.f));
 }
 
 void ScoreLayer::setPlayerBoxesSizeVariables(bool landscape) {

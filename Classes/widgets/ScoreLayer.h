@@ -10,6 +10,9 @@
 namespace eng {
 class Label;
 class Node;
+namespace ui {
+class ListView;
+}
 }  // namespace eng
 
 // The result of a finished match, carried from the table to the result screen, which draws it
@@ -29,6 +32,17 @@ public:
     void addPlayerBox(eng::Node* box, eng::Size size, eng::Label* scoreLabel, int seat, bool landscape, bool compact,
                       bool relayout);
     void setPlayerBoxesSizeVariables(bool landscape);
+    // What the table's score table between deals draws the same way: the centre of column 0 (the
+    // deal number) to 4 (the human, then seats 0, 1, 2), the headings over the header band, and
+    // the list's rows of running totals with the moon-shot marks, the two spacers after them and
+    // the latest deal scrolled into view.
+    static float columnCentre(int column, float visibleWidth);
+    static void addHeadings(eng::Node* layer, const std::array<std::string, 4>& names, float x0, float y,
+                            float visibleWidth);
+    static void fillRows(eng::ui::ListView* list, const std::vector<std::vector<int>>& history,
+                         const std::vector<int>& moonShooters, float visibleWidth, float rowWidth);
+    // The moon-shot text on one line (its first line break made a space).
+    static std::string moonShotText();
     // Match totals of seats 0..3 over every finished deal.
     std::array<int, 4> totals() const;
 
