@@ -12,7 +12,6 @@
 #include "app/AdMostManager.h"
 #include "app/Localization.h"
 #include "app/Mission.h"
-#include "app/SpriteSheets.h"
 #include "app/Room.h"
 #include "app/ScreenScene.h"
 #include "app/Settings.h"
@@ -26,7 +25,6 @@
 #include "engine/actions/MoveTo.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
-#include "engine/render/TextureCache.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/LayerGradient.h"
 #include "engine/scene/Menu.h"
@@ -203,10 +201,6 @@ bool GameSceneVexo::init() {
     lastTapTime = director->getClock();
 
     setName("GameSceneVexo");
-    // The screen before the table loads the table's sheets; one opened straight (a test, the
-    // desktop runner's --open) finds them loaded here.
-    Operations::ImageFileAdd("common-1.plist");
-    Operations::ImageFileAdd("game-1.plist");
     ThirdPartyManager* analytics = ThirdPartyManager::getInstance();
     analytics->logScreen("Game Screen");
     analytics->sendSourceOfAppLaunch();
@@ -232,11 +226,7 @@ bool GameSceneVexo::init() {
     const eng::Vec2 o = visibleOrigin;
     const float W = visibleSize.width, H = visibleSize.height;
     const std::string backgroundFile = "backgrounds/roombg" + std::to_string(room + 1) + ".jpg";
-    eng::TextureCache* pictures = eng::TextureCache::getInstance();
-    // A picture that cannot be loaded comes back as the cache's stand-in.
-    eng::Texture2D* picture = pictures->addImage(backgroundFile);
-    if (picture && picture != pictures->getPlaceholderTexture()) {
-        eng::Sprite* background = eng::Sprite::create(backgroundFile);
+    if (eng::Sprite* background = eng::Sprite::create(backgroundFile); !background->isPlaceholder()) {
         background->setName("background");
         background->setAnchorPoint(eng::Vec2(0.5f, 0.f));
         background->setPosition(o.x + W / 2.f, o.y);

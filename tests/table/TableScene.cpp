@@ -3,6 +3,7 @@
 #include "Common/Operations.h"
 #include "app/Mission.h"
 #include "app/Settings.h"
+#include "app/SpriteSheets.h"
 #include "cards/Shuffler.h"
 #include "engine/core/Director.h"
 #include "engine/scene/Scene.h"
@@ -15,6 +16,9 @@ void TableScene::SetUp() {
     EngineTest::SetUp();
     profile = std::make_unique<InMemoryProfile>();
     Mission::createMissions();
+    // The screen before the table loads its sheets.
+    Operations::ImageFileAdd("common-1.plist");
+    Operations::ImageFileAdd("game-1.plist");
     Operations::setRandomSeed(7);
     std::uint32_t seed = 11;
     Shuffler::setSeedSource([seed]() mutable { return seed++; });
