@@ -63,6 +63,7 @@ game=""
 if grep -q '"WinScene"\|"LoseScene"' "$data/scene.json"; then
   echo "play-with-mouse: the match ended on $(grep -o '"WinScene"\|"LoseScene"' "$data/scene.json" | head -1)"
 else
-  echo "play-with-mouse: the match ended but the result screen is not on show" >&2
+  echo "play-with-mouse: the match ended but the result screen is not on show:" >&2
+  grep -o '"name": "[A-Za-z]*Scene[A-Za-z]*"' "$data/scene.json" | head -3 >&2
   exit 1
 fi
