@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -191,6 +192,27 @@ public:
     void dropRunningEffects();
     void relayoutOpenPanels();
 
+    // Ads at the table (GameSceneVexoAds.cpp). Each listener operation only queues its work for the
+    // engine thread; the work runs while this table is still the current listener of its kind.
+    void rewardedOnDismiss(std::string) override;
+    void rewardedOnShow(std::string) override;
+    void rewardedOnReady(std::string) override;
+    void rewardedOnFail(int) override;
+    void rewardedOnReward(int) override;
+    void rewardedOnAdRevenuePaid(double revenue, std::string, std::string) override;
+    void interstitialOnDismiss(std::string) override;
+    void interstitialOnShow(std::string) override;
+    void interstitialOnFail(int) override;
+    void interstitialOnComplete(std::string) override;
+    void interstitialOnClick(std::string) override;
+    void interstitialOnAdRevenuePaid(double revenue, std::string, std::string) override;
+    // Between deals: shows an interstitial when the network has one and its draw allows.
+    void showInterstitialAd();
+    // The grants of a deal without passing and of a new deal; dt -1000 closes the passing panel
+    // without starting play.
+    void startGameWithoutPass(float dt);
+    void dealCardsAgain(float dt);
+
     Hearts* hearts = nullptr;
     float cardScale = -1.f;
     eng::Label* watchSeeLeftLabel = nullptr;
@@ -328,6 +350,11 @@ private:
     // way back: resumes and lets go of them all.
     static void pauseRunningActions(std::vector<eng::Ref*>& paused);
     static void resumePausedActions(std::vector<eng::Ref*>& paused);
+    // Queues ad work for the engine thread, to run only while this table still listens for that
+    // kind of ad.
+    void postAdWork(bool rewardedKind, std::function<void()> work);
+    void rewardedDismissed();
+    void grantRewarded(RewardedAdPurpose purpose, float dt);
     // The drawing order of a full-screen layer over the table: above the open trick's cards, or,
     // for a layer that also covers passing, above the cards chosen for passing while there are any.
     int panelDrawingOrder(bool overPassing) const;

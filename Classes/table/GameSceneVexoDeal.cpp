@@ -251,9 +251,11 @@ void GameSceneVexo::gameEnded(float) {
     }
 
     if (!over) {
-        // Asking for an interstitial between deals (every second deal end at most) comes with the
-        // ads at the table.
-        interstitialShownThisHand = false;
+        // Never at two deal ends in a row.
+        if (interstitialShownThisHand)
+            interstitialShownThisHand = false;
+        else
+            showInterstitialAd();
         scoreTableByButton = false;
         showScore(false, winner);
         if (dealWon) ThirdPartyManager::getInstance()->showReview(getScene(), false);

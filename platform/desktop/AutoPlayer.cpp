@@ -110,11 +110,12 @@ void countFlip(Flips& flips, eng::Node* table) {
     flips.midEffect += effect;
 }
 
-std::string json(const std::vector<MatchRecord>& records, int deals, long frames, int refused, const Flips& flips,
-                 int stalls, const std::vector<std::string>& errors) {
+std::string json(const std::vector<MatchRecord>& records, int deals, long frames, int refused, int adsClosed,
+                 const Flips& flips, int stalls, const std::vector<std::string>& errors) {
     std::ostringstream out;
     out << "{\"matches\": " << records.size() << ", \"deals\": " << deals << ", \"frames\": " << frames
-        << ", \"human_refused_cards\": " << refused << ", \"size_flips\": " << flips.all << ", \"flips_mid_flight\": " << flips.midFlight
+        << ", \"human_refused_cards\": " << refused << ", \"ads_closed\": " << adsClosed
+        << ", \"size_flips\": " << flips.all << ", \"flips_mid_flight\": " << flips.midFlight
         << ", \"flips_mid_effect\": " << flips.midEffect << ", \"per_match\": [";
     for (std::size_t i = 0; i < records.size(); ++i) {
         const MatchRecord& r = records[i];
@@ -179,7 +180,7 @@ int AutoPlayer::run(eng::Application& app, const std::function<void()>& beforeLa
 
     std::vector<MatchRecord> records;
     std::vector<std::string> errors;
-    int refused = 0, stalls = 0, dealCount = 0;
+    int refused = 0, stalls = 0, dealCount = 0, adsClosed = 0;
     Flips flips;
     // The window turns at its own seeded moments, apart from the player's choices, so a flip
     // lands anywhere in a deal: mid-flight, mid-effect, over a panel.
@@ -379,6 +380,18 @@ int AutoPlayer::run(eng::Application& app, const std::function<void()>& beforeLa
         }
         // A player looks ten times a second; the frames in between only run the clock.
         if (!table || frames % 3 != 0) continue;
+        // An ad over the table is closed as soon as it offers its close button.
+        if (eng::Node* ad = scene->getChildByName("AdOverlay")) {
+            eng::Node* close = ad->getChildByName("closeButton");
+            if (visible(close) && clock >= nextGesture) {
+                eng::testing::tap(close->convertToWorldSpace(
+                    eng::Vec2(close->getContentSize().width / 2, close->getContentSize().height / 2)));
+                ++adsClosed;
+                nextGesture = clock + 0.5;
+            }
+            lastProgress = clock;
+            continue;
+        }
 
         std::ostringstream signature;
         signature << table->getChildrenCount();
@@ -450,7 +463,7 @@ int AutoPlayer::run(eng::Application& app, const std::function<void()>& beforeLa
         gestureCheck = clock + 1.0;
         nextGesture = clock + 0.35;
     }
-    std::printf("%s\n", json(records, dealCount, frames, refused, flips, stalls, errors).c_str());
+    std::printf("%s\n", json(records, dealCount, frames, refused, adsClosed, flips, stalls, errors).c_str());
     Shuffler::setSeedSource(nullptr);
     Operations::setRandomSource(nullptr);
     director->reset();

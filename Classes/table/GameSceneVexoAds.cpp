@@ -1,0 +1,230 @@
+// Ads at the table. The network's events arrive on a thread of the host; each listener operation
+// queues its work for the engine thread and touches nothing of the table there. The queued work
+// checks that the table still exists and still listens for that kind of ad, because a table that
+// has handed its slot to another scene must not act on that scene's videos.
+#include "table/GameSceneVexo.h"
+
+#include <array>
+#include <cstdio>
+
+#include "app/AdMostManager.h"
+#include "app/Settings.h"
+#include "app/ThirdPartyManager.h"
+#include "cards/Game.h"
+#include "engine/actions/FadeTo.h"
+#include "engine/scene/LayerColor.h"
+#include "engine/scene/MenuItemSprite.h"
+#include "engine/storage/KeyValueStore.h"
+#include "engine/text/Label.h"
+#include "widgets/SizeFit.h"
+
+namespace {
+
+struct PurposeEvents {
+    const char* completed;
+    const char* cancelled;
+    const char* revenue;
+};
+
+// By purpose code 0..6.
+constexpr std::array<PurposeEvents, 7> kPurposeEvents{{
+    {"WATCHAD_SHOWPLAYEDCARDS_COMPLETED", "WATCHAD_SHOWPLAYEDCARDS_CANCELLED",
+     "WATCHAD_SHOWPLAYEDCARDS_COMPLETED_REVENUE_PAID"},
+    {"WATCHAD_NOTTOPASSCARDS_COMPLETED", "WATCHAD_NOTTOPASSCARDS_CANCELLED",
+     "WATCHAD_NOTTOPASSCARDS_COMPLETED_REVENUE_PAID"},
+    {"WATCHAD_DEALCARDSAGAIN_COMPLETED", "WATCHAD_DEALCARDSAGAIN_CANCELLED",
+     "WATCHAD_DEALCARDSAGAIN_COMPLETED_REVENUE_PAID"},
+    {"WATCHAD_MISSION_DEALCARDSAGAIN_CURR_COMPLETED", "WATCHAD_MISSION_DEALCARDSAGAIN_CURR_CANCELLED",
+     "WATCHAD_MISSION_DEALCARDSAGAIN_CURR_COMPLETED_REVENUE_PAID"},
+    {"WATCHAD_MISSION_REPLAYHAND_CURR_COMPLETED", "WATCHAD_MISSION_REPLAYHAND_CURR_CANCELLED",
+     "WATCHAD_MISSION_REPLAYHAND_CURR_COMPLETED_REVENUE_PAID"},
+    {"WATCHAD_MISSION_DEALCARDSAGAIN_PREV_COMPLETED", "WATCHAD_MISSION_DEALCARDSAGAIN_PREV_CANCELLED",
+     "WATCHAD_MISSION_DEALCARDSAGAIN_PREV_COMPLETED_REVENUE_PAID"},
+    {"WATCHAD_MISSION_REPLAYHAND_PREV_COMPLETED", "WATCHAD_MISSION_REPLAYHAND_PREV_CANCELLED",
+     "WATCHAD_MISSION_REPLAYHAND_PREV_COMPLETED_REVENUE_PAID"},
+}};
+
+const PurposeEvents* eventsOf(RewardedAdPurpose purpose) {
+    const int code = static_cast<int>(purpose);
+    return code >= 0 && code < static_cast<int>(kPurposeEvents.size()) ? &kPurposeEvents[static_cast<std::size_t>(code)]
+                                                                        : nullptr;
+}
+
+void log(const std::string& action, const std::string& label) {
+    ThirdPartyManager::getInstance()->logEvent("GAME_EVENT", action, label, settings->level, -1);
+}
+void log(const std::string& action) { log(action, action); }
+
+std::string revenueText(double revenue) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%f", revenue);
+    return text;
+}
+
+}  // namespace
+
+void GameSceneVexo::postAdWork(bool rewardedKind, std::function<void()> work) {
+    postWork([this, rewardedKind, work = std::move(work)] {
+        AdMostManager* ads = AdMostManager::getInstance();
+        const bool current = rewardedKind ? ads->rewardedListener == static_cast<AdMostRewardedAdListener*>(this)
+                                          : ads->interstitialListener == static_cast<AdMostInterstitalAdListener*>(this);
+        if (current) work();
+    });
+}
+
+// ---- Interstitials ----
+
+void GameSceneVexo::interstitialOnDismiss(std::string) {
+    postAdWork(false, [this] {
+        busy = false;
+        log("INTERSTITIAL_AD_DISMISS");
+    });
+}
+
+void GameSceneVexo::interstitialOnShow(std::string) {
+    postAdWork(false, [this] { busy = true; });
+}
+
+// A failed ad never comes back to say it has gone, so it must not leave saving blocked.
+void GameSceneVexo::interstitialOnFail(int) {
+    postAdWork(false, [this] {
+        busy = false;
+        log("INTERSTITIAL_AD_FAIL");
+    });
+}
+
+void GameSceneVexo::interstitialOnComplete(std::string) {
+    postAdWork(false, [this] {
+        busy = false;
+        log("INTERSTITIAL_AD_COMPLETE");
+    });
+}
+
+void GameSceneVexo::interstitialOnClick(std::string) {
+    postAdWork(false, [this] {
+        busy = false;
+        log("INTERSTITIAL_AD_CLICK");
+    });
+}
+
+void GameSceneVexo::interstitialOnAdRevenuePaid(double revenue, std::string, std::string) {
+    postAdWork(false, [this, revenue] {
+        busy = false;
+        log("INTERSTITIAL_AD_REVENUE_PAID", revenueText(revenue));
+    });
+}
+
+void GameSceneVexo::showInterstitialAd() {
+    const bool shown = ThirdPartyManager::getInstance()->showInterstitialAdNow(forceNextInterstitial);
+    interstitialShownThisHand = shown;
+    forceNextInterstitial = false;
+    if (!shown) return;
+    busy = true;
+    ThirdPartyManager::getInstance()->logEvent("GAME_EVENT", "INTERSTITIAL_AD_SHOWN", settings->getLevelName(room),
+                                               settings->level, -1);
+}
+
+// ---- Rewarded videos ----
+
+void GameSceneVexo::rewardedOnDismiss(std::string) {
+    postAdWork(true, [this] { rewardedDismissed(); });
+}
+
+void GameSceneVexo::rewardedOnShow(std::string) {
+    postAdWork(true, [this] { busy = true; });
+}
+
+void GameSceneVexo::rewardedOnReady(std::string) {
+    postAdWork(true, [this] {
+        if (reviewWatchItem) {
+            reviewWatchItem->setOpacity(255);
+            SizeFit::fit(reviewWatchItem, 60, 60);
+        }
+        if (reviewWatchBackItem) {
+            reviewWatchBackItem->setOpacity(255);
+            SizeFit::fit(reviewWatchBackItem, 73, 73);
+        }
+        if (passPanel)
+            for (eng::Node* node : passVideoNodes()) node->setOpacity(255);
+    });
+}
+
+// As with interstitials: a video that failed to show sends no dismiss.
+void GameSceneVexo::rewardedOnFail(int) {
+    postAdWork(true, [this] { busy = false; });
+}
+
+void GameSceneVexo::rewardedOnReward(int) {
+    postAdWork(true, [this] { rewardEarned = true; });
+}
+
+void GameSceneVexo::rewardedOnAdRevenuePaid(double revenue, std::string, std::string) {
+    postAdWork(true, [this, revenue] {
+        busy = false;
+        if (const PurposeEvents* events = eventsOf(rewardedAdPurpose)) log(events->revenue, revenueText(revenue));
+    });
+}
+
+void GameSceneVexo::rewardedDismissed() {
+    const RewardedAdPurpose purpose = rewardedAdPurpose;
+    const PurposeEvents* events = eventsOf(purpose);
+    busy = false;
+    if (!events) return;
+    if (!rewardEarned) {
+        log(events->cancelled);
+        return;
+    }
+    rewardEarned = false;
+    // The review is granted only for the video that asked for it: the marker is its own.
+    if (purpose == RewardedAdPurpose::ShowPlayedCards &&
+        eng::KeyValueStore::getInstance()->getIntegerForKey("increasecoin", 200) != -100)
+        return;
+    log(events->completed);
+    rewardedAdPurpose = RewardedAdPurpose::None;
+    scheduleOnce([this, purpose](float dt) { grantRewarded(purpose, dt); }, 0.5f, "rewardedGrant");
+}
+
+void GameSceneVexo::grantRewarded(RewardedAdPurpose purpose, float dt) {
+    switch (purpose) {
+        case RewardedAdPurpose::SkipPassing: startGameWithoutPass(dt); break;
+        case RewardedAdPurpose::DealAgain: dealCardsAgain(dt); break;
+        // The review of played tricks and the mission retries grant through their own panels.
+        default: break;
+    }
+}
+
+void GameSceneVexo::startGameWithoutPass(float dt) {
+    passingPhase = false;
+    // The no-pass nodes are the panel's children and go with it.
+    if (passPanel) passPanel->removeFromParentAndCleanup(true);
+    for (eng::Node* node : {dealAgainVideoButton, static_cast<eng::Node*>(dealAgainVideoLabel), dealAgainVideoIcon})
+        if (node) node->removeFromParentAndCleanup(true);
+    passPanel = nullptr;
+    noPassVideoButton = noPassVideoIcon = dealAgainVideoButton = dealAgainVideoIcon = nullptr;
+    noPassVideoLabel = noPassVideoInfoLabel = dealAgainVideoLabel = nullptr;
+    LayerIsClosing(true);
+    if (backgroundLayer) backgroundLayer->runAction(eng::FadeTo::create(1.f, static_cast<std::uint8_t>(backgroundDim)));
+    std::vector<eng::Node*> boxes(playerBoxes.begin(), playerBoxes.end());
+    boxes.push_back(humanPlayerBox);
+    for (eng::Node* box : boxes) {
+        if (!box) continue;
+        for (const char* name : {"pbx_imgBackground_top", "pbx_imgProfileBackground_top", "player_level_dark1",
+                                 "player_level_dark2", "player_level_dark3", "player_level_dark4", "player_level_dark5"})
+            if (eng::Node* shade = box->getChildByName(name)) shade->setOpacity(0);
+    }
+    if (dt != -1000.f) {
+        passCardsPutBelow = true;
+        MakeCardsMoveAvailable(true);
+        driver().cardLanded(resumeSaved);
+    }
+    exchangeRunning = false;
+}
+
+void GameSceneVexo::dealCardsAgain(float) {
+    if (!game()) return;
+    game()->initNewGame(true, false);
+    redealing = true;
+    printDeck(true, true);
+    redealing = false;
+    handReady = true;
+}

@@ -1,0 +1,178 @@
+// Ads at the table with the scripted ad host: its events come from the host's own thread, as the
+// network's do, and reach the table through the ad bridge.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "TableScene.h"
+#include "app/AdMostManager.h"
+#include "app/NativeCallbacks.h"
+#include "app/Settings.h"
+#include "app/ThirdPartyManager.h"
+#include "cards/Card.h"
+#include "cards/Game.h"
+#include "cards/Hearts.h"
+#include "engine/storage/KeyValueStore.h"
+#include "host/HostBridge.h"
+#include "host/ScriptedAdHost.h"
+#include "table/GameSceneVexo.h"
+
+namespace {
+
+using Script = host::ScriptedAdHost::Script;
+
+class TableAdsTest : public TableScene {
+protected:
+    void SetUp() override {
+        TableScene::SetUp();
+        host::HostBridge::clearNatives();
+        NativeCallbacks::registerAll();
+        ads = std::make_shared<host::ScriptedAdHost>();
+        host::HostBridge::setHost(ads);
+        ThirdPartyManager::getInstance()->setSink([this](const ThirdPartyManager::Event& e) { events.push_back(e); });
+    }
+    void TearDown() override {
+        ads->waitIdle();
+        TableScene::TearDown();
+        host::HostBridge::setHost(nullptr);
+        ads.reset();
+        ThirdPartyManager::getInstance()->setSink(nullptr);
+    }
+    // Raises the callbacks from the host thread, waits for them and lets the engine run their work.
+    void raise(const std::vector<std::string>& methods) {
+        Script script;
+        for (const std::string& method : methods) {
+            std::vector<host::Value> args{std::string("ad")};
+            if (method == "rewardedOnReward" || method == "rewardedOnFail" || method == "interstitialOnFail") args = {1};
+            if (method.ends_with("OnAdRevenuePaid")) args = {std::string("net"), std::string("unit"), 0.0125};
+            script.push_back({"AdMostAdsManager", method, args});
+        }
+        ads->raise(script);
+        ads->waitIdle();
+        step(2);
+    }
+    int count(const std::string& action) const {
+        return static_cast<int>(std::count_if(events.begin(), events.end(), [&](const auto& e) { return e.action == action; }));
+    }
+    std::vector<Card*> hand() const {
+        std::vector<Card*> cards;
+        for (eng::Node* node : table->handCards) cards.push_back(static_cast<Card*>(node->getUserData()));
+        return cards;
+    }
+
+    std::shared_ptr<host::ScriptedAdHost> ads;
+    std::vector<ThirdPartyManager::Event> events;
+};
+
+const std::vector<std::string> kWatched{"rewardedOnShow", "rewardedOnComplete", "rewardedOnReward", "rewardedOnDismiss"};
+
+TEST_F(TableAdsTest, AWatchedVideoForANewDealIsGrantedOnceHalfASecondAfterItCloses) {
+    ASSERT_NE(openTable(), nullptr);
+    std::vector<std::string> before;
+    for (Card* card : hand()) before.push_back(card->shorthand);
+    table->rewardedAdPurpose = RewardedAdPurpose::DealAgain;
+    raise({"rewardedOnShow"});
+    EXPECT_TRUE(table->busy);
+    raise({"rewardedOnComplete", "rewardedOnReward", "rewardedOnDismiss"});
+    EXPECT_FALSE(table->busy);
+    EXPECT_EQ(table->rewardedAdPurpose, RewardedAdPurpose::None);
+    EXPECT_EQ(count("WATCHAD_DEALCARDSAGAIN_COMPLETED"), 1);
+    EXPECT_EQ(table->hearts->game->handsDealt, 1) << "not yet";
+    step(static_cast<int>(0.6f / frameTime), frameTime);
+    std::vector<std::string> after;
+    for (Card* card : hand()) after.push_back(card->shorthand);
+    EXPECT_NE(after, before) << "a new hand";
+    EXPECT_EQ(after.size(), 13u);
+    EXPECT_TRUE(table->handReady);
+    // A dismiss that comes again grants nothing more; a late revenue report only clears busy.
+    raise({"rewardedOnDismiss", "rewardedOnAdRevenuePaid"});
+    step(static_cast<int>(0.6f / frameTime), frameTime);
+    EXPECT_EQ(count("WATCHAD_DEALCARDSAGAIN_COMPLETED"), 1);
+    EXPECT_EQ(count("WATCHAD_DEALCARDSAGAIN_COMPLETED_REVENUE_PAID"), 0);
+}
+
+TEST_F(TableAdsTest, AVideoClosedEarlyGrantsNothingAndKeepsItsPurpose) {
+    ASSERT_NE(openTable(), nullptr);
+    table->rewardedAdPurpose = RewardedAdPurpose::SkipPassing;
+    raise({"rewardedOnShow", "rewardedOnDismiss", "rewardedOnAdRevenuePaid"});
+    EXPECT_FALSE(table->busy);
+    EXPECT_EQ(table->rewardedAdPurpose, RewardedAdPurpose::SkipPassing);
+    EXPECT_EQ(count("WATCHAD_NOTTOPASSCARDS_CANCELLED"), 1);
+    EXPECT_EQ(count("WATCHAD_NOTTOPASSCARDS_COMPLETED"), 0);
+    ASSERT_EQ(count("WATCHAD_NOTTOPASSCARDS_COMPLETED_REVENUE_PAID"), 1);
+    const auto revenue = std::find_if(events.begin(), events.end(), [](const auto& e) {
+        return e.action == "WATCHAD_NOTTOPASSCARDS_COMPLETED_REVENUE_PAID";
+    });
+    EXPECT_EQ(revenue->label, "0.012500");
+}
+
+TEST_F(TableAdsTest, TheReviewIsGrantedOnlyWhileItsMarkerStands) {
+    ASSERT_NE(openTable(), nullptr);
+    table->rewardedAdPurpose = RewardedAdPurpose::ShowPlayedCards;
+    eng::KeyValueStore::getInstance()->setIntegerForKey("increasecoin", 500);  // another screen's reward
+    raise(kWatched);
+    EXPECT_EQ(table->rewardedAdPurpose, RewardedAdPurpose::ShowPlayedCards);
+    EXPECT_FALSE(table->rewardEarned);
+    EXPECT_FALSE(table->busy);
+    EXPECT_EQ(count("WATCHAD_SHOWPLAYEDCARDS_COMPLETED"), 0);
+}
+
+TEST_F(TableAdsTest, AFailedAdNeverLeavesTheTableBusy) {
+    ASSERT_NE(openTable(), nullptr);
+    for (const auto& [show, fail] : {std::pair{"interstitialOnShow", "interstitialOnFail"},
+                                     std::pair{"rewardedOnShow", "rewardedOnFail"}}) {
+        raise({show});
+        EXPECT_TRUE(table->busy) << show;
+        raise({fail});
+        EXPECT_FALSE(table->busy) << fail;
+    }
+    EXPECT_EQ(count("INTERSTITIAL_AD_FAIL"), 1);
+    table->saveGame();
+    EXPECT_EQ(count("GAME_SAVE_GAME"), 1) << "saving is not blocked";
+}
+
+TEST_F(TableAdsTest, WorkQueuedForATableThatNoLongerListensDoesNothing) {
+    ASSERT_NE(openTable(), nullptr);
+    table->rewardedAdPurpose = RewardedAdPurpose::DealAgain;
+    std::vector<std::string> before;
+    for (Card* card : hand()) before.push_back(card->shorthand);
+    // The events are queued for the engine thread; before they run another screen takes both slots.
+    Script script;
+    for (const std::string& method : kWatched)
+        script.push_back({"AdMostAdsManager", method,
+                          {method == "rewardedOnReward" ? host::Value(1) : host::Value(std::string("ad"))}});
+    script.push_back({"AdMostAdsManager", "interstitialOnShow", {std::string("ad")}});
+    ads->raise(script);
+    ads->waitIdle();
+    step(1);  // the bridge hands each event to the table's operation
+    AdMostManager::getInstance()->rewardedListener = nullptr;
+    AdMostManager::getInstance()->interstitialListener = nullptr;
+    step(static_cast<int>(0.7f / frameTime), frameTime);
+    EXPECT_FALSE(table->busy);
+    EXPECT_FALSE(table->rewardEarned);
+    EXPECT_EQ(table->rewardedAdPurpose, RewardedAdPurpose::DealAgain);
+    EXPECT_EQ(count("WATCHAD_DEALCARDSAGAIN_COMPLETED"), 0);
+    std::vector<std::string> after;
+    for (Card* card : hand()) after.push_back(card->shorthand);
+    EXPECT_EQ(after, before);
+}
+
+TEST_F(TableAdsTest, TheFirstDealEndAsksWithoutTheDrawAndNeverTwoInARow) {
+    settings->losingScore = 200;
+    ads->provide("AdMostAdsManager", "isInterstitialAvailable", "()Z", true);
+    ASSERT_NE(openTable(), nullptr);
+    EXPECT_TRUE(table->forceNextInterstitial);
+    // The first end of a deal shows one whatever the draw; the next asks for none.
+    for (int shownSoFar : {1, 1}) {
+        ASSERT_TRUE(playUntil([this] { return table->scoreTableLayer != nullptr; }, 120));
+        EXPECT_EQ(count("INTERSTITIAL_AD_SHOWN"), shownSoFar);
+        EXPECT_EQ(table->busy, table->interstitialShownThisHand);
+        raise({"interstitialOnDismiss"});
+        EXPECT_FALSE(table->busy);
+        table->gameChoice(true);
+        step(5);
+    }
+    EXPECT_FALSE(table->forceNextInterstitial);
+}
+
+}  // namespace
