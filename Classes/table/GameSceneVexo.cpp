@@ -35,6 +35,7 @@
 #include "engine/text/Label.h"
 #include "widgets/KeyRelay.h"
 #include "widgets/PlayerInfoLayer.h"
+#include "widgets/ScoreLayer.h"
 #include "widgets/SizeFit.h"
 
 namespace {
@@ -555,19 +556,10 @@ void GameSceneVexo::createPlayerBoxes(eng::Size size, eng::Node* parent, bool pl
     playerBoxWidth = landscapeBoxes ? 180.f : playerBoxShortSide;
     playerBoxHeight = landscapeBoxes ? playerBoxShortSide : 170.f;
     const eng::Size boxSize(playerBoxWidth, compact ? playerBoxHeight - 40.f : playerBoxHeight);
-    eng::Label* labels[4] = {s0, s1, s2, s3};
-    eng::Node* boxes[4] = {box0, box1, box2, box3};
-    for (eng::Node* box : boxes) {
-        if (!box) continue;
-        box->setContentSize(boxSize);
-        box->setPosition(eng::Vec2::zero());
-        box->setOpacity(0);
-    }
-    for (int seat = 0; seat < 4; ++seat)
-        if (labels[seat] && boxes[seat]) addPlayerBox(boxes[seat], size, labels[seat], seat, landscapeBoxes, compact, relayout);
-    if (!relayout)
-        for (eng::Node* box : boxes)
-            if (box) parent->addChild(box);
+    ScoreLayer::layPlayerBoxes(boxSize, parent, {s0, s1, s2, s3}, {box0, box1, box2, box3}, relayout,
+                               [&](eng::Node* box, eng::Label* scoreLabel, int seat) {
+                                   addPlayerBox(box, size, scoreLabel, seat, landscapeBoxes, compact, relayout);
+                               });
     if (placeBoxes) setPlayerBoxesLocations();
 }
 

@@ -47,17 +47,6 @@
 namespace {
 
 const char* const kBold = "fonts/Lato-Black.woff";
-const char* const kRegular = "fonts/Lato-Regular.woff";
-
-eng::Label* addText(eng::Node* parent, const std::string& text, const char* font, float size, eng::Color3B color,
-                    const std::string& name, eng::Vec2 at, int z = 0) {
-    eng::Label* label = eng::Label::createWithTTF(text, font, size);
-    label->setColor(color);
-    label->setAlignment(eng::TextHAlignment::CENTER);
-    label->setPosition(at);
-    parent->addChild(label, z, name);
-    return label;
-}
 
 }  // namespace
 
@@ -375,9 +364,10 @@ void GameSceneVexo::showScore(bool continueFlag, int) {
     if (eng::Scene* scene = getScene()) scene->addChild(layer, 64 + static_cast<int>(match.trick.size()));
 
     const float titleY = 0.95f * H + o.y - 0.3f * m;
-    eng::Label* title = addText(layer, Localization::localize(scoreTableByButton ? "BT_SCORE" : "MM_END_OF_ROUND"), kBold,
-                                scoreTableByButton ? 45.f : 26.f, eng::Color3B(207, 109, 28), "lblScore",
-                                eng::Vec2(o.x + W / 2, titleY), 12);
+    eng::Label* title =
+        ScoreLayer::addText(layer, Localization::localize(scoreTableByButton ? "BT_SCORE" : "MM_END_OF_ROUND"), kBold,
+                            scoreTableByButton ? 45.f : 26.f, eng::Color3B(207, 109, 28), "lblScore",
+                            eng::Vec2(o.x + W / 2, titleY), 12);
     title->setAlignment(eng::TextHAlignment::CENTER, eng::TextVAlignment::TOP);
     eng::Sprite* band = eng::Sprite::createWithSpriteFrameName("table_score_panel_1.png");
     band->setPosition(o.x + W / 2, 0.8f * H + o.y - m);
@@ -443,8 +433,8 @@ void GameSceneVexo::showScore(bool continueFlag, int) {
     menu->setTag(1234);
     menu->setPosition(eng::Vec2::zero());
     layer->addChild(menu);
-    addText(layer, Localization::localize(scoreTableByButton ? "GB_CANCEL" : "GB_CONTINUE"), kBold, 30,
-            eng::Color3B(20, 94, 12), "lblContinue", next->getPosition());
+    ScoreLayer::addText(layer, Localization::localize(scoreTableByButton ? "GB_CANCEL" : "GB_CONTINUE"), kBold, 30,
+                        eng::Color3B(20, 94, 12), "lblContinue", next->getPosition());
 }
 
 void GameSceneVexo::gameChoice(bool startNextDeal) {

@@ -23,8 +23,14 @@ std::unique_ptr<ScoreLayer>& handedOver() {
     return record;
 }
 
-eng::Label* addText(eng::Node* parent, const std::string& text, const char* font, float size, eng::Color3B color,
-                    const std::string& name, eng::Vec2 at, int z = 0) {
+
+// Columns 1 to 4 show the human first, then seats 0, 1 and 2.
+constexpr int kColumnSeats[4] = {3, 0, 1, 2};
+
+}  // namespace
+
+eng::Label* ScoreLayer::addText(eng::Node* parent, const std::string& text, const char* font, float size,
+                                eng::Color3B color, const std::string& name, eng::Vec2 at, int z) {
     eng::Label* label = eng::Label::createWithTTF(text, font, size);
     label->setColor(color);
     label->setAlignment(eng::TextHAlignment::CENTER);
@@ -33,11 +39,21 @@ eng::Label* addText(eng::Node* parent, const std::string& text, const char* font
     return label;
 }
 
-
-// Columns 1 to 4 show the human first, then seats 0, 1 and 2.
-constexpr int kColumnSeats[4] = {3, 0, 1, 2};
-
-}  // namespace
+void ScoreLayer::layPlayerBoxes(eng::Size boxSize, eng::Node* parent, const std::array<eng::Label*, 4>& labels,
+                                const std::array<eng::Node*, 4>& boxes, bool relayout,
+                                const std::function<void(eng::Node* box, eng::Label* scoreLabel, int seat)>& addBox) {
+    for (eng::Node* box : boxes) {
+        if (!box) continue;
+        box->setContentSize(boxSize);
+        box->setPosition(eng::Vec2::zero());
+        box->setOpacity(0);
+    }
+    for (int seat = 0; seat < 4; ++seat)
+        if (labels[seat] && boxes[seat]) addBox(boxes[seat], labels[seat], seat);
+    if (relayout) return;
+    for (eng::Node* box : boxes)
+        if (box) parent->addChild(box);
+}
 
 std::string ScoreLayer::moonShotText() {
     std::string text = Localization::localize("MOON_SHOT");
@@ -190,19 +206,10 @@ void ScoreLayer::createPlayerBoxes(eng::Size size, eng::Node* parent, bool, eng:
                                    eng::Node* box2, eng::Node* box3, bool landscape, bool compact, bool relayout) {
     setPlayerBoxesSizeVariables(landscape);
     const eng::Size boxSize(boxWidth, compact ? boxHeight - 40.f : boxHeight);
-    eng::Label* labels[4] = {score0, score1, score2, score3};
-    eng::Node* boxes[4] = {box0, box1, box2, box3};
-    for (eng::Node* box : boxes) {
-        if (!box) continue;
-        box->setContentSize(boxSize);
-        box->setPosition(eng::Vec2::zero());
-        box->setOpacity(0);
-    }
-    for (int k = 0; k < 4; ++k)
-        if (labels[k] && boxes[k]) addPlayerBox(boxes[k], size, labels[k], k, landscape, compact, relayout);
-    if (relayout) return;
-    for (eng::Node* box : boxes)
-        if (box) parent->addChild(box);
+    layPlayerBoxes(boxSize, parent, {score0, score1, score2, score3}, {box0, box1, box2, box3}, relayout,
+                   [&](eng::Node* box, eng::Label* scoreLabel, int seat) {
+                       addPlayerBox(box, size, scoreLabel, seat, landscape, compact, relayout);
+                   });
 }
 
 void ScoreLayer::addPlayerBox(eng::Node* box, eng::Size, eng::Label* scoreLabel, int seat, bool, bool, bool) {

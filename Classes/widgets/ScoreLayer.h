@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,6 +42,14 @@ public:
                             float visibleWidth);
     static void fillRows(eng::ui::ListView* list, const std::vector<std::vector<int>>& history,
                          const std::vector<int>& moonShooters, float visibleWidth, float rowWidth);
+    // A centred label added to parent: the score tables' titles, headings and buttons.
+    static eng::Label* addText(eng::Node* parent, const std::string& text, const char* font, float size,
+                               eng::Color3B color, const std::string& name, eng::Vec2 at, int z = 0);
+    // Sizes the four seats' boxes and hides them for their entrance, has addBox fill every box
+    // that has its score label, and adds the boxes to parent unless they are only laid out again.
+    static void layPlayerBoxes(eng::Size boxSize, eng::Node* parent, const std::array<eng::Label*, 4>& labels,
+                               const std::array<eng::Node*, 4>& boxes, bool relayout,
+                               const std::function<void(eng::Node* box, eng::Label* scoreLabel, int seat)>& addBox);
     // The moon-shot text on one line (its first line break made a space).
     static std::string moonShotText();
     // Match totals of seats 0..3 over every finished deal.
