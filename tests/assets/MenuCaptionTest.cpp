@@ -17,9 +17,7 @@ class MenuCaption : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        if (!testsupport::GLTestContext::get())
-            GTEST_SKIP() << "no OpenGL ES context: " << testsupport::GLTestContext::unavailableReason();
-        testsupport::GLTestContext::get()->installInDirector();
+        HEARTS_DRAW_OFFSCREEN();
         eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("main.plist");
     }
 };

@@ -61,9 +61,7 @@ class PopupTextContrast : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        if (!testsupport::GLTestContext::get())
-            GTEST_SKIP() << "no OpenGL ES context: " << testsupport::GLTestContext::unavailableReason();
-        testsupport::GLTestContext::get()->installInDirector();
+        HEARTS_DRAW_OFFSCREEN();
         profile = std::make_unique<InMemoryProfile>();
         settings->level = 12;
         eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("common-1.plist");

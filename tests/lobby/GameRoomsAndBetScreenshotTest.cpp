@@ -7,7 +7,6 @@
 #include "LobbyTest.h"
 #include "app/Settings.h"
 #include "engine/core/Director.h"
-#include "engine/render/RenderTexture.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/KeyValueStore.h"
 #include "lobby/BetScene.h"
@@ -22,8 +21,7 @@ class GameRoomsAndBetScreenshot : public LobbyTest {
 protected:
     void SetUp() override {
         LobbyTest::SetUp();
-        HEARTS_REQUIRE_GL();
-        testsupport::GLTestContext::get()->installInDirector();
+        HEARTS_DRAW_OFFSCREEN();
         settings->playerName = "Player";
         settings->level = 12;
         settings->experience = 300;
@@ -45,9 +43,7 @@ protected:
     }
     eng::Image capture(const std::string& name) {
         step(45, 1.f / 30.f);
-        const eng::Image image = eng::RenderTexture::captureNode(eng::Director::getInstance()->getRunningScene(), 1.f);
-        image.savePNG(std::string(HEARTS_BINARY_DIR) + "/" + name + ".png");
-        return image;
+        return testsupport::GLTestContext::captureRunningScene(name);
     }
     static std::string sized(const char* stem, float w, float h) {
         return std::string(stem) + "-" + std::to_string(int(w)) + "x" + std::to_string(int(h));

@@ -5,7 +5,6 @@
 #include "LobbyTest.h"
 #include "app/Settings.h"
 #include "engine/core/Director.h"
-#include "engine/render/RenderTexture.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/KeyValueStore.h"
 #include "lobby/MainMenuScene.h"
@@ -19,8 +18,7 @@ class LobbyScreenshot : public LobbyTest {
 protected:
     void SetUp() override {
         LobbyTest::SetUp();
-        HEARTS_REQUIRE_GL();
-        testsupport::GLTestContext::get()->installInDirector();
+        HEARTS_DRAW_OFFSCREEN();
         settings->playerName = "Player";
         settings->level = 12;
         settings->experience = 300;
@@ -28,10 +26,7 @@ protected:
     }
     eng::Image capture(const std::string& name, int frames = 30) {
         step(frames, 1.f / 30.f);
-        const eng::Image image =
-            eng::RenderTexture::captureNode(eng::Director::getInstance()->getRunningScene(), 1.f);
-        image.savePNG(std::string(HEARTS_BINARY_DIR) + "/" + name + ".png");
-        return image;
+        return testsupport::GLTestContext::captureRunningScene(name);
     }
     // How many of a grid of sample points differ from the picture's average: a blank or a
     // one-colour frame has none.

@@ -517,8 +517,7 @@ class MarketScreenshot : public MarketSceneTest {
 protected:
     void SetUp() override {
         MarketSceneTest::SetUp();
-        HEARTS_REQUIRE_GL();
-        testsupport::GLTestContext::get()->installInDirector();
+        HEARTS_DRAW_OFFSCREEN();
         settings->playerName = "Player";
         settings->level = 30;
         settings->storeCoin(2500000);

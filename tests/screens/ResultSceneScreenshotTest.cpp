@@ -7,7 +7,6 @@
 #include "app/Settings.h"
 #include "app/SpriteSheets.h"
 #include "engine/core/Director.h"
-#include "engine/render/RenderTexture.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/storage/KeyValueStore.h"
@@ -22,9 +21,7 @@ class ResultSceneScreenshot : public ScreenTest {
 protected:
     void SetUp() override {
         ScreenTest::SetUp();
-        if (!testsupport::GLTestContext::get())
-            GTEST_SKIP() << "no OpenGL ES context: " << testsupport::GLTestContext::unavailableReason();
-        testsupport::GLTestContext::get()->installInDirector();
+        HEARTS_DRAW_OFFSCREEN();
         settings->playerName = "Gülşen";
         settings->profileIndex = 5;
         settings->frameIndex = 3;
@@ -44,13 +41,10 @@ protected:
     }
     eng::Image capture(const std::string& name) {
         step(30, 1.f / 30.f);
-        const eng::Image image =
-            eng::RenderTexture::captureNode(eng::Director::getInstance()->getRunningScene(), 1.f);
-        image.savePNG(std::string(HEARTS_BINARY_DIR) + "/result-" + name + ".png");
-        return image;
+        return testsupport::GLTestContext::captureRunningScene("result-" + name);
     }
     static eng::Color4B at(const eng::Image& image, eng::Vec2 world) {
-        return image.pixel(static_cast<int>(world.x), image.height - 1 - static_cast<int>(world.y));
+        return testsupport::GLTestContext::pixelAt(image, world.x, world.y);
     }
     static int difference(eng::Color4B a, eng::Color4B b) {
         return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);

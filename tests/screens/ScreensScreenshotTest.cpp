@@ -6,7 +6,6 @@
 #include "ScreenTest.h"
 #include "app/Settings.h"
 #include "engine/core/Director.h"
-#include "engine/render/RenderTexture.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
@@ -24,9 +23,7 @@ class ScreensScreenshot : public ScreenTest {
 protected:
     void SetUp() override {
         ScreenTest::SetUp();
-        if (!testsupport::GLTestContext::get())
-            GTEST_SKIP() << "no OpenGL ES context: " << testsupport::GLTestContext::unavailableReason();
-        testsupport::GLTestContext::get()->installInDirector();
+        HEARTS_DRAW_OFFSCREEN();
         settings->playerName = "Gülşen";
         settings->level = 27;
         settings->experience = 640;
@@ -36,13 +33,10 @@ protected:
     }
     eng::Image capture(const std::string& name) {
         step(30, 1.f / 30.f);
-        const eng::Image image =
-            eng::RenderTexture::captureNode(eng::Director::getInstance()->getRunningScene(), 1.f);
-        image.savePNG(std::string(HEARTS_BINARY_DIR) + "/screens-" + name + ".png");
-        return image;
+        return testsupport::GLTestContext::captureRunningScene("screens-" + name);
     }
     static eng::Color4B at(const eng::Image& image, eng::Vec2 world) {
-        return image.pixel(static_cast<int>(world.x), image.height - 1 - static_cast<int>(world.y));
+        return testsupport::GLTestContext::pixelAt(image, world.x, world.y);
     }
     static bool differs(eng::Color4B a, eng::Color4B b) {
         return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 30;

@@ -4,6 +4,8 @@
 
 #include "engine/core/Director.h"
 #include "engine/render/GLContext.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/scene/Scene.h"
 
 namespace testsupport {
 
@@ -56,5 +58,15 @@ void GLTestContext::installInDirector() {
 }
 
 const std::string& GLTestContext::unavailableReason() { return shared().reason; }
+
+eng::Image GLTestContext::captureRunningScene(const std::string& file) {
+    const eng::Image image = eng::RenderTexture::captureNode(eng::Director::getInstance()->getRunningScene(), 1.f);
+    image.savePNG(std::string(HEARTS_BINARY_DIR) + "/" + file + ".png");
+    return image;
+}
+
+eng::Color4B GLTestContext::pixelAt(const eng::Image& image, float x, float y) {
+    return image.pixel(static_cast<int>(x), image.height - 1 - static_cast<int>(y));
+}
 
 }  // namespace testsupport

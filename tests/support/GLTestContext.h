@@ -25,6 +25,10 @@ public:
     /// Gives the director a fresh GL renderer on this context and a kWidth x kHeight frame
     /// with the same design size; Director::reset() later puts the null renderer back.
     void installInDirector();
+    /// Draws the running scene and writes it to <build>/<file>.png for a look by hand.
+    static eng::Image captureRunningScene(const std::string& file);
+    /// The pixel under world point (x, y): images run top-down, the world bottom-up.
+    static eng::Color4B pixelAt(const eng::Image& image, float x, float y);
 
 private:
     GLTestContext() = default;
@@ -37,4 +41,12 @@ private:
     do {                                                                                           \
         if (!::testsupport::GLTestContext::get())                                                  \
             GTEST_SKIP() << "no OpenGL ES context: " << ::testsupport::GLTestContext::unavailableReason(); \
+    } while (0)
+
+// The set-up of every test that draws offscreen: skipped without GL, otherwise the director draws
+// with the GL renderer.
+#define HEARTS_DRAW_OFFSCREEN()                                    \
+    do {                                                           \
+        HEARTS_REQUIRE_GL();                                       \
+        ::testsupport::GLTestContext::get()->installInDirector(); \
     } while (0)

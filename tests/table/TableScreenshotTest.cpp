@@ -2,7 +2,6 @@
 
 #include "TableScene.h"
 #include "engine/core/Director.h"
-#include "engine/render/RenderTexture.h"
 #include "app/Settings.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/KeyValueStore.h"
@@ -17,14 +16,10 @@ class TableScreenshot : public TableScene {
 protected:
     void SetUp() override {
         TableScene::SetUp();
-        if (!testsupport::GLTestContext::get())
-            GTEST_SKIP() << "no OpenGL ES context: " << testsupport::GLTestContext::unavailableReason();
-        testsupport::GLTestContext::get()->installInDirector();
+        HEARTS_DRAW_OFFSCREEN();
     }
     eng::Image capture(const std::string& name) {
-        const eng::Image image = eng::RenderTexture::captureNode(eng::Director::getInstance()->getRunningScene(), 1.f);
-        image.savePNG(std::string(HEARTS_BINARY_DIR) + "/" + name + ".png");  // for a look by hand
-        return image;
+        return testsupport::GLTestContext::captureRunningScene(name);
     }
 };
 

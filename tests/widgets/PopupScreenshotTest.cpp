@@ -21,9 +21,7 @@ class PopupScreenshot : public WidgetScene {
 protected:
     void SetUp() override {
         WidgetScene::SetUp();
-        if (!testsupport::GLTestContext::get())
-            GTEST_SKIP() << "no OpenGL ES context: " << testsupport::GLTestContext::unavailableReason();
-        testsupport::GLTestContext::get()->installInDirector();
+        HEARTS_DRAW_OFFSCREEN();
         settings->playerName = "Player";
         settings->level = 12;
         settings->experience = 300;
@@ -41,7 +39,7 @@ protected:
         return image;
     }
     static eng::Color4B at(const eng::Image& f, float x, float y) {
-        return f.pixel(static_cast<int>(x), f.height - 1 - static_cast<int>(y));
+        return testsupport::GLTestContext::pixelAt(f, x, y);
     }
     static bool differs(eng::Color4B a, eng::Color4B b) {
         return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 30;

@@ -116,9 +116,7 @@ class ShaderDrawing : public ShaderUtilsTest {
 protected:
     void SetUp() override {
         ShaderUtilsTest::SetUp();
-        if (!testsupport::GLTestContext::get())
-            GTEST_SKIP() << "no OpenGL ES context: " << testsupport::GLTestContext::unavailableReason();
-        testsupport::GLTestContext::get()->installInDirector();
+        HEARTS_DRAW_OFFSCREEN();
     }
     // Draws a 100x100 sprite of one colour at (200, 200) with an effect, after the effect ran.
     eng::Image drawn(const std::function<void(eng::Sprite*)>& effect) {
@@ -134,7 +132,7 @@ protected:
         return director->getRenderer()->readFrame();
     }
     static eng::Color4B at(const eng::Image& f, float x, float y) {
-        return f.pixel(static_cast<int>(x), f.height - 1 - static_cast<int>(y));
+        return testsupport::GLTestContext::pixelAt(f, x, y);
     }
 };
 
