@@ -31,16 +31,7 @@ protected:
     static T* layer(const char* name) {
         return eng::Director::getInstance()->getRunningScene()->getChildByName<T>(name);
     }
-    static int varied(const eng::Image& image) {
-        int n = 0;
-        const eng::Color4B first = image.pixel(image.width / 2, image.height / 2);
-        for (int y = 10; y < image.height; y += 40)
-            for (int x = 10; x < image.width; x += 40) {
-                const eng::Color4B p = image.pixel(x, y);
-                n += std::abs(p.r - first.r) + std::abs(p.g - first.g) + std::abs(p.b - first.b) > 60;
-            }
-        return n;
-    }
+    static int varied(const eng::Image& image) { return testsupport::GLTestContext::variedSamples(image); }
     eng::Image capture(const std::string& name) {
         step(45, 1.f / 30.f);
         return testsupport::GLTestContext::captureRunningScene(name);

@@ -28,18 +28,7 @@ protected:
         step(frames, 1.f / 30.f);
         return testsupport::GLTestContext::captureRunningScene(name);
     }
-    // How many of a grid of sample points differ from the picture's average: a blank or a
-    // one-colour frame has none.
-    static int varied(const eng::Image& image) {
-        int n = 0;
-        const eng::Color4B first = image.pixel(image.width / 2, image.height / 2);
-        for (int y = 10; y < image.height; y += 40)
-            for (int x = 10; x < image.width; x += 40) {
-                const eng::Color4B p = image.pixel(x, y);
-                n += std::abs(p.r - first.r) + std::abs(p.g - first.g) + std::abs(p.b - first.b) > 60;
-            }
-        return n;
-    }
+    static int varied(const eng::Image& image) { return testsupport::GLTestContext::variedSamples(image); }
 };
 
 TEST_F(LobbyScreenshot, MainMenuInBothOrientationsAndLanguages) {

@@ -1,5 +1,6 @@
 #include "support/GLTestContext.h"
 
+#include <cstdlib>
 #include <memory>
 
 #include "engine/core/Director.h"
@@ -67,6 +68,17 @@ eng::Image GLTestContext::captureRunningScene(const std::string& file) {
 
 eng::Color4B GLTestContext::pixelAt(const eng::Image& image, float x, float y) {
     return image.pixel(static_cast<int>(x), image.height - 1 - static_cast<int>(y));
+}
+
+int GLTestContext::variedSamples(const eng::Image& image) {
+    int n = 0;
+    const eng::Color4B first = image.pixel(image.width / 2, image.height / 2);
+    for (int y = 10; y < image.height; y += 40)
+        for (int x = 10; x < image.width; x += 40) {
+            const eng::Color4B p = image.pixel(x, y);
+            n += std::abs(p.r - first.r) + std::abs(p.g - first.g) + std::abs(p.b - first.b) > 60;
+        }
+    return n;
 }
 
 }  // namespace testsupport

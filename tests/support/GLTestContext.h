@@ -29,6 +29,9 @@ public:
     static eng::Image captureRunningScene(const std::string& file);
     /// The pixel under world point (x, y): images run top-down, the world bottom-up.
     static eng::Color4B pixelAt(const eng::Image& image, float x, float y);
+    /// How many of a grid of sample points differ clearly from the centre pixel: a blank or a
+    /// one-colour frame has none.
+    static int variedSamples(const eng::Image& image);
 
 private:
     GLTestContext() = default;
