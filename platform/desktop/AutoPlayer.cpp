@@ -210,8 +210,8 @@ int AutoPlayer::run(eng::Application& app, const std::function<void()>& beforeLa
     // Rules and pace of the next match, set before the table reads them.
     auto prepareMatch = [&](int room, int bid) {
         const int i = static_cast<int>(records.size());
-        // Every rule option on and off across the matches; passing waits for the passing panel.
-        settings->passCards = false;
+        // Every rule option on and off across the matches.
+        settings->passCards = i % 3 != 2;
         settings->jackOfDiamonds = i & 1;
         settings->queenOfSpades = (i >> 1) & 1;
         settings->firstRoundHearts = (i >> 2) & 1;
@@ -429,8 +429,20 @@ int AutoPlayer::run(eng::Application& app, const std::function<void()>& beforeLa
             else
                 grey = true;
         }
-        const bool turn = visible(SceneQuery::find(humanBox, "pbx_circle")) &&
-                          (grey || visible(SceneQuery::find(table, "btnReview")));
+        // A card that left the fan was taken (into the trick or a passing slot).
+        if (gestureCard && std::find(fan.begin(), fan.end(), gestureCard) == fan.end()) gestureCard = nullptr;
+        // Passing: any three cards of the hand go into the slots, then the pass button.
+        eng::Node* pass = SceneQuery::find(table, "btnPass");
+        const bool passing = visible(pass);
+        if (passing && fan.size() <= 10 && !gestureCard) {
+            eng::testing::tap(pass->convertToWorldSpace(
+                eng::Vec2(pass->getContentSize().width / 2, pass->getContentSize().height / 2)));
+            nextGesture = clock + 0.5;
+            continue;
+        }
+        const bool turn = passing || (visible(SceneQuery::find(humanBox, "pbx_circle")) &&
+                                      (grey || visible(SceneQuery::find(table, "btnReview"))));
+        if (passing) white = fan;
         if (eng::Node* label = SceneQuery::find(table, "lblRound"); label && label->describe() != lastRound) {
             lastRound = label->describe();
             if (!lastRound.empty()) ++dealCount;  // each deal numbers itself
