@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 
 #include "app/rwfile.h"
 #include "engine/base/Log.h"
@@ -35,6 +36,21 @@ std::string FileOperation::keepDamagedCopy(const std::string& name) {
         return "";
     }
     return copy;
+}
+
+int FileOperation::removeLeftoverTemporaries(const std::string& name) {
+    const std::filesystem::path path(pathFor(name));
+    // The engine's writer names its temporary "." + the file name + ".tmp" + six characters.
+    const std::string prefix = "." + path.filename().string() + ".tmp";
+    std::error_code ec;
+    int removed = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(path.parent_path(), ec)) {
+        const std::string file = entry.path().filename().string();
+        if (file.size() != prefix.size() + 6 || file.compare(0, prefix.size(), prefix) != 0) continue;
+        if (!entry.is_regular_file(ec)) continue;
+        if (std::filesystem::remove(entry.path(), ec)) ++removed;
+    }
+    return removed;
 }
 
 std::string FileOperation::readBundledFile(std::string name) {

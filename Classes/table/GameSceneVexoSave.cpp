@@ -90,7 +90,8 @@ void GameSceneVexo::loadSavedGame(eng::Size size) {
         const int picture = J::intOf(doc, key.c_str());
         if (picture >= 0 && picture <= 32 && i < botPictureIndexes.size()) botPictureIndexes[i] = picture;
     }
-    watchSeeLeft = J::has(doc, "watchSeeLeft") ? J::intOf(doc, "watchSeeLeft") : 1;
+    const auto review = doc.FindMember("watchSeeLeft");
+    watchSeeLeft = review != doc.MemberEnd() && review->value.IsInt() ? review->value.GetInt() : 1;
     if (watchSeeLeft >= 2) watchSeeLeft = 1;
 
     hearts->playTheGame(this, doc);
