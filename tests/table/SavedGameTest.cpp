@@ -1,16 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
 
 #include <rapidjson/document.h>
+#include <rapidjson/prettywriter.h>
+#include <rapidjson/stringbuffer.h>
 
 #include "Common/Operations.h"
 #include "Common/SavedJson.h"
 #include "TableScene.h"
 #include "app/FileOperation.h"
+#include "app/ThirdPartyManager.h"
 #include "app/Settings.h"
 #include "cards/Card.h"
 #include "cards/Deck.h"
@@ -217,6 +221,84 @@ TEST_F(SavedGameTest, ASaveAtAnyMomentRestoresAndFinishesWithTheSameTotals) {
         EXPECT_EQ(*restored, *unbroken) << m.name;
         EXPECT_EQ(savedText(), "{}") << m.name << ": the end of the match clears the saved game";
     }
+}
+
+// The table's own members of the file are read type-checked: a missing member or one of another
+// type takes its default, a picture index outside the 33 avatars keeps the new table's own.
+TEST_F(SavedGameTest, TheTablesMembersAreReadTypeCheckedWithTheirDefaults) {
+    freshStart();
+    ASSERT_NE(openTable(), nullptr);
+    ASSERT_TRUE(stepUntil([this] { return table->passPanel != nullptr; }, 5));
+    table->saveGame();
+    const std::string text = savedText();
+    struct Case {
+        const char* name;
+        std::function<void(rapidjson::Document&)> edit;
+        int review;
+        bool below;
+        int picture;  // -1: any of the new table's
+    };
+    auto set = [](const char* key, auto value) {
+        return [key, value](rapidjson::Document& d) { d[key] = rapidjson::Value(value); };
+    };
+    const Case cases[] = {
+        {"as written", [](rapidjson::Document&) {}, 1, false, -2},
+        {"five reviews", set("watchSeeLeft", 5), 1, false, -2},
+        {"no review left", set("watchSeeLeft", 0), 0, false, -2},
+        {"review count missing", [](rapidjson::Document& d) { d.RemoveMember("watchSeeLeft"); }, 1, false, -2},
+        {"review count a text", [](rapidjson::Document& d) { d["watchSeeLeft"].SetString("0"); }, 1, false, -2},
+        {"put-below missing", [](rapidjson::Document& d) { d.RemoveMember("PassCardsPutBelow"); }, 1, true, -2},
+        {"put-below true", set("PassCardsPutBelow", true), 1, true, -2},
+        {"put-below a number", set("PassCardsPutBelow", 1), 1, false, -2},
+        {"picture 7", set("botPlayerPictureIndexes0", 7), 1, false, 7},
+        {"picture 33", set("botPlayerPictureIndexes0", 33), 1, false, -1},
+        {"picture -1", set("botPlayerPictureIndexes0", -1), 1, false, -1},
+        {"picture a text", [](rapidjson::Document& d) { d["botPlayerPictureIndexes0"].SetString("7"); }, 1, false, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        rapidjson::Document doc;
+        ASSERT_TRUE(SavedJson::parse(text, doc));
+        const int written = doc["botPlayerPictureIndexes0"].GetInt();
+        c.edit(doc);
+        rapidjson::StringBuffer out;
+        rapidjson::PrettyWriter<rapidjson::StringBuffer> writer(out);
+        doc.Accept(writer);
+        ASSERT_TRUE(FileOperation::writeToFile(GameSceneVexo::kSavedGame, out.GetString(), true));
+        eng::Director::getInstance()->replaceScene(GameSceneVexo::createForSavedGame());
+        // The restore clears the file as soon as it has read it.
+        ASSERT_TRUE(stepUntil([this] { return savedText() == "{}" && (table = runningTable()) && table->humanPlayerBox; }, 3));
+        EXPECT_EQ(table->watchSeeLeft, c.review);
+        EXPECT_EQ(table->passCardsPutBelow, c.below);
+        EXPECT_TRUE(table->passingPhase) << "saved with the passing panel open";
+        const int picture = table->botPictureIndexes[0];
+        EXPECT_EQ(picture, c.picture == -2 ? written : c.picture >= 0 ? c.picture : picture);
+        if (c.picture == -1) {
+            EXPECT_NE(picture, doc["botPlayerPictureIndexes0"].IsInt() ? doc["botPlayerPictureIndexes0"].GetInt() : -5);
+        }
+        EXPECT_TRUE(picture >= 0 && picture <= 32) << picture;
+    }
+}
+
+// "GAME_SAVE_GAME_ENDED" only for a save that reached the disk; a failed write claims nothing.
+TEST_F(SavedGameTest, AFailedWriteClaimsNoSave) {
+    freshStart();
+    ASSERT_NE(openTable(), nullptr);
+    std::vector<std::string> events;
+    ThirdPartyManager::getInstance()->setSink([&](const ThirdPartyManager::Event& e) { events.push_back(e.action); });
+    table->saveGame();
+    EXPECT_NE(std::find(events.begin(), events.end(), "GAME_SAVE_GAME_ENDED"), events.end());
+    // A directory where the file goes: the rename onto it fails.
+    const std::string path = FileOperation::pathFor(GameSceneVexo::kSavedGame);
+    std::filesystem::remove(path);
+    std::filesystem::create_directory(path);
+    events.clear();
+    table->saveGame();
+    ThirdPartyManager::getInstance()->setSink(nullptr);
+    EXPECT_NE(std::find(events.begin(), events.end(), "GAME_SAVE_GAME"), events.end());
+    EXPECT_EQ(std::find(events.begin(), events.end(), "GAME_SAVE_GAME_ENDED"), events.end());
+    EXPECT_FALSE(table->busy) << "the next save may run";
+    std::filesystem::remove(path);
 }
 
 }  // namespace
