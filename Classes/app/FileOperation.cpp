@@ -38,15 +38,14 @@ std::string FileOperation::keepDamagedCopy(const std::string& name) {
     return copy;
 }
 
-int FileOperation::removeLeftoverTemporaries(const std::string& name) {
-    const std::filesystem::path path(pathFor(name));
+int FileOperation::removeLeftoverTemporaries() {
     // The engine's writer names its temporary "." + the file name + ".tmp" + six characters.
-    const std::string prefix = "." + path.filename().string() + ".tmp";
     std::error_code ec;
     int removed = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(path.parent_path(), ec)) {
+    for (const auto& entry : std::filesystem::directory_iterator(eng::FileUtils::getInstance()->getWritablePath(), ec)) {
         const std::string file = entry.path().filename().string();
-        if (file.size() != prefix.size() + 6 || file.compare(0, prefix.size(), prefix) != 0) continue;
+        const std::size_t tmp = file.size() >= 11 ? file.size() - 10 : std::string::npos;
+        if (file[0] != '.' || tmp == std::string::npos || file.compare(tmp, 4, ".tmp") != 0) continue;
         if (!entry.is_regular_file(ec)) continue;
         if (std::filesystem::remove(entry.path(), ec)) ++removed;
     }

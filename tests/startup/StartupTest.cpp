@@ -271,10 +271,12 @@ TEST_F(Startup, TheTemporaryCopyOfAKilledSaveIsRemovedAtTheNextStart) {
     FileOperation::writeToFile(kSave, savedMatch(), true);
     const std::filesystem::path dir(dataDir());
     const std::filesystem::path left = dir / ".\\savedGameHearts.json.tmpA1b2C3";
-    const std::filesystem::path other = dir / ".\\savedGameHearts.json.tmp-notours";
-    for (const auto& file : {left, other}) std::ofstream(file) << "half a match";
+    const std::filesystem::path reminders = dir / ".notifications.json.tmpZ9y8X7";
+    const std::filesystem::path other = dir / ".\\savedGameHearts.json.tmp-not-the-writers";
+    for (const auto& file : {left, reminders, other}) std::ofstream(file) << "half a file";
     launch();
     EXPECT_FALSE(std::filesystem::exists(left));
+    EXPECT_FALSE(std::filesystem::exists(reminders));
     EXPECT_TRUE(std::filesystem::exists(other)) << "only the writer's own names go";
     EXPECT_NE(screen("GameSceneVexo"), nullptr) << "the saved match itself is resumed";
 }
