@@ -31,9 +31,9 @@ while [ "$round" -le "$rounds" ]; do
     if kill -9 "$pid" 2>/dev/null; then killed=$((killed + 1)); fi
     wait "$pid" 2>/dev/null || true
 
-    if ! out=$("$game" --headless --autoplay 1 --seed $((round + 100000)) --data-dir "$dir" 2>"$dir/restart.err"); then
-        fail "the restart failed (exit $?)"
-    fi
+    status=0
+    out=$("$game" --headless --autoplay 1 --seed $((round + 100000)) --data-dir "$dir" 2>"$dir/restart.err") || status=$?
+    [ "$status" -eq 0 ] || fail "the restart failed (exit $status): $(printf '%s\n' "$out" | tail -n 1)"
     case $(printf '%s\n' "$out" | tail -n 1) in
         *'"resumed": 1'*) resumed=$((resumed + 1)) ;;
         *'"resumed": 0'*) menu=$((menu + 1)) ;;
