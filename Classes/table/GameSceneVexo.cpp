@@ -522,6 +522,7 @@ void GameSceneVexo::applicationHasNewRotation(float) {
     visibleSize = director->getVisibleSize();
     visibleOrigin = director->getVisibleOrigin();
     winSize = director->getWinSize();
+    const std::vector<int> chosenForPass = takeBackPassCards();
     drawLayout(visibleSize, visibleOrigin, false);
     dropRunningEffects();
     if (humanPlayerBox) {
@@ -530,6 +531,7 @@ void GameSceneVexo::applicationHasNewRotation(float) {
         arrangePositionsAfterPlay(true, nullptr, nullptr);
     }
     relayoutOpenPanels();
+    reopenPassPanel(chosenForPass);
 }
 
 void GameSceneVexo::screenSizeChanged() {

@@ -196,6 +196,11 @@ public:
     bool passingCardsControls(int& slotOfCard, int& firstFreeSlot, int handIndex) const;
     float getPassingCardPlaceXcoordinate(int slot, eng::Size size, eng::Node* unused) const;
     float getPassingCardPlaceYcoordinate(eng::Size size, eng::Vec2 origin, eng::Node* unused) const;
+    // A turn of the screen with the panel open: the chosen cards go back to the hand and the panel
+    // closes (their hand indexes by slot, empty without a panel); after the new layout the panel
+    // opens again with the same cards put back at once.
+    std::vector<int> takeBackPassCards();
+    void reopenPassPanel(const std::vector<int>& chosen);
 
     // ---- Saved game (GameSceneVexoSave.cpp) ----
     static constexpr const char* kSavedGame = "savedGameHearts.json";
@@ -397,6 +402,8 @@ private:
     int panelDrawingOrder(bool overPassing) const;
     // The settings panel, the exit confirmation or the score table is open.
     bool modalLayerOpen() const;
+    // Removes the passing panel and the deal-again button beside it.
+    void closePassPanel();
     void passVideoPressed(std::initializer_list<eng::Node*> nodes, const std::string& action, RewardedAdPurpose purpose);
     // A new match's or a restored match's score labels and player boxes, in the labels' font.
     void seatPlayerBoxes(eng::Size size, const char* font);

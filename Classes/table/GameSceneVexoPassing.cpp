@@ -385,20 +385,7 @@ void GameSceneVexo::exchangeCards(eng::Ref*) {
         return;
     }
     passingPhase = false;
-    passPanel->removeFromParentAndCleanup(true);
-    passPanel = nullptr;
-    passButton = nullptr;
-    passButtonLabel = nullptr;
-    noPassVideoButton = nullptr;
-    noPassVideoLabel = nullptr;
-    noPassVideoIcon = nullptr;
-    noPassVideoInfoLabel = nullptr;
-    if (dealAgainVideoButton) dealAgainVideoButton->getParent()->removeFromParentAndCleanup(true);
-    for (eng::Node* node : {static_cast<eng::Node*>(dealAgainVideoLabel), dealAgainVideoIcon})
-        if (node) node->removeFromParentAndCleanup(true);
-    dealAgainVideoButton = nullptr;
-    dealAgainVideoLabel = nullptr;
-    dealAgainVideoIcon = nullptr;
+    closePassPanel();
     LayerIsClosing(true);
     if (backgroundLayer) backgroundLayer->runAction(eng::FadeTo::create(1.f, static_cast<std::uint8_t>(backgroundDim)));
     for (eng::Node* box : {playerBoxes[0], playerBoxes[1], playerBoxes[2], humanPlayerBox}) {
@@ -426,6 +413,54 @@ void GameSceneVexo::exchangeCards(eng::Ref*) {
                                    eng::EaseQuinticActionIn::create(eng::ScaleTo::create(0.4f, 0.1f)))),
             eng::Hide::create(),
             last ? eng::CallFuncN::create([this](eng::Node* n) { exchangeCardsGiveCards(n); }) : nullptr));
+    }
+}
+
+void GameSceneVexo::closePassPanel() {
+    passPanel->removeFromParentAndCleanup(true);
+    passPanel = nullptr;
+    passButton = nullptr;
+    passButtonLabel = nullptr;
+    noPassVideoButton = nullptr;
+    noPassVideoLabel = nullptr;
+    noPassVideoIcon = nullptr;
+    noPassVideoInfoLabel = nullptr;
+    if (dealAgainVideoButton) dealAgainVideoButton->getParent()->removeFromParentAndCleanup(true);
+    for (eng::Node* node : {static_cast<eng::Node*>(dealAgainVideoLabel), dealAgainVideoIcon})
+        if (node) node->removeFromParentAndCleanup(true);
+    dealAgainVideoButton = nullptr;
+    dealAgainVideoLabel = nullptr;
+    dealAgainVideoIcon = nullptr;
+}
+
+std::vector<int> GameSceneVexo::takeBackPassCards() {
+    std::vector<int> chosen;
+    if (!passPanel) return chosen;
+    chosen = passCardIndexes;
+    for (std::size_t s = 0; s < passCardSprites.size(); ++s)
+        if (passCardSprites[s]) selectTheCardForPass(passCardSprites[s], passCardIndexes[s], true);
+    closePassPanel();
+    passSlotFrames.clear();
+    passCardSprites.clear();
+    passCardIndexes.clear();
+    passCardHomePositions.clear();
+    passCardZOrders.clear();
+    passCardRotations.clear();
+    passSlotImages.clear();
+    return chosen;
+}
+
+void GameSceneVexo::reopenPassPanel(const std::vector<int>& chosen) {
+    if (chosen.empty()) return;
+    passCards();
+    for (int handIndex : chosen) {
+        if (handIndex == -1) continue;
+        for (eng::Node* node : handCards)
+            if (Card* card = cardOf(node); card && card->handIndex == handIndex) {
+                handAnchor = node->getPosition();
+                selectTheCardForPass(node, handIndex, true);
+                break;
+            }
     }
 }
 

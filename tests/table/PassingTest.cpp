@@ -8,6 +8,7 @@
 #include "app/ThirdPartyManager.h"
 #include "cards/Card.h"
 #include "cards/Game.h"
+#include "engine/core/Director.h"
 #include "engine/scene/Menu.h"
 #include "engine/testing/SyntheticInput.h"
 #include "table/GameSceneVexo.h"
@@ -152,6 +153,31 @@ TEST_F(PassingTest, EachDirectionSendsTheThreeToItsSeatAndPlayStarts) {
     EXPECT_EQ(table->hearts->game->passDirection, PassDirection::Hold);
     EXPECT_FALSE(table->passingPhase);
     EXPECT_EQ(table->passPanel, nullptr);
+}
+
+// A turn of the screen with the panel open lays it out for the new orientation with the same
+// cards in their slots, and the pass still works.
+TEST_F(PassingTest, TurningTheScreenKeepsTheChosenCardsInTheNewSlots) {
+    ASSERT_NE(openTable(), nullptr);
+    ASSERT_TRUE(stepUntil([this] { return panelReady(); }, 3));
+    const std::vector<Card*> chosen = {hand()[3], hand()[7]};
+    for (Card* card : chosen) tapCard(card);
+    const std::vector<int> before = table->passCardIndexes;
+    auto* director = eng::Director::getInstance();
+    director->setFrameSize(eng::Size(540, 960));
+    director->setDesignResolutionSize(540, 960);
+    table->applicationHasNewRotation(0);
+    ASSERT_TRUE(stepUntil([this] { return panelReady(); }, 3));
+    EXPECT_FALSE(table->landscape);
+    EXPECT_EQ(table->passCardIndexes, before);
+    const GameSceneVexo::PassCardsLocations at = table->findPassCardsLocations();
+    for (std::size_t s = 0; s < chosen.size(); ++s) {
+        eng::Node* node = handNodeOf(chosen[s]);
+        EXPECT_NEAR(node->getPositionY(), at.slotsY + at.slotHeight / 2, 1.f) << s;
+    }
+    tapCard(hand()[11]);
+    pressPass();
+    EXPECT_FALSE(table->passingPhase);
 }
 
 }  // namespace
