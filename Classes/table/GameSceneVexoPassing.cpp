@@ -2,6 +2,7 @@
 // arrow toward the receiving seat and the two video buttons; putting cards into the slots and
 // taking them out; the exchange that sends the three away and lays the new hand out with the
 // received cards flying in. The play of the deal starts when that hand has landed.
+#include <algorithm>
 #include <cmath>
 
 #include "Common/nodeutils.h"
@@ -319,6 +320,7 @@ void GameSceneVexo::selectTheCardForPass(eng::Node* card, int handIndex, bool im
                                    eng::ScaleTo::create(d, sx, sy)),
                 eng::CallFuncN::create([this](eng::Node* n) { PutCardToPassLocation(n); })));
         } else {
+            card->stopAllActions();  // a flight still under way would land it elsewhere
             card->setScale(sx, sy);
             card->setRotation(360.f);
             card->setPosition(target);
@@ -348,6 +350,7 @@ void GameSceneVexo::selectTheCardForPass(eng::Node* card, int handIndex, bool im
                                eng::ScaleTo::create(d + 0.2f, cardScale)),
             eng::CallFuncN::create([this](eng::Node* n) { undoLocalZorder(n); })));
     } else {
+        card->stopAllActions();
         card->setScale(cardScale);
         card->setPosition(place);
         card->setRotation(rotation);
@@ -418,6 +421,8 @@ void GameSceneVexo::exchangeCards(eng::Ref*) {
 
 void GameSceneVexo::closePassPanel() {
     passPanel->removeFromParentAndCleanup(true);
+    passMovingSlotImage = nullptr;
+    passMovingCard = nullptr;
     passPanel = nullptr;
     passButton = nullptr;
     passButtonLabel = nullptr;
@@ -437,9 +442,19 @@ std::vector<int> GameSceneVexo::takeBackPassCards() {
     std::vector<int> chosen;
     if (!passPanel) return chosen;
     chosen = passCardIndexes;
-    for (std::size_t s = 0; s < passCardSprites.size(); ++s)
-        if (passCardSprites[s]) selectTheCardForPass(passCardSprites[s], passCardIndexes[s], true);
+    for (std::size_t s = 0; s < passCardSprites.size(); ++s) {
+        // A hand dealt again since (a re-deal grant) has new nodes: the old ones are gone.
+        eng::Node* sprite = passCardSprites[s];
+        if (sprite && std::find(handCards.begin(), handCards.end(), sprite) != handCards.end())
+            selectTheCardForPass(sprite, passCardIndexes[s], true);
+        else
+            chosen[s] = -1;
+    }
     closePassPanel();
+    // The new layout places every card at once, so a flight into or out of a slot cut short by it
+    // never reports its end: the hand takes touches again.
+    cardMoving = false;
+    touchActive = false;
     passSlotFrames.clear();
     passCardSprites.clear();
     passCardIndexes.clear();

@@ -13,7 +13,14 @@ for signal in TERM INT; do
     dir=$(mktemp -d)
     "$game" --headless --open table --frames 100000 --data-dir "$dir" >/dev/null 2>&1 &
     pid=$!
-    sleep 5
+    # Once the first deal has started (a loaded machine takes its time), a little into the match.
+    waited=0
+    until grep -q 'ROUND_STARTED' "$dir/analytics.jsonl" 2>/dev/null; do
+        sleep 0.2
+        waited=$((waited + 1))
+        [ "$waited" -lt 300 ] || { kill -KILL "$pid"; echo "SIG$signal: the match did not start" >&2; exit 1; }
+    done
+    sleep 1
     kill -"$signal" "$pid"
     status=0
     wait "$pid" || status=$?
