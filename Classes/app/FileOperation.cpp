@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 
 #include "app/rwfile.h"
 #include "engine/base/Log.h"
@@ -35,6 +36,20 @@ std::string FileOperation::keepDamagedCopy(const std::string& name) {
         return "";
     }
     return copy;
+}
+
+int FileOperation::removeLeftoverTemporaries() {
+    // The engine's writer names its temporary "." + the file name + ".tmp" + six characters.
+    std::error_code ec;
+    int removed = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(eng::FileUtils::getInstance()->getWritablePath(), ec)) {
+        const std::string file = entry.path().filename().string();
+        const std::size_t tmp = file.size() >= 11 ? file.size() - 10 : std::string::npos;
+        if (file[0] != '.' || tmp == std::string::npos || file.compare(tmp, 4, ".tmp") != 0) continue;
+        if (!entry.is_regular_file(ec)) continue;
+        if (std::filesystem::remove(entry.path(), ec)) ++removed;
+    }
+    return removed;
 }
 
 std::string FileOperation::readBundledFile(std::string name) {

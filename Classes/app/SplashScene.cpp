@@ -133,6 +133,8 @@ void SplashScene::GoToMainMenuScene(float) {
         ScreenCatalogue::open(firstScreen());
         return;
     }
+    // A write killed half-way leaves its temporary copy; the file itself is whole either way.
+    FileOperation::removeLeftoverTemporaries();
     const std::optional<std::string> saved = FileOperation::readFromFile(kSavedGame, true, kSavedGameLimit);
     startUpFlag() = true;
     const std::string problem = saved ? resumeProblem(*saved) : "larger than 1 MiB";

@@ -360,6 +360,7 @@ void GameSceneVexo::setGameSpeed() {
 }
 
 void GameSceneVexo::leaveTable() {
+    removeSavedGame();
     if (settings->missionMode) settings->reloadMainSettings();
 }
 
@@ -367,9 +368,10 @@ void GameSceneVexo::startTheGameOnScreenInit(eng::Node*) {
     eng::Director* director = eng::Director::getInstance();
     visibleSize = director->getVisibleSize();
     visibleOrigin = director->getVisibleOrigin();
-    // Restoring the saved match comes with the saved game's own work; until then a table asked
-    // to resume starts a new match.
-    startTheGame(true, visibleSize);
+    if (resumeSaved)
+        loadSavedGame(visibleSize);
+    else
+        startTheGame(true, visibleSize);
 }
 
 void GameSceneVexo::startTheGame(bool firstDeal, eng::Size size) {
@@ -398,19 +400,7 @@ void GameSceneVexo::startTheGame(bool firstDeal, eng::Size size) {
         analytics->logEvent(category, "ROUND_STARTED", settings->getLevelName(room), settings->level, -1);
 
     if (firstDeal) {
-        for (eng::Label*& label : scoreLabels) label = eng::Label::createWithTTF("0", kFont, 17);
-        for (int seat = 0; seat < 3; ++seat) {
-            eng::Node* box = eng::Node::create();
-            box->setAnchorPoint(eng::Vec2::zero());
-            box->setTag(seat);
-            playerBoxes[static_cast<std::size_t>(seat)] = box;
-        }
-        humanPlayerBox = eng::Node::create();
-        humanPlayerBox->setAnchorPoint(eng::Vec2::zero());
-        humanPlayerBox->setTag(3);
-        createPlayerBoxes(size, this, true, scoreLabels[0], scoreLabels[1], scoreLabels[2], scoreLabels[3],
-                          playerBoxes[0], playerBoxes[1], playerBoxes[2], humanPlayerBox, landscape, false, false);
-        if (eng::Node* letter = scoreLabels[0]->getLetter(0)) scoreLetterScale = letter->getScale();
+        seatPlayerBoxes(size, kFont);
     } else {
         for (int seat = 0; seat < 4; ++seat) setPlayerShadow(seat, true);
         playerBoxWidth = landscape ? 180.f : playerBoxShortSide;
@@ -418,15 +408,34 @@ void GameSceneVexo::startTheGame(bool firstDeal, eng::Size size) {
         for (eng::Label* label : scoreLabels) label->setString("0");
     }
     for (int seat = 0; seat < 4; ++seat) setValueOfScoreForPlayer(seat);
+    setRoundLabel();
 
-    std::string round = Localization::localize("MM_ROUND_NO");
-    if (const auto at = round.find('@'); at != std::string::npos) round.replace(at, 1, std::to_string(match.handsDealt));
-    roundLabel->setString(round);
-
-    // The passing panel comes with its own work; until then every deal is played without passing.
-    passingPhase = false;
+    // The deal's end opens the passing panel over the fanned hand.
+    passingPhase = settings->passCards && match.passDirection != PassDirection::Hold;
     printDeck(true, true);
     passCardsPutBelow = !passingPhase;
+}
+
+void GameSceneVexo::setRoundLabel() {
+    std::string round = Localization::localize("MM_ROUND_NO");
+    if (const auto at = round.find('@'); at != std::string::npos) round.replace(at, 1, std::to_string(game()->handsDealt));
+    roundLabel->setString(round);
+}
+
+void GameSceneVexo::seatPlayerBoxes(eng::Size size, const char* font) {
+    for (eng::Label*& label : scoreLabels) label = eng::Label::createWithTTF("0", font, 17);
+    for (int seat = 0; seat < 3; ++seat) {
+        eng::Node* box = eng::Node::create();
+        box->setAnchorPoint(eng::Vec2::zero());
+        box->setTag(seat);
+        playerBoxes[static_cast<std::size_t>(seat)] = box;
+    }
+    humanPlayerBox = eng::Node::create();
+    humanPlayerBox->setAnchorPoint(eng::Vec2::zero());
+    humanPlayerBox->setTag(3);
+    createPlayerBoxes(size, this, true, scoreLabels[0], scoreLabels[1], scoreLabels[2], scoreLabels[3], playerBoxes[0],
+                      playerBoxes[1], playerBoxes[2], humanPlayerBox, landscape, false, false);
+    if (eng::Node* letter = scoreLabels[0]->getLetter(0)) scoreLetterScale = letter->getScale();
 }
 
 void GameSceneVexo::clearObjects() {
@@ -514,6 +523,7 @@ void GameSceneVexo::applicationHasNewRotation(float) {
     visibleSize = director->getVisibleSize();
     visibleOrigin = director->getVisibleOrigin();
     winSize = director->getWinSize();
+    const std::vector<int> chosenForPass = takeBackPassCards();
     drawLayout(visibleSize, visibleOrigin, false);
     dropRunningEffects();
     if (humanPlayerBox) {
@@ -522,6 +532,7 @@ void GameSceneVexo::applicationHasNewRotation(float) {
         arrangePositionsAfterPlay(true, nullptr, nullptr);
     }
     relayoutOpenPanels();
+    reopenPassPanel(chosenForPass);
 }
 
 void GameSceneVexo::screenSizeChanged() {
@@ -535,16 +546,6 @@ void GameSceneVexo::enteredBackground() {
     ThirdPartyManager::getInstance()->logEvent("GAME_EVENT", "GAME_SAVE_GAME_FROM_ENTERBACKGROUND",
                                                "GAME_SAVE_GAME_FROM_ENTERBACKGROUND", settings ? settings->level : -1, -1);
     saveGame();
-}
-
-void GameSceneVexo::saveGame() {
-    if (busy) return;
-    busy = true;
-    ThirdPartyManager* analytics = ThirdPartyManager::getInstance();
-    analytics->logEvent("GAME_EVENT", "GAME_SAVE_GAME", "GAME_SAVE_GAME", 0, -1);
-    // Writing the match comes with the saved game's own work, so nothing is written yet.
-    analytics->logEvent("GAME_EVENT", "GAME_SAVE_GAME_ROUND_NULL", "GAME_SAVE_GAME_ROUND_NULL", 0, -1);
-    busy = false;
 }
 
 // ---- Player boxes ----

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -169,8 +170,49 @@ public:
     void LayerIsOpening(bool all);
     void LayerIsClosing(bool all);
 
-    // Writes the match in progress to the saved game at once (nothing while busy).
+    // ---- Card passing (GameSceneVexoPassing.cpp) ----
+    // The slot row's geometry for the current layout, in design units.
+    struct PassCardsLocations {
+        float gap;
+        float span;
+        float slotWidth;
+        float slotHeight;
+        float slotsY;
+        float slotsX;
+    };
+    PassCardsLocations findPassCardsLocations() const;
+    // Opens the passing panel over the freshly dealt hand.
+    void passCards();
+    void PassCardsShown(eng::Node* panel);
+    // Puts the card into the lowest free slot or takes it back out of its slot.
+    void selectTheCardForPass(eng::Node* cardSprite, int handIndex, bool immediate);
+    void PutCardToPassLocation(eng::Node* card);
+    // The pass button: with three cards chosen, the exchange and the cards flying away.
+    void exchangeCards(eng::Ref* sender);
+    void exchangeCardsGiveCards(eng::Node* lastCard);
+    void noPassVideoPressed();
+    void dealAgainVideoPressed();
+    // The slot holding handIndex and the lowest empty slot (-1 each when none); false when both are -1.
+    bool passingCardsControls(int& slotOfCard, int& firstFreeSlot, int handIndex) const;
+    float getPassingCardPlaceXcoordinate(int slot, eng::Size size, eng::Node* unused) const;
+    float getPassingCardPlaceYcoordinate(eng::Size size, eng::Vec2 origin, eng::Node* unused) const;
+    // A turn of the screen with the panel open: the chosen cards go back to the hand and the panel
+    // closes (their hand indexes by slot, empty without a panel); after the new layout the panel
+    // opens again with the same cards put back at once.
+    std::vector<int> takeBackPassCards();
+    void reopenPassPanel(const std::vector<int>& chosen);
+
+    // ---- Saved game (GameSceneVexoSave.cpp) ----
+    static constexpr const char* kSavedGame = "savedGameHearts.json";
+    // Writes the match in progress to the saved game at once (nothing while a save or a restore runs).
     void saveGame();
+    // Restores the saved match onto this table (the file is cleared as soon as it has been read).
+    void loadSavedGame(eng::Size size);
+    // The saved game becomes "{}": nothing to resume.
+    static void removeSavedGame();
+    // The deal is recorded but its end on the table has not run yet (the moon-shot wait, a lost
+    // mission's panel): a restore runs that end instead of dealing anew.
+    bool dealEndPending = false;
 
     // The settings panel, the way out of the match and the back key (GameSceneVexoPanels.cpp).
     void openSettings(eng::Ref* item);
@@ -358,6 +400,17 @@ private:
     // The drawing order of a full-screen layer over the table: above the open trick's cards, or,
     // for a layer that also covers passing, above the cards chosen for passing while there are any.
     int panelDrawingOrder(bool overPassing) const;
+    // The settings panel, the exit confirmation or the score table is open.
+    bool modalLayerOpen() const;
+    // Removes the passing panel and the deal-again button beside it.
+    void closePassPanel();
+    void passVideoPressed(std::initializer_list<eng::Node*> nodes, const std::string& action, RewardedAdPurpose purpose);
+    // A new match's or a restored match's score labels and player boxes, in the labels' font.
+    void seatPlayerBoxes(eng::Size size, const char* font);
+    // A saved match that cannot be played on: back to the main menu (the file is already "{}").
+    void abandonRestore();
+    // "Round N" for the deal in play.
+    void setRoundLabel();
 
     TurnDriver driver_;
 };

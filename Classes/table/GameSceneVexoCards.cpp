@@ -601,6 +601,19 @@ void GameSceneVexo::onCardTouchEnded(eng::Touch*, eng::Event* event) {
         return;
     }
     settings->throwMode = savedThrowMode;
+    if (passingPhase) {
+        int slot = -1, free = -1;
+        if (exchangeRunning || layerOpen || !passPanel || !passingCardsControls(slot, free, card->handIndex)) {
+            // Nothing to choose now (or a fourth card): the card goes back and the hand takes touches again.
+            throwBackToHand(node);
+            touchActive = false;
+            return;
+        }
+        raisedCardTaps = 0;
+        raisedCard = nullptr;
+        selectTheCardForPass(node, card->handIndex, false);
+        return;
+    }
     Card* thrown = driver().playHuman(handIndexOf(card));
     if (!thrown) {
         node->runAction(backAfterPause(handAnchor, [this](eng::Node* n) { undoLocalZorder(n); }));
@@ -885,7 +898,14 @@ void GameSceneVexo::removeAnimation(float) {
             removeChildByName(name, true);
     }
     handReady = true;
-    // Opening the passing panel here comes with the passing work; every deal is played without.
+    // The deal (or a restored hand) has landed with the passing still to come: the panel opens and
+    // play waits for the exchange, whose new hand lands here again with the phase over.
+    if (settings->passCards && passingPhase && !passPanel && game()->passDirection != PassDirection::Hold) {
+        if (backgroundLayer) backgroundLayer->runAction(eng::FadeTo::create(1.f, 196));
+        resumeSaved = false;
+        passCards();
+        return;
+    }
     passingPhase = false;
     MakeCardsMoveAvailable(true);
     const bool resume = resumeSaved;

@@ -153,6 +153,7 @@ void GameSceneVexo::spriteHided(eng::Node*) {
     services->submitScoreToLeaderBoard("leaderboardNumberOfMoonShots", 1);
     SoundManager::playSound(SoundNames::Special2);
     effectRunning = true;
+    dealEndPending = true;
     const eng::Vec2 o = visibleOrigin;
     const float W = visibleSize.width, H = visibleSize.height;
     eng::SkeletonNode* moon = eng::SkeletonNode::createWithJsonFile("shoot_the_moon.json", "shoot_the_moon.atlas", 0.6f);
@@ -189,6 +190,7 @@ void GameSceneVexo::gameEnded(float) {
     bool network = false;
     for (Player* player : match.players) network = network || player->usesNetwork;
     effectRunning = false;
+    dealEndPending = false;
     for (const char* name : {"lblMoonShot", "lblMoonShotBack", "shoot_the_moon"}) removeChildByName(name, true);
     clearObjects();
 

@@ -111,9 +111,9 @@ void countFlip(Flips& flips, eng::Node* table) {
 }
 
 std::string json(const std::vector<MatchRecord>& records, int deals, long frames, int refused, int adsClosed,
-                 const Flips& flips, int stalls, const std::vector<std::string>& errors) {
+                 const Flips& flips, int stalls, const std::vector<std::string>& errors, int resumed) {
     std::ostringstream out;
-    out << "{\"matches\": " << records.size() << ", \"deals\": " << deals << ", \"frames\": " << frames
+    out << "{\"matches\": " << records.size() << ", \"resumed\": " << resumed << ", \"deals\": " << deals << ", \"frames\": " << frames
         << ", \"human_refused_cards\": " << refused << ", \"ads_closed\": " << adsClosed
         << ", \"size_flips\": " << flips.all << ", \"flips_mid_flight\": " << flips.midFlight
         << ", \"flips_mid_effect\": " << flips.midEffect << ", \"per_match\": [";
@@ -166,6 +166,7 @@ int AutoPlayer::run(eng::Application& app, const std::function<void()>& beforeLa
     eng::KeyValueStore::getInstance()->setIntegerForKey("mission_m", 0);
 
     std::mt19937 choices(options_.seed);
+    std::mt19937 suspensions(options_.seed ^ 0xbac4u);
     Operations::setRandomSeed(options_.seed);
     std::mt19937 deals(options_.seed ^ 0x5eedu);
     Shuffler::setSeedSource([&deals] { return static_cast<std::uint32_t>(deals()); });
@@ -180,7 +181,8 @@ int AutoPlayer::run(eng::Application& app, const std::function<void()>& beforeLa
 
     std::vector<MatchRecord> records;
     std::vector<std::string> errors;
-    int refused = 0, stalls = 0, dealCount = 0, adsClosed = 0;
+    int refused = 0, stalls = 0, dealCount = 0, adsClosed = 0, resumed = 0;
+    bool firstScreen = true;
     Flips flips;
     // The window turns at its own seeded moments, apart from the player's choices, so a flip
     // lands anywhere in a deal: mid-flight, mid-effect, over a panel.
@@ -192,6 +194,7 @@ int AutoPlayer::run(eng::Application& app, const std::function<void()>& beforeLa
     std::string lastRound;
     long frames = 0;
     double clock = 0, lastProgress = 0, nextGesture = 0, gestureCheck = -1;
+    double nextSuspend = options_.suspendEvery;
     std::string progress;
     MatchRecord current;
     bool inMatch = false;
@@ -210,8 +213,8 @@ int AutoPlayer::run(eng::Application& app, const std::function<void()>& beforeLa
     // Rules and pace of the next match, set before the table reads them.
     auto prepareMatch = [&](int room, int bid) {
         const int i = static_cast<int>(records.size());
-        // Every rule option on and off across the matches; passing waits for the passing panel.
-        settings->passCards = false;
+        // Every rule option on and off across the matches.
+        settings->passCards = i % 3 != 2;
         settings->jackOfDiamonds = i & 1;
         settings->queenOfSpades = (i >> 1) & 1;
         settings->firstRoundHearts = (i >> 2) & 1;
@@ -375,8 +378,28 @@ int AutoPlayer::run(eng::Application& app, const std::function<void()>& beforeLa
             lastProgress = clock;
         }
         if (!inMatch) {
+            if (firstScreen && table) {
+                // The start-up resumed a saved match: it is played to its end like any other.
+                current = MatchRecord{};
+                current.room = eng::KeyValueStore::getInstance()->getIntegerForKey("selectedroom", 1);
+                current.chipsBefore = settings->coin;
+                current.levelBefore = settings->level;
+                inMatch = true;
+                ++resumed;
+                lastRound.clear();
+                lastProgress = clock;
+                firstScreen = false;
+                continue;
+            }
+            if (!scene->getChildByName("SplashScene")) firstScreen = false;
             lobbyStep(scene);
             continue;
+        }
+        if (options_.suspendEvery > 0 && clock >= nextSuspend) {
+            // Away and back, as a player switching apps does: the table saves the match.
+            app.applicationDidEnterBackground();
+            app.applicationWillEnterForeground();
+            nextSuspend = clock + std::uniform_real_distribution<double>(0.5, 1.5)(suspensions) * options_.suspendEvery;
         }
         // A player looks ten times a second; the frames in between only run the clock.
         if (!table || frames % 3 != 0) continue;
@@ -429,8 +452,20 @@ int AutoPlayer::run(eng::Application& app, const std::function<void()>& beforeLa
             else
                 grey = true;
         }
-        const bool turn = visible(SceneQuery::find(humanBox, "pbx_circle")) &&
-                          (grey || visible(SceneQuery::find(table, "btnReview")));
+        // A card that left the fan was taken (into the trick or a passing slot).
+        if (gestureCard && std::find(fan.begin(), fan.end(), gestureCard) == fan.end()) gestureCard = nullptr;
+        // Passing: any three cards of the hand go into the slots, then the pass button.
+        eng::Node* pass = SceneQuery::find(table, "btnPass");
+        const bool passing = visible(pass);
+        if (passing && fan.size() <= 10 && !gestureCard) {
+            eng::testing::tap(pass->convertToWorldSpace(
+                eng::Vec2(pass->getContentSize().width / 2, pass->getContentSize().height / 2)));
+            nextGesture = clock + 0.5;
+            continue;
+        }
+        const bool turn = passing || (visible(SceneQuery::find(humanBox, "pbx_circle")) &&
+                                      (grey || visible(SceneQuery::find(table, "btnReview"))));
+        if (passing) white = fan;
         if (eng::Node* label = SceneQuery::find(table, "lblRound"); label && label->describe() != lastRound) {
             lastRound = label->describe();
             if (!lastRound.empty()) ++dealCount;  // each deal numbers itself
@@ -463,7 +498,7 @@ int AutoPlayer::run(eng::Application& app, const std::function<void()>& beforeLa
         gestureCheck = clock + 1.0;
         nextGesture = clock + 0.35;
     }
-    std::printf("%s\n", json(records, dealCount, frames, refused, adsClosed, flips, stalls, errors).c_str());
+    std::printf("%s\n", json(records, dealCount, frames, refused, adsClosed, flips, stalls, errors, resumed).c_str());
     Shuffler::setSeedSource(nullptr);
     Operations::setRandomSource(nullptr);
     director->reset();

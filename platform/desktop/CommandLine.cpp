@@ -101,6 +101,12 @@ std::optional<CommandLine> CommandLine::parse(int argc, const char* const* argv,
                 error = "--flip-size-every takes a number of seconds above 0 (got \"" + v + "\")";
                 return std::nullopt;
             }
+        } else if (arg == "--suspend-every") {
+            if (!value(v)) return std::nullopt;
+            if (!parseInt(v, cl.suspendEvery) || cl.suspendEvery < 1) {
+                error = "--suspend-every takes a number of seconds, at least 1 (got \"" + v + "\")";
+                return std::nullopt;
+            }
         } else if (arg == "--demo") {
             cl.demo = true;
         } else if (arg == "--verbose") {
@@ -150,6 +156,7 @@ std::string CommandLine::usage() {
            "  --demo             show the engine's demo scene instead of the game\n"
            "  --autoplay N       test tool: play N whole matches by synthetic touches, print a JSON summary\n"
            "  --seed S           the scripted player's choices (default 1)\n"
+           "  --suspend-every S  the scripted player sends the game to the background about every S s\n"
            "  --play-mode M      how it plays a card: tap (default), double or drag\n"
            "  --flip-size-every T  with --autoplay: turn the window about every T seconds (seeded jitter)\n"
            "  --help             show this text\n";

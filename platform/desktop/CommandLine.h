@@ -32,6 +32,8 @@ struct CommandLine {
     // With --autoplay: the window turns between landscape and portrait about this often (seconds
     // of game time, jittered by the seed); 0: never.
     float flipSizeEvery = 0.f;
+    // Seconds of play between two trips to the background (the match is saved each time); 0 never.
+    int suspendEvery = 0;
 
     /// Parses argv; nullopt with a one-line reason in `error` for anything it does not accept.
     static std::optional<CommandLine> parse(int argc, const char* const* argv, std::string& error);

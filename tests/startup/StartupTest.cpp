@@ -8,10 +8,12 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <random>
 #include <sstream>
 
+#include "Common/SavedJson.h"
 #include "app/AppShell.h"
 #include "app/FileOperation.h"
 #include "app/Screen.h"
@@ -51,9 +53,11 @@ rapidjson::Document knownPosition() {
 
 // A saved match as the table writes it: a match in its sixth trick, then the completeness
 // marker; `refused` takes a card off the played pile, which the restore does not accept.
-std::string savedMatch(bool marked = true, bool refused = false) {
+std::string savedMatch(bool marked = true, bool refused = false,
+                       const std::function<void(rapidjson::Document&)>& hostile = nullptr) {
     rapidjson::Document doc = knownPosition();
     if (refused) doc["cardsPlayed"]["allCards"].PopBack();
+    if (hostile) hostile(doc);
     if (marked) doc.AddMember("endendend202", 1, doc.GetAllocator());
     rapidjson::StringBuffer buffer;
     rapidjson::PrettyWriter<rapidjson::StringBuffer> writer(buffer);
@@ -193,6 +197,31 @@ TEST_F(Startup, OnlyAMatchTheRestoreAcceptsIsResumedAndAnythingElseIsKeptAsDamag
         {"an array", rwfile::encryptDecrypt("[" + match + "]"), Outcome::Damaged},
         {"marker with a refused body", rwfile::encryptDecrypt(savedMatch(true, true)), Outcome::Damaged},
         {"2 MiB of brackets", std::string(2 << 20, '['), Outcome::Damaged},
+        {"a counter of the wrong type",
+         rwfile::encryptDecrypt(savedMatch(true, false, [](rapidjson::Document& d) { d["rn"].SetString("six"); })),
+         Outcome::Damaged},
+        {"a card held twice", rwfile::encryptDecrypt(savedMatch(true, false, [](rapidjson::Document& d) {
+             rapidjson::Value& hands = d["playerOrder"];
+             rapidjson::Value copy(hands[0]["hand"][0], d.GetAllocator());
+             hands[1]["hand"][0] = copy;
+         })),
+         Outcome::Damaged},
+        {"a seat out of range",
+         rwfile::encryptDecrypt(savedMatch(true, false, [](rapidjson::Document& d) { d["fp"].SetInt(9); })),
+         Outcome::Damaged},
+        {"a hand position out of range", rwfile::encryptDecrypt(savedMatch(true, false, [](rapidjson::Document& d) {
+             d["playerOrder"][0]["hand"][0]["i"].SetInt(40);
+         })),
+         Outcome::Damaged},
+        {"the played cards nested 100000 deep", [&] {
+             std::string text = savedMatch();
+             const std::string key = "\"cardsPlayed\": ";
+             const std::size_t at = text.find(key) + key.size();
+             const std::size_t end = text.find('}', text.find(']', at)) + 1;
+             text.replace(at, end - at, std::string(100000, '[') + std::string(100000, ']'));
+             return rwfile::encryptDecrypt(text);
+         }(),
+         Outcome::Damaged},
     };
     std::vector<std::string> warnings;
     eng::Log::setSink([&](eng::Log::Level level, const std::string& line) {
@@ -218,7 +247,8 @@ TEST_F(Startup, OnlyAMatchTheRestoreAcceptsIsResumedAndAnythingElseIsKeptAsDamag
         }
         EXPECT_EQ(tableSeen, c.outcome == Outcome::Resumed);
         EXPECT_EQ(screen("MainMenuScene") != nullptr, c.outcome != Outcome::Resumed);
-        EXPECT_EQ(rwfile::readFile(path), c.outcome == Outcome::Resumed ? c.bytes : rwfile::encryptDecrypt("{}"));
+        // A resumed match clears the file as soon as the table has read it.
+        EXPECT_EQ(rwfile::readFile(path), rwfile::encryptDecrypt("{}"));
 
         // One copy at most, the latest damaged file's, byte for byte, and a line naming it.
         if (c.outcome == Outcome::Damaged) lastCopy = c.bytes;
@@ -235,6 +265,20 @@ TEST_F(Startup, OnlyAMatchTheRestoreAcceptsIsResumedAndAnythingElseIsKeptAsDamag
                                        [&](const std::string& w) { return w.find(copy) != std::string::npos; });
         EXPECT_EQ(named, c.outcome == Outcome::Damaged) << ::testing::PrintToString(warnings);
     }
+}
+
+TEST_F(Startup, TheTemporaryCopyOfAKilledSaveIsRemovedAtTheNextStart) {
+    FileOperation::writeToFile(kSave, savedMatch(), true);
+    const std::filesystem::path dir(dataDir());
+    const std::filesystem::path left = dir / ".\\savedGameHearts.json.tmpA1b2C3";
+    const std::filesystem::path reminders = dir / ".notifications.json.tmpZ9y8X7";
+    const std::filesystem::path other = dir / ".\\savedGameHearts.json.tmp-not-the-writers";
+    for (const auto& file : {left, reminders, other}) std::ofstream(file) << "half a file";
+    launch();
+    EXPECT_FALSE(std::filesystem::exists(left));
+    EXPECT_FALSE(std::filesystem::exists(reminders));
+    EXPECT_TRUE(std::filesystem::exists(other)) << "only the writer's own names go";
+    EXPECT_NE(screen("GameSceneVexo"), nullptr) << "the saved match itself is resumed";
 }
 
 TEST_F(Startup, GoingToTheBackgroundDuringTheSplashKeepsTheSavedGame) {
@@ -258,8 +302,14 @@ TEST_F(Startup, GoingToTheBackgroundAtTheTableSavesTheMatchAndNoCountdown) {
     gameEvents.clear();  // the table's start of the match
     app->applicationDidEnterBackground();
     EXPECT_THAT(gameEvents, ElementsAre("GAME_SAVE_GAME_FROM_ENTERBACKGROUND", "GAME_SAVE_GAME",
-                                        "GAME_SAVE_GAME_ROUND_NULL"));
-    EXPECT_EQ(saved(), match);
+                                        "GAME_SAVE_GAME_ENDED"));
+    // The resumed match, written again: four spaces a level, the end marker last.
+    const std::string text = saved();
+    EXPECT_EQ(text.rfind("{\n    \"gameIsInPassingCardsMode\": ", 0), 0u) << text.substr(0, 60);
+    EXPECT_NE(text.find("\"endendend202\": 1\n}"), std::string::npos);
+    rapidjson::Document doc;
+    ASSERT_TRUE(SavedJson::parse(text, doc));
+    EXPECT_EQ(doc["sn"], knownPosition()["sn"]) << "the same deal";
     EXPECT_EQ(stored("time"), -1);
     EXPECT_EQ(stored("timespin"), -1);
 }

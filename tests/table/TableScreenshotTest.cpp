@@ -38,6 +38,23 @@ TEST_F(TableScreenshot, MidTrickInBothOrientations) {
     }
 }
 
+TEST_F(TableScreenshot, PassingPanelWithTwoCardsChosenInBothOrientations) {
+    settings->passCards = true;
+    for (auto [w, h] : {std::pair{960.f, 540.f}, std::pair{540.f, 960.f}}) {
+        ASSERT_NE(openTable(w, h), nullptr);
+        ASSERT_TRUE(stepUntil([this] { return table->passPanel && table->passPanel->getNumberOfRunningActions() == 0; }, 3));
+        for (int k : {2, 9}) {
+            step(12, 1.f / 30.f);
+            eng::testing::tap(visiblePointOf(table->handCards[static_cast<std::size_t>(k)]));
+            stepUntil([this] { return !table->cardMoving; }, 2);
+        }
+        step(15, 1.f / 30.f);
+        const eng::Image image = capture("table-passing-" + std::to_string(int(w)) + "x" + std::to_string(int(h)));
+        EXPECT_EQ(table->passCardIndexes, (std::vector<int>{2, 9, -1}));
+        EXPECT_EQ(image.height, static_cast<int>(h));
+    }
+}
+
 TEST_F(TableScreenshot, ScoreTableBetweenDealsAndTheEndOfTheMatchInBothOrientations) {
     for (auto [w, h] : {std::pair{960.f, 540.f}, std::pair{540.f, 960.f}}) {
         const std::string size = std::to_string(int(w)) + "x" + std::to_string(int(h));

@@ -1,0 +1,146 @@
+// The match in progress written to the saved game when the application goes to the background,
+// and put back on the table at the next start. The file holds the table's own members, the match
+// body that Game writes, and the end marker the splash screen looks for. A restore believes nothing
+// in the file: every member is read type-checked, and the match body goes through the match's own
+// check before anything is laid out.
+#include <rapidjson/prettywriter.h>
+#include <rapidjson/stringbuffer.h>
+
+#include "Common/Operations.h"
+#include "app/SpriteSheets.h"
+#include "Common/SavedJson.h"
+#include "app/FileOperation.h"
+#include "app/ScreenCatalogue.h"
+#include "app/Settings.h"
+#include "app/ThirdPartyManager.h"
+#include "cards/Deck.h"
+#include "cards/Game.h"
+#include "table/GameSceneVexo.h"
+
+namespace {
+
+void logSaveEvent(int room, const char* action) {
+    ThirdPartyManager::getInstance()->logEvent("GAME_EVENT", action, settings->getLevelName(room), settings->level, -1);
+}
+
+}  // namespace
+
+void GameSceneVexo::abandonRestore() {
+    logSaveEvent(room, "GAME_LOAD_SAVED_GAME_ERROR_HANDNONE");
+    Operations::ImageFileRemove("game-1.plist", this);
+    Operations::ImageFileAdd("main.plist");
+    leaveTable();
+    busy = false;
+    ScreenCatalogue::open("menu");
+}
+
+void GameSceneVexo::removeSavedGame() { FileOperation::writeToFile(kSavedGame, "{}", true); }
+
+void GameSceneVexo::saveGame() {
+    // Only a save or a restore already under way keeps this one out; an ad on screen does not,
+    // or going to the background during an ad would lose the match.
+    if (busy) return;
+    busy = true;
+    logSaveEvent(room, "GAME_SAVE_GAME");
+    rapidjson::Document doc;
+    doc.SetObject();
+    auto& allocator = doc.GetAllocator();
+    doc.AddMember("gameIsInPassingCardsMode", passingPhase, allocator);
+    doc.AddMember("PassCardsPutBelow", passCardsPutBelow, allocator);
+    for (int seat = 0; seat < 3; ++seat) {
+        const std::string key = "botPlayerPictureIndexes" + std::to_string(seat);
+        const auto i = static_cast<std::size_t>(seat);
+        const int picture = i < botPictureIndexes.size() ? botPictureIndexes[i] : 0;
+        doc.AddMember(rapidjson::Value(key.c_str(), allocator), rapidjson::Value(picture), allocator);
+    }
+    doc.AddMember("watchSeeLeft", watchSeeLeft, allocator);
+    if (!game()) {
+        logSaveEvent(room, "GAME_SAVE_GAME_ROUND_NULL");
+        busy = false;
+        return;
+    }
+    if (dealEndPending) doc.AddMember("dealEndPending", true, allocator);
+    game()->save(doc, allocator);
+    doc.AddMember("endendend202", 1, allocator);
+    rapidjson::StringBuffer text;
+    rapidjson::PrettyWriter<rapidjson::StringBuffer> writer(text);
+    doc.Accept(writer);
+    // The write replaces the file in one step; when it fails the previous file stays and the
+    // save claims nothing.
+    if (FileOperation::writeToFile(kSavedGame, text.GetString(), true)) logSaveEvent(room, "GAME_SAVE_GAME_ENDED");
+    busy = false;
+}
+
+void GameSceneVexo::loadSavedGame(eng::Size size) {
+    if (busy) return;
+    busy = true;
+    logSaveEvent(room, "GAME_LOAD_SAVED_GAME");
+    rapidjson::Document doc;
+    // Text that is no JSON, or JSON that is no object, restores as an empty object.
+    if (!SavedJson::parse(FileOperation::readFromFile(kSavedGame, true), doc) || !doc.IsObject()) doc.SetObject();
+    removeSavedGame();
+    passingPhase = false;
+    clearObjects();
+
+    using J = SavedJson;
+    for (int seat = 0; seat < 3; ++seat) {
+        const std::string key = "botPlayerPictureIndexes" + std::to_string(seat);
+        const auto i = static_cast<std::size_t>(seat);
+        // An index outside the 33 avatars keeps the new table's shuffle.
+        const int picture = J::intOf(doc, key.c_str());
+        if (picture >= 0 && picture <= 32 && i < botPictureIndexes.size()) botPictureIndexes[i] = picture;
+    }
+    const auto review = doc.FindMember("watchSeeLeft");
+    watchSeeLeft = review != doc.MemberEnd() && review->value.IsInt() ? review->value.GetInt() : 1;
+    if (watchSeeLeft >= 2) watchSeeLeft = 1;
+
+    hearts->playTheGame(this, doc);
+    if (handNoneError) {
+        // The match body was refused: nothing of it is laid out.
+        resumeSaved = false;
+        abandonRestore();
+        return;
+    }
+    Game& match = *game();
+    seatPlayerBoxes(size, "fonts/Lato-Regular.woff");
+    for (int seat = 0; seat < 4; ++seat) setValueOfScoreForPlayer(seat);
+
+    if (match.deck->cards.size() == 52 && match.trick.empty()) {
+        // Every card has been played and collected. A deal whose record is missing ends as if its
+        // last trick had just been collected; a recorded one runs the rest of its end on the table
+        // when that was still pending, else the next deal starts.
+        const bool recorded = match.handHistory.size() >= static_cast<std::size_t>(match.handsDealt);
+        resumeSaved = false;
+        if (match.trickNumber == 13 || !recorded) {
+            match.trickNumber = 14;
+            spriteHided(nullptr);
+        } else {
+            match.dealRecorded = true;
+            if (J::boolOf(doc, "dealEndPending"))
+                gameEnded(0);
+            else
+                startTheGame(false, size);
+        }
+        busy = false;
+        return;
+    }
+
+    setRoundLabel();
+    driver().reaimRestored();
+    passingPhase = J::boolOf(doc, "gameIsInPassingCardsMode");
+    const std::vector<Card*> open = match.trick;
+    for (std::size_t i = 0; i < open.size(); ++i)
+        botPlayedCard(open[i]->playerIndex, match.players[static_cast<std::size_t>(open[i]->playerIndex & 3)], open[i],
+                      static_cast<int>(i), true);
+    printDeck(passingPhase, true);
+    if (!passingPhase) arrangePositionsAfterPlay(true, nullptr, nullptr);
+    passCardsPutBelow = !J::has(doc, "PassCardsPutBelow") || J::boolOf(doc, "PassCardsPutBelow");
+    spriteMoveFinished(nullptr);
+    resumeSaved = false;
+    if (handNoneError) {
+        abandonRestore();
+        return;
+    }
+    logSaveEvent(room, "GAME_LOAD_SAVED_GAME_ENDED");
+    busy = false;
+}

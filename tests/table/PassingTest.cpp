@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "TableScene.h"
+#include "app/Settings.h"
+#include "app/ThirdPartyManager.h"
+#include "cards/Card.h"
+#include "cards/Game.h"
+#include "engine/core/Director.h"
+#include "engine/scene/Menu.h"
+#include "engine/testing/SyntheticInput.h"
+#include "table/GameSceneVexo.h"
+
+namespace {
+
+class PassingTest : public TableScene {
+protected:
+    void SetUp() override {
+        TableScene::SetUp();
+        settings->passCards = true;
+    }
+
+    // The panel has slid in and the hand lies still.
+    bool panelReady() const { return table->passPanel && table->passPanel->getNumberOfRunningActions() == 0 && !table->cardMoving; }
+
+    eng::Node* handNodeOf(const Card* card) const {
+        for (eng::Node* node : table->handCards)
+            if (node->getUserData() == card) return node;
+        return nullptr;
+    }
+
+    // A tap on the card, past the tap guard, and the steps until its flight has ended.
+    void tapCard(const Card* card) {
+        step(static_cast<int>(0.34f / frameTime) + 1, frameTime);
+        eng::Node* node = handNodeOf(card);
+        ASSERT_NE(node, nullptr);
+        eng::testing::tap(visiblePointOf(node));
+        stepUntil([this] { return !table->cardMoving; }, 2);
+        step(static_cast<int>(0.45f / frameTime) + 1, frameTime);
+    }
+
+    void pressPass() {
+        eng::Node* button = table->passButton;
+        ASSERT_NE(button, nullptr);
+        eng::testing::tap(button->convertToWorldSpace(
+            eng::Vec2(button->getContentSize().width / 2, button->getContentSize().height / 2)));
+    }
+
+    const std::vector<Card*>& hand() const { return table->hearts->game->players[3]->hand; }
+};
+
+// Slots fill lowest first and do not close up; a fourth card and a pass with fewer than three do
+// nothing; a modal layer keeps the pass button from acting.
+TEST_F(PassingTest, SlotsFillTheLowestFreeOneAndPassNeedsThree) {
+    ASSERT_NE(openTable(), nullptr);
+    ASSERT_TRUE(stepUntil([this] { return panelReady(); }, 3));
+    EXPECT_TRUE(table->passingPhase);
+    const std::vector<Card*> cards(hand().begin(), hand().end());
+    Card *a = cards[0], *b = cards[4], *c = cards[8], *d = cards[12];
+    const int ia = a->handIndex, ib = b->handIndex, ic = c->handIndex, id = d->handIndex;
+    for (Card* card : {a, b, c}) tapCard(card);
+    EXPECT_EQ(table->passCardIndexes, (std::vector<int>{ia, ib, ic}));
+    tapCard(d);
+    EXPECT_EQ(table->passCardIndexes, (std::vector<int>{ia, ib, ic})) << "a fourth card cannot be chosen";
+    tapCard(b);
+    EXPECT_EQ(table->passCardIndexes, (std::vector<int>{ia, -1, ic})) << "slots do not close up";
+    EXPECT_FLOAT_EQ(handNodeOf(b)->getScale(), table->cardScale) << "back in the hand at the hand's scale";
+    pressPass();
+    step(30);
+    EXPECT_TRUE(table->passingPhase) << "two cards are no pass";
+    tapCard(d);
+    EXPECT_EQ(table->passCardIndexes, (std::vector<int>{ia, id, ic}));
+    const GameSceneVexo::PassCardsLocations at = table->findPassCardsLocations();
+    eng::Node* inSlot1 = handNodeOf(d);
+    EXPECT_NEAR(inSlot1->getPositionX(), at.slotsX + at.gap + 1.5f * at.slotWidth + at.gap, 0.5f);
+    EXPECT_NEAR(std::fmod(inSlot1->getRotation(), 360.f), 0.f, 0.01f) << "upright";
+
+    table->settingsOpen = true;
+    pressPass();
+    step(30);
+    EXPECT_TRUE(table->passingPhase) << "the settings panel is open";
+    table->settingsOpen = false;
+    pressPass();
+    EXPECT_FALSE(table->passingPhase);
+    EXPECT_EQ(table->passPanel, nullptr);
+    EXPECT_EQ(table->dealAgainVideoButton, nullptr);
+}
+
+// Each deal's direction: the arrow's turn and side, where the three cards fly, who receives them;
+// the received cards are marked and the play of the deal starts after the new hand has landed. The
+// fourth deal holds: no panel.
+TEST_F(PassingTest, EachDirectionSendsTheThreeToItsSeatAndPlayStarts) {
+    settings->losingScore = 150;
+    ASSERT_NE(openTable(), nullptr);
+    struct Row {
+        int direction, receiver;
+        float arrowRotation;
+    };
+    for (const Row& row : {Row{PassDirection::Left, 0, 0.f}, Row{PassDirection::Right, 2, 180.f},
+                           Row{PassDirection::Across, 1, 90.f}}) {
+        Game& game = *table->hearts->game;
+        ASSERT_TRUE(stepUntil([this] { return panelReady(); }, 5)) << row.direction;
+        ASSERT_EQ(game.passDirection, row.direction);
+        eng::Node* arrow = table->passPanel->getChildByName("passCardsLayerArrow");
+        ASSERT_NE(arrow, nullptr);
+        EXPECT_FLOAT_EQ(arrow->getRotation(), row.arrowRotation);
+        const float middle = table->visibleSize.width / 2;
+        const GameSceneVexo::PassCardsLocations at = table->findPassCardsLocations();
+        if (row.direction == PassDirection::Left) {
+            EXPECT_LT(arrow->getPositionX(), at.slotsX);
+        }
+        if (row.direction == PassDirection::Right) {
+            EXPECT_GT(arrow->getPositionX(), middle + at.span / 2);
+        }
+        if (row.direction == PassDirection::Across) {
+            EXPECT_GT(arrow->getPositionY(), at.slotsY + at.slotHeight);
+        }
+
+        const std::vector<Card*> passed = {hand()[1], hand()[6], hand()[11]};
+        for (Card* card : passed) tapCard(card);
+        std::vector<eng::Node*> flying;
+        for (Card* card : passed) flying.push_back(handNodeOf(card));
+        const eng::Vec2 start = flying[0]->getPosition();
+        pressPass();
+        step(static_cast<int>(0.85f / frameTime), frameTime);
+        const eng::Vec2 now = flying[0]->getPosition();
+        if (row.direction == PassDirection::Left) {
+            EXPECT_LT(now.x, start.x - 50);
+        }
+        if (row.direction == PassDirection::Right) {
+            EXPECT_GT(now.x, start.x + 50);
+        }
+        if (row.direction == PassDirection::Across) {
+            EXPECT_GT(now.y, start.y + 50);
+        }
+
+        const std::vector<Card*>& receiverHand = game.players[static_cast<std::size_t>(row.receiver)]->hand;
+        for (Card* card : passed)
+            EXPECT_NE(std::find(receiverHand.begin(), receiverHand.end(), card), receiverHand.end()) << row.direction;
+        EXPECT_EQ(hand().size(), 13u);
+        EXPECT_EQ(std::count_if(hand().begin(), hand().end(), [](const Card* c) { return c->received; }), 3);
+        ASSERT_TRUE(stepUntil([&] { return game.trickNumber >= 1 && !table->exchangeRunning; }, 5))
+            << "play starts after the exchange";
+        EXPECT_FALSE(table->passingPhase);
+        const int deal = game.handsDealt;
+        ASSERT_TRUE(playUntil([&] { return table->scoreTableLayer != nullptr; }, 120)) << row.direction;
+        table->gameChoice(true);
+        ASSERT_TRUE(stepUntil([&] { return table->hearts->game->handsDealt == deal + 1; }, 5));
+    }
+    ASSERT_TRUE(stepUntil([this] { return table->handReady && !table->handCards.empty(); }, 5));
+    EXPECT_EQ(table->hearts->game->passDirection, PassDirection::Hold);
+    EXPECT_FALSE(table->passingPhase);
+    EXPECT_EQ(table->passPanel, nullptr);
+}
+
+// A turn of the screen with the panel open lays it out for the new orientation with the same
+// cards in their slots, and the pass still works.
+TEST_F(PassingTest, TurningTheScreenKeepsTheChosenCardsInTheNewSlots) {
+    ASSERT_NE(openTable(), nullptr);
+    ASSERT_TRUE(stepUntil([this] { return panelReady(); }, 3));
+    const std::vector<Card*> chosen = {hand()[3], hand()[7]};
+    for (Card* card : chosen) tapCard(card);
+    const std::vector<int> before = table->passCardIndexes;
+    auto* director = eng::Director::getInstance();
+    director->setFrameSize(eng::Size(540, 960));
+    director->setDesignResolutionSize(540, 960);
+    table->applicationHasNewRotation(0);
+    ASSERT_TRUE(stepUntil([this] { return panelReady(); }, 3));
+    EXPECT_FALSE(table->landscape);
+    EXPECT_EQ(table->passCardIndexes, before);
+    const GameSceneVexo::PassCardsLocations at = table->findPassCardsLocations();
+    for (std::size_t s = 0; s < chosen.size(); ++s) {
+        eng::Node* node = handNodeOf(chosen[s]);
+        EXPECT_NEAR(node->getPositionY(), at.slotsY + at.slotHeight / 2, 1.f) << s;
+    }
+    tapCard(hand()[11]);
+    pressPass();
+    EXPECT_FALSE(table->passingPhase);
+}
+
+}  // namespace
