@@ -39,7 +39,6 @@
 #include "engine/input/EventListenerTouchOneByOne.h"
 #include "engine/input/KeyCode.h"
 #include "engine/input/Touch.h"
-#include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/LayerGradient.h"
 #include "engine/scene/Sprite.h"
 #include "engine/storage/KeyValueStore.h"

@@ -31,7 +31,6 @@
 #include "engine/input/EventListenerTouchOneByOne.h"
 #include "engine/input/KeyCode.h"
 #include "engine/input/Touch.h"
-#include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Sprite.h"
 #include "engine/storage/KeyValueStore.h"
