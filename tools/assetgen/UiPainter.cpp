@@ -712,7 +712,11 @@ void UiPainter::registerInto(PainterRegistry& r) {
                            : kind == "round" ? Color::rgb(255, 140, 80) : Color::rgb(140, 230, 140);
         cairo_t* cr = c.cr();
         c.roundedRect(1.5, 1.5, c.width() - 3, c.height() - 3, c.height() * 0.35);
-        c.setVertical(Color::rgb(30, 34, 46, 0.95), Color::rgb(12, 14, 20, 0.95), 0, c.height());
+        if (kind == "score" || kind == "bid")
+            // The table's corner captions lie under these plates: their upper part lets them through.
+            c.setVertical(Color::rgb(30, 34, 46, 0.1), Color::rgb(12, 14, 20, 0.95), c.height() * 0.3, c.height() * 0.55);
+        else
+            c.setVertical(Color::rgb(30, 34, 46, 0.95), Color::rgb(12, 14, 20, 0.95), 0, c.height());
         cairo_fill_preserve(cr);
         c.setColor(edge);
         cairo_set_line_width(cr, 2);
@@ -751,16 +755,17 @@ void UiPainter::registerInto(PainterRegistry& r) {
         return true;
     });
     r.add("passarrow", [](Canvas& c, const ManifestEntry&, std::string&) {
-        // Points up; the table turns it towards the seat that receives the cards.
+        // Points left, to the seat passed to at rotation 0; the table turns it right (180) and
+        // up (90) for the other two directions.
         cairo_t* cr = c.cr();
         const double w = c.width(), h = c.height();
-        cairo_move_to(cr, w / 2, 2);
-        cairo_line_to(cr, w - 2, h * 0.45);
-        cairo_line_to(cr, w * 0.68, h * 0.45);
-        cairo_line_to(cr, w * 0.68, h - 2);
-        cairo_line_to(cr, w * 0.32, h - 2);
-        cairo_line_to(cr, w * 0.32, h * 0.45);
-        cairo_line_to(cr, 2, h * 0.45);
+        cairo_move_to(cr, 2, h / 2);
+        cairo_line_to(cr, w * 0.58, h * 0.2);
+        cairo_line_to(cr, w * 0.58, h * 0.38);
+        cairo_line_to(cr, w - 2, h * 0.38);
+        cairo_line_to(cr, w - 2, h * 0.62);
+        cairo_line_to(cr, w * 0.58, h * 0.62);
+        cairo_line_to(cr, w * 0.58, h * 0.8);
         cairo_close_path(cr);
         c.setVertical(Theme::goldLight(), Theme::gold(), 0, h);
         cairo_fill_preserve(cr);
@@ -1066,6 +1071,61 @@ void UiPainter::registerInto(PainterRegistry& r) {
         }
         c.setColor(win ? Color::rgb(255, 225, 90) : Color::rgb(150, 150, 160));
         cairo_fill(cr);
+        // The body's emblem: a cup for a won match, a cracked heart for a lost one.
+        const double top = 66, bottom = h - 30, size = (bottom - top) * 0.8, cx = w / 2, cy = (top + bottom) / 2;
+        c.setRadial(Color::rgb(255, 255, 255, win ? 0.22 : 0.12), Color::rgb(255, 255, 255, 0), cx, cy, size * 0.9);
+        cairo_arc(cr, cx, cy, size * 0.9, 0, 2 * M_PI);
+        cairo_fill(cr);
+        if (win) {
+            const double s = size / 100.0, x0 = cx - 50 * s, y0 = cy - 50 * s;
+            auto at = [&](double x, double y) { cairo_line_to(cr, x0 + x * s, y0 + y * s); };
+            cairo_new_path(cr);
+            cairo_move_to(cr, x0 + 22 * s, y0 + 6 * s);
+            at(78, 6);
+            cairo_curve_to(cr, x0 + 78 * s, y0 + 42 * s, x0 + 66 * s, y0 + 56 * s, x0 + 56 * s, y0 + 60 * s);
+            at(56, 76);
+            at(70, 82);
+            at(70, 94);
+            at(30, 94);
+            at(30, 82);
+            at(44, 76);
+            at(44, 60);
+            cairo_curve_to(cr, x0 + 34 * s, y0 + 56 * s, x0 + 22 * s, y0 + 42 * s, x0 + 22 * s, y0 + 6 * s);
+            cairo_close_path(cr);
+            c.setVertical(Theme::goldLight(), Theme::goldDark(), y0, y0 + 94 * s);
+            cairo_fill_preserve(cr);
+            c.setColor(Theme::goldDark().shade(-0.3));
+            cairo_set_line_width(cr, 2);
+            cairo_stroke(cr);
+            // The handles.
+            for (int side : {-1, 1}) {
+                cairo_new_path(cr);
+                cairo_arc(cr, cx + side * 30 * s, y0 + 24 * s, 13 * s, side < 0 ? M_PI * 0.5 : -M_PI * 0.5,
+                          side < 0 ? M_PI * 1.5 : M_PI * 0.5);
+                c.setColor(Theme::gold());
+                cairo_set_line_width(cr, 5 * s);
+                cairo_stroke(cr);
+            }
+            c.star(cx, y0 + 28 * s, 12 * s, 5 * s, 5);
+            c.setColor(Color::rgb(255, 250, 220));
+            cairo_fill(cr);
+        } else {
+            const double hw = size * 0.9, hh = size * 0.8;
+            cairo_new_path(cr);
+            SuitShapes::path(cr, SuitShapes::Suit::Hearts, cx - hw / 2, cy - hh / 2, hw, hh);
+            c.setVertical(Color::rgb(200, 70, 80), Color::rgb(120, 30, 40), cy - hh / 2, cy + hh / 2);
+            cairo_fill(cr);
+            // The crack, zigzagging down the middle.
+            cairo_new_path(cr);
+            cairo_move_to(cr, cx - hw * 0.02, cy - hh * 0.32);
+            cairo_line_to(cr, cx + hw * 0.07, cy - hh * 0.1);
+            cairo_line_to(cr, cx - hw * 0.06, cy + hh * 0.08);
+            cairo_line_to(cr, cx + hw * 0.05, cy + hh * 0.26);
+            cairo_line_to(cr, cx, cy + hh * 0.45);
+            c.setColor(Color::rgb(20, 22, 32));
+            cairo_set_line_width(cr, size * 0.05);
+            cairo_stroke(cr);
+        }
         return true;
     });
 }
