@@ -89,24 +89,9 @@ bool GameRoomsScene::init() {
 
     CreateUI(visible, origin);
 
-    imListener = std::make_unique<IMListener>();
-    imListener->coinLabel = PlayerInfoLayer::coinLabel(this);
-    imListener->scene = this;
-    imListener->landscape = landscape;
-    listenForVideos(Hooks{
-        .events =
-            [] {
-                return Events{kCategory, "COIN_NOT_ENOUGH_WATCHAD_COMPLETED", "COIN_NOT_ENOUGH_WATCHAD_CANCELED",
-                              "COIN_NOT_ENOUGH_WATCHAD_COMPLETED_REVENUE_PAID"};
-            },
-        .grantOnScreen =
-            [this] {
-                if (imListener) imListener->reward();
-            },
-        .grantOffScreen = [] { IMListener().reward(); },
-        .afterDismiss = nullptr,
-        .record = [this] { return imListener.get(); },
-    });
+    listenForChipVideos(imListener, this, landscape,
+                        Events{kCategory, "COIN_NOT_ENOUGH_WATCHAD_COMPLETED", "COIN_NOT_ENOUGH_WATCHAD_CANCELED",
+                               "COIN_NOT_ENOUGH_WATCHAD_COMPLETED_REVENUE_PAID"});
 
     auto* touches = eng::EventListenerTouchOneByOne::create();
     touches->setSwallowTouches(true);

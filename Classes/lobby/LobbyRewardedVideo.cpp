@@ -8,7 +8,9 @@
 #include "engine/core/Director.h"
 #include "engine/core/Scheduler.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 #include "widgets/IMListener.h"
+#include "widgets/PlayerInfoLayer.h"
 
 // The screen's part, shared with the tasks in flight so that they outlive the screen safely.
 struct LobbyRewardedVideo::Side {
@@ -69,6 +71,24 @@ void LobbyRewardedVideo::listenForVideos(Hooks hooks) {
     side_->hooks = std::move(hooks);
     side_->onScreen = true;
     listenForAds();
+}
+
+void LobbyRewardedVideo::listenForChipVideos(std::unique_ptr<IMListener>& record, eng::Scene* scene, bool landscape,
+                                             Events events) {
+    record = std::make_unique<IMListener>();
+    record->coinLabel = PlayerInfoLayer::coinLabel(scene);
+    record->scene = scene;
+    record->landscape = landscape;
+    listenForVideos(Hooks{
+        .events = [events = std::move(events)] { return events; },
+        .grantOnScreen =
+            [&record] {
+                if (record) record->reward();
+            },
+        .grantOffScreen = [] { IMListener().reward(); },
+        .afterDismiss = nullptr,
+        .record = [&record] { return record.get(); },
+    });
 }
 
 void LobbyRewardedVideo::showRewardedVideo() {

@@ -18,6 +18,9 @@
 #include "app/AdListenerScene.h"
 
 class IMListener;
+namespace eng {
+class Scene;
+}
 
 class LobbyRewardedVideo : public AdListenerScene {
 public:
@@ -56,6 +59,10 @@ protected:
 
     /// Takes the ad listener slots with these hooks.
     void listenForVideos(Hooks hooks);
+    /// The chip video of a screen that offers chips when the balance runs short: makes the
+    /// screen's record (its chip label, scene and orientation) and listens with it; the reward
+    /// goes through the record on the screen and through a fresh one after it.
+    void listenForChipVideos(std::unique_ptr<IMListener>& record, eng::Scene* scene, bool landscape, Events events);
     /// Records the request and asks the network for the video.
     void showRewardedVideo();
     /// The screen is being left (or destroyed: call it from the screen's destructor): its hooks

@@ -106,8 +106,6 @@ std::unique_ptr<ScoreLayer> ResultScene::handedOverOrSample(bool won) {
     return sample;
 }
 
-int ResultScene::topUpFor(double chips) { return chips < 10.0 ? static_cast<int>(10.0 - chips) : 0; }
-
 int ResultScene::experiencePercent(int experience, int nextThreshold) {
     if (nextThreshold <= 0) return 0;
     return static_cast<int>(static_cast<double>(experience) / nextThreshold * 100.0);
@@ -160,7 +158,7 @@ void ResultScene::CreateUI(eng::Size size, eng::Vec2 origin) {
     rewardTitleLabel = addLabel(dimLayer, Localization::localize("REWARD"), 35.f, kHeading);
     // The lose screen shows the top-up of the balance the match left, before any level-up gift.
     const std::string rewardText =
-        variant.won ? "+" + moneyFormat::money(reward) : std::to_string(topUpFor(settings->coin));
+        variant.won ? "+" + moneyFormat::money(reward) : std::to_string(lowBalanceTopUp(settings->coin));
     rewardValueLabel = addLabel(dimLayer, rewardText, 40.f, kValue);
     rewardTitleLabel->setVisible(settings->betMode);
     rewardValueLabel->setVisible(settings->betMode);
@@ -211,7 +209,7 @@ void ResultScene::settle() {
             ThirdPartyManager::getInstance()->showInterstitialAdNow(true);
     } else if (before < 10.0) {
         logEvent("NO_COIN", "NO_COIN", settings->level);
-        const int topUp = topUpFor(before);
+        const int topUp = lowBalanceTopUp(before);
         showRewardPopup(topUp, false, false);
         // The popup's OK credits the top-up; the next stake must fit what it leaves, so that a
         // balance never goes below zero and a match lost after a top-up still costs its stake.

@@ -60,8 +60,6 @@ public:
     void createScoreLayer();
     void closeScoreLayer(eng::Ref* source);
 
-    /// The lose screen's top-up: what brings a balance below 10 chips up to 10, else 0.
-    static int topUpFor(double chips);
     /// The experience bar's percent, truncated; 0 for a threshold that is not positive.
     static int experiencePercent(int experience, int nextThreshold);
 

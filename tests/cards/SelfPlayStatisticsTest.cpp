@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <filesystem>
 #include <memory>
 #include <sstream>
@@ -61,7 +63,8 @@ TEST(SelfPlayStatistics, StreakMovesTheComputerStrengthEverySecondResult) {
 
 TEST(SelfPlayStatistics, MatchesPlayOnAPrivateProfileAndPrintTheirCounts) {
     // The player's profile on disk must come out of the run untouched.
-    const std::string file = (std::filesystem::temp_directory_path() / "selfplay-profile.sqlite").string();
+    const std::string file = (std::filesystem::temp_directory_path() /
+                             ("selfplay-profile-" + std::to_string(::getpid()) + ".sqlite")).string();
     std::filesystem::remove(file);
     ASSERT_TRUE(eng::KeyValueStore::openAt(file));
     eng::KeyValueStore::getInstance()->setIntegerForKey("level", 7);

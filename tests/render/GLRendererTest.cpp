@@ -1,6 +1,7 @@
 // Pixels and draw calls of the GL backend, driven directly through the renderer contract.
 
 #include <SDL_image.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -181,7 +182,8 @@ TEST(Image, PixelAccessAndPNGRoundTrip) {
     EXPECT_EQ(image.pixel(3, 0), (Color4B{0, 0, 0, 0}));
     EXPECT_EQ(image.pixel(-1, 0), (Color4B{0, 0, 0, 0}));
 
-    const std::string path = (std::filesystem::temp_directory_path() / "hearts-image-test.png").string();
+    const std::string path =
+        (std::filesystem::temp_directory_path() / ("hearts-image-test-" + std::to_string(::getpid()) + ".png")).string();
     ASSERT_TRUE(image.savePNG(path));
     SDL_Surface* loaded = IMG_Load(path.c_str());
     ASSERT_NE(loaded, nullptr);

@@ -140,6 +140,9 @@ TEST_F(ResultSceneTest, SettlementTable) {
         // The stake of 500 would leave -490 after the top-up: the button stays dimmed instead.
         {"top-up below the stake", {false, 4, 500}, 4, 6, false, 10, false, 10, "+20", "6",
          {"LOSESCENE_EVENT/NO_COIN/NO_COIN"}, 1},
+        // A fractional balance is topped up to 10 at least, as on the main menu, never by nothing.
+        {"top-up of a fractional balance", {false, 9.5, 10}, 9.5, 1, false, 10.5, true, 0.5, "+20", "1",
+         {"LOSESCENE_EVENT/NO_COIN/NO_COIN"}, 1},
         {"top-up of a negative balance", {false, -490, 10}, -490, 500, false, 10, true, 0, "+20", "500",
          {"LOSESCENE_EVENT/NO_COIN/NO_COIN"}, 1},
         // The gift comes instead of the top-up; the reward still shows the top-up before it.
