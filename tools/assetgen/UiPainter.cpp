@@ -366,6 +366,25 @@ void wheelFace(const Canvas& c) {
     cairo_fill(cr);
 }
 
+// A red film camera with a white play mark in the box (x, y, w, h): the sign of a rewarded video.
+void videoMark(const Canvas& c, double x, double y, double w, double h) {
+    cairo_t* cr = c.cr();
+    c.roundedRect(x + w * 0.04, y + h * 0.18, w * 0.66, h * 0.64, h * 0.12);
+    c.setVertical(Color::rgb(255, 90, 90), Color::rgb(190, 20, 30), y, y + h);
+    cairo_fill(cr);
+    cairo_move_to(cr, x + w * 0.68, y + h * 0.5);
+    cairo_line_to(cr, x + w * 0.97, y + h * 0.22);
+    cairo_line_to(cr, x + w * 0.97, y + h * 0.78);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+    cairo_move_to(cr, x + w * 0.28, y + h * 0.34);
+    cairo_line_to(cr, x + w * 0.5, y + h * 0.5);
+    cairo_line_to(cr, x + w * 0.28, y + h * 0.66);
+    cairo_close_path(cr);
+    c.setColor(Color::rgb(255, 255, 255));
+    cairo_fill(cr);
+}
+
 }  // namespace
 
 void UiPainter::registerInto(PainterRegistry& r) {
@@ -379,22 +398,7 @@ void UiPainter::registerInto(PainterRegistry& r) {
         return true;
     });
     r.add("video", [](Canvas& c, const ManifestEntry&, std::string&) {
-        cairo_t* cr = c.cr();
-        const double w = c.width(), h = c.height();
-        c.roundedRect(w * 0.04, h * 0.18, w * 0.66, h * 0.64, h * 0.12);
-        c.setVertical(Color::rgb(255, 90, 90), Color::rgb(190, 20, 30), 0, h);
-        cairo_fill(cr);
-        cairo_move_to(cr, w * 0.68, h * 0.5);
-        cairo_line_to(cr, w * 0.97, h * 0.22);
-        cairo_line_to(cr, w * 0.97, h * 0.78);
-        cairo_close_path(cr);
-        cairo_fill(cr);
-        cairo_move_to(cr, w * 0.28, h * 0.34);
-        cairo_line_to(cr, w * 0.5, h * 0.5);
-        cairo_line_to(cr, w * 0.28, h * 0.66);
-        cairo_close_path(cr);
-        c.setColor(Color::rgb(255, 255, 255));
-        cairo_fill(cr);
+        videoMark(c, 0, 0, c.width(), c.height());
         return true;
     });
     r.add("slimarrow", [](Canvas& c, const ManifestEntry& e, std::string& error) {
@@ -873,17 +877,9 @@ void UiPainter::registerInto(PainterRegistry& r) {
         Color base;
         Theme::buttonColor("gold", base);
         Theme::button(c, 1, 1, c.width() - 2, c.height() - 2, base);
-        // A film mark at the left end: this button plays a video.
-        const double h = c.height(), s = h * 0.42;
-        cairo_t* cr = c.cr();
-        c.roundedRect(h * 0.3, h * 0.5 - s * 0.55, s * 1.1, s, s * 0.18);
-        c.setColor(Color::rgb(200, 30, 40));
-        cairo_fill(cr);
-        cairo_move_to(cr, h * 0.3 + s * 1.1, h * 0.5 - s * 0.05);
-        cairo_line_to(cr, h * 0.3 + s * 1.6, h * 0.5 - s * 0.4);
-        cairo_line_to(cr, h * 0.3 + s * 1.6, h * 0.5 + s * 0.3);
-        cairo_close_path(cr);
-        cairo_fill(cr);
+        // A camera at the left end, clear of the centred caption: this button plays a video.
+        const double h = c.height();
+        videoMark(c, h * 0.2, h * 0.22, h * 0.62, h * 0.56);
         return true;
     });
     r.add("knob", [](Canvas& c, const ManifestEntry& e, std::string&) {
