@@ -28,6 +28,7 @@
 #include "lobby/BetScene.h"
 #include "lobby/GameRoomsScene.h"
 #include "lobby/MainMenuScene.h"
+#include "table/GameSceneVexo.h"
 #include "widgets/RewardCoin.h"
 
 namespace desktop {
@@ -108,6 +109,23 @@ void countFlip(Flips& flips, eng::Node* table) {
     }
     flips.midFlight += flight;
     flips.midEffect += effect;
+}
+
+// What lay over the table and what the table waited for when a match stopped moving.
+std::string stallState(eng::Scene* scene, eng::Node* tableNode) {
+    std::ostringstream out;
+    out << "over the table:";
+    for (eng::Node* child : scene->getChildren())
+        if (child != tableNode) out << " " << (child->getName().empty() ? "?" : child->getName());
+    if (auto* table = dynamic_cast<GameSceneVexo*>(tableNode)) {
+        out << "; table: layerOpen " << table->layerOpen << ", handReady " << table->handReady << ", cardMoving "
+            << table->cardMoving << ", touchActive " << table->touchActive << ", busy " << table->busy
+            << ", effectRunning " << table->effectRunning << ", passingPhase " << table->passingPhase
+            << ", table cards " << table->tableCards.size();
+        for (eng::Node* child : table->getChildren())
+            if (child->getLocalZOrder() >= 50 && child->isVisible()) out << ", above: " << child->getName();
+    }
+    return out.str();
 }
 
 std::string json(const std::vector<MatchRecord>& records, int deals, long frames, int refused, int adsClosed,
@@ -354,6 +372,17 @@ int AutoPlayer::run(eng::Application& app, const std::function<void()>& beforeLa
         }
         eng::Scene* scene = director->getRunningScene();
         if (!scene || director->isSceneReplacementPending()) continue;
+        // An ad over any screen is closed as soon as it offers its close button.
+        if (eng::Node* ad = scene->getChildByName("AdOverlay")) {
+            eng::Node* close = ad->getChildByName("closeButton");
+            if (visible(close) && clock >= nextGesture) {
+                tapCentre(close);
+                ++adsClosed;
+                nextGesture = clock + 0.5;
+            }
+            lastProgress = clock;
+            continue;
+        }
         eng::Node* table = scene->getChildByName("GameSceneVexo");
         eng::Node* win = scene->getChildByName("WinScene");
         eng::Node* lose = scene->getChildByName("LoseScene");
@@ -403,18 +432,6 @@ int AutoPlayer::run(eng::Application& app, const std::function<void()>& beforeLa
         }
         // A player looks ten times a second; the frames in between only run the clock.
         if (!table || frames % 3 != 0) continue;
-        // An ad over the table is closed as soon as it offers its close button.
-        if (eng::Node* ad = scene->getChildByName("AdOverlay")) {
-            eng::Node* close = ad->getChildByName("closeButton");
-            if (visible(close) && clock >= nextGesture) {
-                eng::testing::tap(close->convertToWorldSpace(
-                    eng::Vec2(close->getContentSize().width / 2, close->getContentSize().height / 2)));
-                ++adsClosed;
-                nextGesture = clock + 0.5;
-            }
-            lastProgress = clock;
-            continue;
-        }
 
         std::ostringstream signature;
         signature << table->getChildrenCount();
@@ -428,7 +445,8 @@ int AutoPlayer::run(eng::Application& app, const std::function<void()>& beforeLa
         if (clock - lastProgress > kStallSeconds) {
             ++stalls;
             current.stalled = true;
-            errors.push_back("match " + std::to_string(records.size() + 1) + ": no progress for 60 s");
+            errors.push_back("match " + std::to_string(records.size() + 1) + ": no progress for 60 s (" +
+                             stallState(scene, table) + ")");
             records.push_back(current);
             inMatch = false;
             continue;
