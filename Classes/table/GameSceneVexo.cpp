@@ -264,8 +264,7 @@ bool GameSceneVexo::init() {
     auto sameFile = [](const std::string& file) {
         return std::make_pair(eng::Sprite::create(file), eng::Sprite::create(file));
     };
-    // The review of played tricks and the mission panels come with later work; their buttons
-    // stand in their places already.
+    // The review of played tricks comes with later work; its buttons stand in their places already.
     auto [settingsA, settingsB] = same("settings_icon.png");
     settingsItem = buttonItem(settingsA, settingsB, 65, 65, [this](eng::Ref* item) { openSettings(item); });
     settingsMenu = buttonMenu(this, {settingsItem});
@@ -278,10 +277,11 @@ bool GameSceneVexo::init() {
     if (settings->losingScore != 1) scoreMenu = buttonMenu(this, {scoreItem});
     if (settings->missionMode) {
         auto [optionsA, optionsB] = sameFile("options_buttons.png");
-        missionButtonsItem = buttonItem(optionsA, optionsB, 65, 65, nullptr);
+        missionButtonsItem =
+            buttonItem(optionsA, optionsB, 65, 65, [this](eng::Ref*) { openMissionButtons(true, false); });
         missionButtonsMenu = buttonMenu(this, {missionButtonsItem});
         auto [infoA, infoB] = sameFile("info.png");
-        missionInfoItem = buttonItem(infoA, infoB, 65, 65, nullptr);
+        missionInfoItem = buttonItem(infoA, infoB, 65, 65, [this](eng::Ref* item) { openMissionInfo(item); });
         missionInfoMenu = buttonMenu(this, {missionInfoItem});
     }
     auto [reviewA, reviewB] = same("preview.png");

@@ -4,6 +4,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -210,9 +211,36 @@ public:
     void loadSavedGame(eng::Size size);
     // The saved game becomes "{}": nothing to resume.
     static void removeSavedGame();
-    // The deal is recorded but its end on the table has not run yet (the moon-shot wait, a lost
-    // mission's panel): a restore runs that end instead of dealing anew.
+    // The deal is recorded but its end on the table has not run yet (the moon-shot wait): a
+    // restore runs that end instead of dealing anew.
     bool dealEndPending = false;
+
+    // ---- Missions (GameSceneVexoMission.cpp) ----
+    // The mission's description with PLAY only; the mission goes on as it was.
+    void openMissionInfo(eng::Ref*);
+    // The mission's choices for the deal in progress (currentHand) or for the deal just finished;
+    // after a lost mission (missionFailed) their Cancel leads to the lose screen.
+    void openMissionButtons(bool currentHand, bool missionFailed);
+    void missionChoice(int index, bool currentHand, bool missionFailed);
+    // Rewinds the table and the match to the start of the deal in progress, of the deal just
+    // finished (not currentHand) or of the whole mission; the re-deal follows by one of the two
+    // calls below.
+    void restartOperations(bool currentHand, bool wholeMission);
+    void dealCardsAgainForMission(float);
+    void replayCardsAgainForMission(float);
+    // The rewind of a watched mission video, at its dismiss.
+    void rewindForMissionVideo(RewardedAdPurpose purpose);
+    // A mission video that ended without its reward puts the choices back as they were.
+    void reopenMissionChoicesAfterVideo();
+    struct MissionChoiceFlags {
+        bool currentHand;
+        bool missionFailed;
+    };
+    // The flags of the choices whose video is on screen.
+    std::optional<MissionChoiceFlags> missionVideoFlags;
+    // The lost mission's choices are open (or behind their video): a restore opens them again
+    // rather than settling the finished match a second time.
+    bool missionLostPending = false;
 
     // The settings panel, the way out of the match and the back key (GameSceneVexoPanels.cpp).
     void openSettings(eng::Ref* item);
@@ -411,6 +439,12 @@ private:
     void abandonRestore();
     // "Round N" for the deal in play.
     void setRoundLabel();
+    // Missions: a panel of that name on the running scene (null when none is open), the re-deal
+    // of a rewound deal, and the back key on an open panel (false when none is open).
+    eng::Node* missionPanel(const char* name) const;
+    void closeMissionPanel(const char* name);
+    void dealForMission(bool sameHands);
+    bool missionPanelBackKey();
 
     TurnDriver driver_;
 };

@@ -151,7 +151,10 @@ void GameSceneVexo::rewardedOnReady(std::string) {
 
 // As with interstitials: a video that failed to show sends no dismiss.
 void GameSceneVexo::rewardedOnFail(int) {
-    postAdWork(true, [this] { busy = false; });
+    postAdWork(true, [this] {
+        busy = false;
+        reopenMissionChoicesAfterVideo();
+    });
 }
 
 void GameSceneVexo::rewardedOnReward(int) {
@@ -172,6 +175,7 @@ void GameSceneVexo::rewardedDismissed() {
     if (!events) return;
     if (!rewardEarned) {
         log(events->cancelled);
+        reopenMissionChoicesAfterVideo();
         return;
     }
     rewardEarned = false;
@@ -181,6 +185,7 @@ void GameSceneVexo::rewardedDismissed() {
         return;
     log(events->completed);
     rewardedAdPurpose = RewardedAdPurpose::None;
+    rewindForMissionVideo(purpose);
     scheduleOnce([this, purpose](float dt) { grantRewarded(purpose, dt); }, 0.5f, "rewardedGrant");
 }
 
@@ -188,7 +193,11 @@ void GameSceneVexo::grantRewarded(RewardedAdPurpose purpose, float dt) {
     switch (purpose) {
         case RewardedAdPurpose::SkipPassing: startGameWithoutPass(dt); break;
         case RewardedAdPurpose::DealAgain: dealCardsAgain(dt); break;
-        // The review of played tricks and the mission retries grant through their own panels.
+        case RewardedAdPurpose::MissionDealAgainCurrent:
+        case RewardedAdPurpose::MissionDealAgainPrevious: dealCardsAgainForMission(dt); break;
+        case RewardedAdPurpose::MissionReplayHandCurrent:
+        case RewardedAdPurpose::MissionReplayHandPrevious: replayCardsAgainForMission(dt); break;
+        // The review of played tricks grants through its own panel.
         default: break;
     }
 }

@@ -310,8 +310,13 @@ void GameSceneVexo::gameEnded(float) {
     analytics->logEvent("GAME_EVENT", "GAME_LOST", levelName, keptLevel, keptStrength);
     if (!matchCategory.empty())
         analytics->logEvent(matchCategory, "GAME_LOST", levelName, totals[0] + totals[1] + totals[2], -1);
-    // A lost mission offers its choices first once the mission panels come to the table.
-    gotoLoseScene();
+    // A lost mission offers its choices first; their Cancel leads to the lose screen.
+    if (settings->missionMode) {
+        missionLostPending = true;
+        openMissionButtons(false, true);
+    } else {
+        gotoLoseScene();
+    }
 }
 
 void GameSceneVexo::gotoLoseScene() {
@@ -428,8 +433,22 @@ void GameSceneVexo::showScore(bool continueFlag, int) {
     next->setPosition(o.x + W / 2, 0.07f * H + o.y);
     SizeFit::fit(next, 210, 80);
     items.push_back(next);
-    // The exit and mission buttons beside the title come with leaving the table and the mission
-    // panels.
+    if (settings->missionMode && !scoreTableByButton) {
+        // The choices apply to the deal that has just ended.
+        auto missionButton = [&](const char* file, const char* name, float x, eng::MenuItem::Callback action) {
+            eng::MenuItemSprite* item =
+                eng::MenuItemSprite::create(eng::Sprite::create(file), eng::Sprite::create(file), std::move(action));
+            item->setName(name);
+            item->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+            item->setPosition(o.x + x, 0.07f * H + o.y);
+            SizeFit::fit(item, 65, 65);
+            items.push_back(item);
+        };
+        missionButton("options_buttons.png", "btnMissionButtonsScore", 50,
+                      [this](eng::Ref*) { openMissionButtons(false, false); });
+        missionButton("info.png", "btnMissionInfoScore", 125.5f, [this](eng::Ref* item) { openMissionInfo(item); });
+    }
+    // The exit button beside the title comes with leaving the table.
     eng::Menu* menu = eng::Menu::createWithArray(items);
     menu->setName("scorelayermenu");
     menu->setTag(1234);

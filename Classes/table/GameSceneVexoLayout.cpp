@@ -11,6 +11,7 @@
 #include "engine/core/Director.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/Scene.h"
+#include "widgets/MissionButtons.h"
 
 namespace {
 
@@ -56,6 +57,10 @@ void GameSceneVexo::relayoutOpenPanels() {
     }
     placeSettingsPanel(true);
     placeConfirmation(true);
+    // The mission panels are built for one orientation; each opens again as it stood.
+    if (missionPanel("missionToPlay")) openMissionInfo(nullptr);
+    if (auto* choices = dynamic_cast<MissionButtons*>(missionPanel("missionButtons")))
+        openMissionButtons(choices->currentHand, choices->missionFailed);
 }
 
 void GameSceneVexo::PlaceCardsWhenNewOrientation(float) {

@@ -492,6 +492,8 @@ void GameSceneVexo::exitGame(eng::Ref*) {
 
 void GameSceneVexo::onKeyReleased(int keyCode, eng::Event*) {
     if (keyCode != eng::KeyCode::BACK) return;
+    // A mission panel lies above everything else.
+    if (missionPanelBackKey()) return;
     if (exitConfirmOpen) {
         exitGameCancelled(nullptr);
         return;
@@ -506,12 +508,7 @@ void GameSceneVexo::onKeyReleased(int keyCode, eng::Event*) {
         return;
     }
     if (settingsOpen) {
-        if (eng::Node* panel = getChildByName("missionToPlay"))
-            panel->removeFromParentAndCleanup(true);
-        else if (eng::Node* choices = getChildByName("missionButtons"))
-            choices->removeFromParentAndCleanup(true);
-        else
-            backToGameFromSetting(nullptr);
+        backToGameFromSetting(nullptr);
         return;
     }
     ShowConfirmMessage(nullptr);

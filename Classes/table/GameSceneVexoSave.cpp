@@ -60,6 +60,7 @@ void GameSceneVexo::saveGame() {
         return;
     }
     if (dealEndPending) doc.AddMember("dealEndPending", true, allocator);
+    if (missionLostPending) doc.AddMember("missionLostPending", true, allocator);
     game()->save(doc, allocator);
     doc.AddMember("endendend202", 1, allocator);
     rapidjson::StringBuffer text;
@@ -116,7 +117,10 @@ void GameSceneVexo::loadSavedGame(eng::Size size) {
             spriteHided(nullptr);
         } else {
             match.dealRecorded = true;
-            if (J::boolOf(doc, "dealEndPending"))
+            if (J::boolOf(doc, "missionLostPending") && settings->missionMode) {
+                missionLostPending = true;
+                openMissionButtons(false, true);
+            } else if (J::boolOf(doc, "dealEndPending"))
                 gameEnded(0);
             else
                 startTheGame(false, size);

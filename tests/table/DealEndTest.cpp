@@ -8,6 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/storage/KeyValueStore.h"
 #include "table/GameSceneVexo.h"
+#include "widgets/MissionButtons.h"
 
 namespace {
 
@@ -104,6 +105,13 @@ TEST_F(DealEndTest, EveryEndOfAMissionPutsTheStoredOptionsBack) {
                                 accomplished ? std::vector<int>{0, 0, 0, 0} : std::vector<int>{0, 0, 0, 26});
         game.handPoints = game.handHistory.back();
         table->gameEnded(0);
+        if (!accomplished) {
+            // A lost mission offers its choices first; their Cancel leaves the table.
+            auto* choices = table->getScene()->getChildByName<MissionButtons>("missionButtons");
+            ASSERT_NE(choices, nullptr);
+            EXPECT_TRUE(settings->jackOfDiamonds) << "still at the table";
+            choices->buttonClicked(nullptr, static_cast<int>(MissionButtonsChoice::Close));
+        }
         step(2);
         EXPECT_FALSE(settings->jackOfDiamonds) << accomplished;
         table = nullptr;  // gone with its scene

@@ -186,11 +186,12 @@ TEST_F(SettingsPanelTest, BackKeyClosesTheTopmostThingFirst) {
 
     // The settings panel with a mission panel over it: the mission panel first.
     table->openSettings(nullptr);
-    eng::Node* missionPanel = eng::Node::create();
-    table->addChild(missionPanel, 0, "missionButtons");
+    table->openMissionButtons(true, false);
+    eng::Scene* scene = table->getScene();
+    ASSERT_NE(scene->getChildByName("missionButtons"), nullptr);
     eng::testing::pressBack();
     step();
-    EXPECT_EQ(table->getChildByName("missionButtons"), nullptr);
+    EXPECT_EQ(scene->getChildByName("missionButtons"), nullptr);
     EXPECT_TRUE(table->settingsOpen);
     eng::testing::pressBack();
     step();

@@ -1,19 +1,16 @@
-// Ads at the table with the scripted ad host: its events come from the host's own thread, as the
-// network's do, and reach the table through the ad bridge.
+// Ads at the table with the scripted ad host.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "TableScene.h"
+#include "AdTableScene.h"
 #include "app/AdMostManager.h"
-#include "app/NativeCallbacks.h"
 #include "app/Settings.h"
 #include "app/ThirdPartyManager.h"
 #include "cards/Card.h"
 #include "cards/Game.h"
 #include "cards/Hearts.h"
 #include "engine/storage/KeyValueStore.h"
-#include "host/HostBridge.h"
 #include "host/ScriptedAdHost.h"
 #include "table/GameSceneVexo.h"
 
@@ -21,47 +18,13 @@ namespace {
 
 using Script = host::ScriptedAdHost::Script;
 
-class TableAdsTest : public TableScene {
+class TableAdsTest : public AdTableScene {
 protected:
-    void SetUp() override {
-        TableScene::SetUp();
-        host::HostBridge::clearNatives();
-        NativeCallbacks::registerAll();
-        ads = std::make_shared<host::ScriptedAdHost>();
-        host::HostBridge::setHost(ads);
-        ThirdPartyManager::getInstance()->setSink([this](const ThirdPartyManager::Event& e) { events.push_back(e); });
-    }
-    void TearDown() override {
-        ads->waitIdle();
-        TableScene::TearDown();
-        host::HostBridge::setHost(nullptr);
-        ads.reset();
-        ThirdPartyManager::getInstance()->setSink(nullptr);
-    }
-    // Raises the callbacks from the host thread, waits for them and lets the engine run their work.
-    void raise(const std::vector<std::string>& methods) {
-        Script script;
-        for (const std::string& method : methods) {
-            std::vector<host::Value> args{std::string("ad")};
-            if (method == "rewardedOnReward" || method == "rewardedOnFail" || method == "interstitialOnFail") args = {1};
-            if (method.ends_with("OnAdRevenuePaid")) args = {std::string("net"), std::string("unit"), 0.0125};
-            script.push_back({"AdMostAdsManager", method, args});
-        }
-        ads->raise(script);
-        ads->waitIdle();
-        step(2);
-    }
-    int count(const std::string& action) const {
-        return static_cast<int>(std::count_if(events.begin(), events.end(), [&](const auto& e) { return e.action == action; }));
-    }
     std::vector<Card*> hand() const {
         std::vector<Card*> cards;
         for (eng::Node* node : table->handCards) cards.push_back(static_cast<Card*>(node->getUserData()));
         return cards;
     }
-
-    std::shared_ptr<host::ScriptedAdHost> ads;
-    std::vector<ThirdPartyManager::Event> events;
 };
 
 const std::vector<std::string> kWatched{"rewardedOnShow", "rewardedOnComplete", "rewardedOnReward", "rewardedOnDismiss"};
