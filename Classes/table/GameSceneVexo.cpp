@@ -279,9 +279,12 @@ bool GameSceneVexo::init() {
         auto [optionsA, optionsB] = sameFile("options_buttons.png");
         missionButtonsItem =
             buttonItem(optionsA, optionsB, 65, 65, [this](eng::Ref*) { openMissionButtons(true, false); });
+        // Both hang from the top edge, in the band of the stake corner that a mission does not show.
+        missionButtonsItem->setAnchorPoint(eng::Vec2(0.5f, 1.f));
         missionButtonsMenu = buttonMenu(this, {missionButtonsItem});
         auto [infoA, infoB] = sameFile("info.png");
         missionInfoItem = buttonItem(infoA, infoB, 65, 65, [this](eng::Ref* item) { openMissionInfo(item); });
+        missionInfoItem->setAnchorPoint(eng::Vec2(0.5f, 1.f));
         missionInfoMenu = buttonMenu(this, {missionInfoItem});
     }
     auto [reviewA, reviewB] = same("preview.png");

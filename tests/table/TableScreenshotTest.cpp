@@ -95,4 +95,25 @@ TEST_F(TableScreenshot, SettingsPanelAndExitQuestionInBothOrientations) {
     }
 }
 
+TEST_F(TableScreenshot, MissionPanelsInBothOrientations) {
+    settings->missionMode = true;
+    settings->betMode = false;  // as every mission starts
+    settings->missionIndex = 9;
+    for (auto [w, h] : {std::pair{960.f, 540.f}, std::pair{540.f, 960.f}}) {
+        const std::string size = std::to_string(int(w)) + "x" + std::to_string(int(h));
+        ASSERT_NE(openTable(w, h), nullptr);
+        eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
+        table->openMissionButtons(true, false);
+        step(3, 1.f / 30.f);
+        capture("table-mission-choices-" + size);
+        ASSERT_NE(scene->getChildByName("missionButtons"), nullptr);
+        scene->removeChildByName("missionButtons");
+        table->openMissionInfo(nullptr);
+        step(3, 1.f / 30.f);
+        capture("table-mission-info-" + size);
+        ASSERT_NE(scene->getChildByName("missionToPlay"), nullptr);
+    }
+    settings->missionMode = false;
+}
+
 }  // namespace
