@@ -31,6 +31,8 @@ namespace {
 using eng::testing::SceneQuery;
 using Choice = MissionButtonsChoice;
 
+const std::vector<std::string> kWatched{"rewardedOnShow", "rewardedOnComplete", "rewardedOnReward", "rewardedOnDismiss"};
+
 // A mission of three deals that is lost once the human has more than 30 points, without passing
 // unless a test turns it on.
 class MissionTableTest : public AdTableScene {
@@ -181,40 +183,57 @@ TEST_F(MissionTableTest, RestartingDuringTheThirdDealStartsTheMissionAgainFromIt
 }
 
 TEST_F(MissionTableTest, AWatchedReplayDealsEverySeatItsCardsAgainAndTakesTheDealsPointsOff) {
+    struct Case {
+        const char* name;
+        bool duringTheDeal;
+        const char* action;
+    } cases[] = {
+        {"from the options button during the deal", true, "WATCHAD_MISSION_REPLAYHAND_CURR"},
+        {"from the score table after the deal", false, "WATCHAD_MISSION_REPLAYHAND_PREV"},
+    };
+    missions[kMission]->targetValue = 1000;  // the second deal of three never ends the mission
     videoIsReady();
-    ads->raiseWhenCalled("showRewardedAd", host::ScriptedAdHost::rewardedSequence());
-    ASSERT_NE(openTable(), nullptr);
-    match().handHistory = {{3, 4, 5, 14}};
-    match().handsDealt = 2;
-    const auto dealt = hands();
-    ASSERT_TRUE(playUntil([this] {
-        const auto& points = match().handPoints;
-        return std::any_of(points.begin(), points.end(), [](int p) { return p != 0; }) && table->tableCards.empty();
-    }));
-    ASSERT_NE(hands(), dealt);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(openTable(), nullptr);
+        events.clear();
+        match().handHistory = {{3, 4, 5, 14}};
+        match().moonShooters = {-1};
+        match().handsDealt = 2;
+        const auto dealt = hands();
+        if (c.duringTheDeal) {
+            ASSERT_TRUE(playUntil([this] {
+                const auto& points = match().handPoints;
+                return std::any_of(points.begin(), points.end(), [](int p) { return p != 0; }) && table->tableCards.empty();
+            }));
+            press(table->missionButtonsItem);
+        } else {
+            ASSERT_TRUE(playUntil([this] { return table->scoreTableLayer != nullptr; }));
+            press(SceneQuery::find(table->scoreTableLayer, "btnMissionButtonsScore"));
+        }
+        ASSERT_NE(hands(), dealt);
+        choose(Choice::ReplayHand);
+        raise(kWatched);
+        EXPECT_EQ(count(c.action), 1);
+        EXPECT_EQ(count(std::string(c.action) + "_COMPLETED"), 1);
+        EXPECT_EQ(eng::KeyValueStore::getInstance()->getIntegerForKey("increasecoin", 0), -100);
+        EXPECT_EQ(choices(), nullptr);
+        EXPECT_EQ(table->scoreTableLayer, nullptr);
+        EXPECT_EQ(scoreTexts(), (std::vector<std::string>{"0 / 3", "0 / 4", "0 / 5", "0 / 14"}))
+            << "the rewind comes with the video's close";
+        secondsPass(0.6f);
+        EXPECT_EQ(hands(), dealt);
+        EXPECT_EQ(table->handCards.size(), 13u);
+        EXPECT_EQ(match().handsDealt, 2);
+        EXPECT_EQ(table->roundLabel->getString(), dealLabel(2));
+        EXPECT_EQ(match().handHistory, (std::vector<std::vector<int>>{{3, 4, 5, 14}}));
 
-    press(table->missionButtonsItem);
-    choose(Choice::ReplayHand);
-    ads->waitIdle();
-    step(2);
-    EXPECT_EQ(count("WATCHAD_MISSION_REPLAYHAND_CURR"), 1);
-    EXPECT_EQ(count("WATCHAD_MISSION_REPLAYHAND_CURR_COMPLETED"), 1);
-    EXPECT_EQ(eng::KeyValueStore::getInstance()->getIntegerForKey("increasecoin", 0), -100);
-    EXPECT_EQ(choices(), nullptr);
-    EXPECT_EQ(scoreTexts(), (std::vector<std::string>{"0 / 3", "0 / 4", "0 / 5", "0 / 14"}))
-        << "the rewind comes with the video's close";
-    secondsPass(0.6f);
-    EXPECT_EQ(hands(), dealt);
-    EXPECT_EQ(table->handCards.size(), 13u);
-    EXPECT_EQ(match().handsDealt, 2);
-    EXPECT_EQ(table->roundLabel->getString(), dealLabel(2));
-    EXPECT_EQ(match().handHistory, (std::vector<std::vector<int>>{{3, 4, 5, 14}}));
-
-    // A dismiss that comes again grants nothing more.
-    raise({"rewardedOnDismiss"});
-    secondsPass(0.6f);
-    EXPECT_EQ(count("WATCHAD_MISSION_REPLAYHAND_CURR_COMPLETED"), 1);
-    EXPECT_TRUE(playUntil([this] { return match().players[3]->handSize() < 13; }, 30)) << "the replay is played";
+        // A dismiss that comes again grants nothing more.
+        raise({"rewardedOnDismiss"});
+        secondsPass(0.6f);
+        EXPECT_EQ(count(std::string(c.action) + "_COMPLETED"), 1);
+        EXPECT_TRUE(playUntil([this] { return match().players[3]->handSize() < 13; }, 30)) << "the replay is played";
+    }
 }
 
 TEST_F(MissionTableTest, AVideoChoiceWithoutAVideoOnlyLogsItAndThePanelStays) {
