@@ -16,7 +16,6 @@
 #include "engine/core/Director.h"
 #include "engine/scene/MenuItemSprite.h"
 #include "engine/scene/Scene.h"
-#include "engine/storage/FileUtils.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/testing/SceneQuery.h"
 #include "engine/testing/SyntheticInput.h"
