@@ -11,6 +11,8 @@
 #include "cards/Game.h"
 #include "cards/Hearts.h"
 #include "engine/storage/KeyValueStore.h"
+#include "engine/testing/SceneQuery.h"
+#include "engine/testing/SyntheticInput.h"
 #include "host/ScriptedAdHost.h"
 #include "table/GameSceneVexo.h"
 
@@ -52,6 +54,52 @@ TEST_F(TableAdsTest, AWatchedVideoForANewDealIsGrantedOnceHalfASecondAfterItClos
     step(static_cast<int>(0.6f / frameTime), frameTime);
     EXPECT_EQ(count("WATCHAD_DEALCARDSAGAIN_COMPLETED"), 1);
     EXPECT_EQ(count("WATCHAD_DEALCARDSAGAIN_COMPLETED_REVENUE_PAID"), 0);
+}
+
+// The two videos of the passing panel, pressed as a player presses them, with the network's whole
+// sequence raised from its own thread once the video is shown.
+TEST_F(TableAdsTest, ThePassingPanelsVideosAreGrantedOnceFromTheirButtons) {
+    settings->passCards = true;
+    struct Case {
+        const char* name;
+        const char* button;
+        const char* completed;
+    } cases[] = {
+        {"a deal without passing", "btnNoPassVideo", "WATCHAD_NOTTOPASSCARDS_COMPLETED"},
+        {"a new deal", "btnDealAgainVideo", "WATCHAD_DEALCARDSAGAIN_COMPLETED"},
+    };
+    ads->provide("AdMostAdsManager", "isRewardedAdAvailable", "()Z", true);
+    ads->raiseWhenCalled("showRewardedAd", host::ScriptedAdHost::rewardedSequence());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(openTable(), nullptr);
+        ASSERT_TRUE(stepUntil([this] { return table->passPanel && table->passPanel->getNumberOfRunningActions() == 0; }, 3));
+        events.clear();
+        std::vector<std::string> before;
+        for (Card* card : hand()) before.push_back(card->shorthand);
+        eng::Node* button = eng::testing::SceneQuery::find(table, c.button);
+        ASSERT_NE(button, nullptr);
+        eng::testing::tap(button->convertToWorldSpace(
+            eng::Vec2(button->getContentSize().width / 2, button->getContentSize().height / 2)));
+        ads->waitIdle();
+        step(static_cast<int>(0.7f / frameTime), frameTime);
+        EXPECT_EQ(count(c.completed), 1);
+        EXPECT_FALSE(table->busy);
+        std::vector<std::string> after;
+        for (Card* card : hand()) after.push_back(card->shorthand);
+        if (std::string(c.button) == "btnNoPassVideo") {
+            EXPECT_EQ(table->passPanel, nullptr) << "play starts without passing";
+            EXPECT_FALSE(table->passingPhase);
+            EXPECT_EQ(after, before);
+        } else {
+            EXPECT_NE(after, before) << "a new hand";
+            EXPECT_EQ(after.size(), 13u);
+        }
+        // A dismiss that comes again grants nothing more.
+        raise({"rewardedOnDismiss"});
+        step(static_cast<int>(0.6f / frameTime), frameTime);
+        EXPECT_EQ(count(c.completed), 1);
+    }
 }
 
 TEST_F(TableAdsTest, AVideoClosedEarlyGrantsNothingAndKeepsItsPurpose) {
