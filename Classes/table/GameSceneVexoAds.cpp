@@ -190,9 +190,17 @@ void GameSceneVexo::rewardedDismissed() {
 }
 
 void GameSceneVexo::grantRewarded(RewardedAdPurpose purpose, float dt) {
+    // The network reports the end of a video when it likes: the player may have passed the
+    // cards in the meantime. A passing grant that comes after the exchange has begun would deal
+    // into a deal in play, so it is dropped.
+    const bool passingStillOpen = passPanel && passingPhase && !exchangeRunning;
     switch (purpose) {
-        case RewardedAdPurpose::SkipPassing: startGameWithoutPass(dt); break;
-        case RewardedAdPurpose::DealAgain: dealCardsAgain(dt); break;
+        case RewardedAdPurpose::SkipPassing:
+            if (passingStillOpen) startGameWithoutPass(dt);
+            break;
+        case RewardedAdPurpose::DealAgain:
+            if (passingStillOpen) dealCardsAgain(dt);
+            break;
         case RewardedAdPurpose::MissionDealAgainCurrent:
         case RewardedAdPurpose::MissionDealAgainPrevious: dealCardsAgainForMission(dt); break;
         case RewardedAdPurpose::MissionReplayHandCurrent:

@@ -32,7 +32,9 @@ protected:
 const std::vector<std::string> kWatched{"rewardedOnShow", "rewardedOnComplete", "rewardedOnReward", "rewardedOnDismiss"};
 
 TEST_F(TableAdsTest, AWatchedVideoForANewDealIsGrantedOnceHalfASecondAfterItCloses) {
+    settings->passCards = true;
     ASSERT_NE(openTable(), nullptr);
+    ASSERT_TRUE(stepUntil([this] { return table->passPanel != nullptr; }, 3));
     std::vector<std::string> before;
     for (Card* card : hand()) before.push_back(card->shorthand);
     table->rewardedAdPurpose = RewardedAdPurpose::DealAgain;
@@ -99,6 +101,34 @@ TEST_F(TableAdsTest, ThePassingPanelsVideosAreGrantedOnceFromTheirButtons) {
         raise({"rewardedOnDismiss"});
         step(static_cast<int>(0.6f / frameTime), frameTime);
         EXPECT_EQ(count(c.completed), 1);
+    }
+}
+
+// The network may report a passing video's end only after the player has passed the cards: the
+// grant then finds the deal in play and deals nothing into it.
+TEST_F(TableAdsTest, APassingVideoReportedAfterTheCardsWerePassedGrantsNothing) {
+    settings->passCards = true;
+    for (RewardedAdPurpose purpose : {RewardedAdPurpose::DealAgain, RewardedAdPurpose::SkipPassing}) {
+        SCOPED_TRACE(static_cast<int>(purpose));
+        ASSERT_NE(openTable(), nullptr);
+        ASSERT_TRUE(stepUntil([this] { return table->passPanel && table->passPanel->getNumberOfRunningActions() == 0; }, 3));
+        table->rewardedAdPurpose = purpose;
+        for (int k : {0, 1, 2}) {
+            step(12, frameTime);
+            eng::testing::tap(visiblePointOf(table->handCards[static_cast<std::size_t>(k)]));
+            ASSERT_TRUE(stepUntil([this] { return !table->cardMoving; }, 2));
+        }
+        table->exchangeCards(nullptr);
+        ASSERT_FALSE(table->passingPhase);
+        raise(kWatched);
+        std::vector<std::string> passed;
+        for (Card* card : table->hearts->game->players[3]->hand) passed.push_back(card->shorthand);
+        step(static_cast<int>(0.6f / frameTime), frameTime);
+        std::vector<std::string> after;
+        for (Card* card : table->hearts->game->players[3]->hand) after.push_back(card->shorthand);
+        EXPECT_EQ(after, passed) << "no new hand dealt into the deal";
+        // The deal goes on: the human gets to play or a trick fills.
+        EXPECT_TRUE(playUntil([this] { return table->hearts->game->rounds.size() >= 2; }, 60));
     }
 }
 
