@@ -121,10 +121,10 @@ TEST_F(TableScreenshot, MissionPanelsInBothOrientations) {
 TEST_F(TableScreenshot, ReviewOfPlayedTricksInBothOrientations) {
     for (auto [w, h] : {std::pair{960.f, 540.f}, std::pair{540.f, 960.f}}) {
         ASSERT_NE(openTable(w, h), nullptr);
-        // Three finished tricks and the next one on its way, with the human still to play.
+        // Three finished tricks and two cards of the next one, with the human still to play.
         ASSERT_TRUE(playUntil([this] {
             const Game& match = *table->hearts->game;
-            return match.rounds.size() >= 3 && !match.trick.empty() && humanToPlay();
+            return match.rounds.size() >= 3 && match.trick.size() >= 2 && humanToPlay();
         }));
         table->showAdForPlayedCards(nullptr);
         step(static_cast<int>(1.6f / frameTime) + 1, frameTime);  // slid in, and the hint has run
