@@ -33,7 +33,6 @@
 #include "engine/input/Touch.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/MenuItemSprite.h"
-#include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
 #include "table/GameSceneVexo.h"
