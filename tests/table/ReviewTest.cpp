@@ -7,10 +7,8 @@
 #include <array>
 #include <memory>
 
-#include "TableScene.h"
-#include "app/NativeCallbacks.h"
+#include "AdTableScene.h"
 #include "app/Settings.h"
-#include "app/ThirdPartyManager.h"
 #include "cards/Card.h"
 #include "cards/Game.h"
 #include "cards/Hearts.h"
@@ -25,8 +23,6 @@
 #include "engine/testing/SceneQuery.h"
 #include "engine/testing/SyntheticInput.h"
 #include "engine/text/Label.h"
-#include "host/HostBridge.h"
-#include "host/ScriptedAdHost.h"
 #include "table/GameSceneVexo.h"
 #include "table/PlayedCardsLayer.h"
 #include "table/PlayedCardsLayerView.h"
@@ -37,24 +33,15 @@ namespace {
 
 using eng::testing::SceneQuery;
 
-class ReviewTest : public TableScene {
+class ReviewTest : public AdTableScene {
 protected:
     void SetUp() override {
-        TableScene::SetUp();
-        host::HostBridge::clearNatives();
-        NativeCallbacks::registerAll();
-        ads = std::make_shared<host::ScriptedAdHost>();
+        AdTableScene::SetUp();
         ads->provide("AdMostAdsManager", "showRewardedAd", "()V");
-        host::HostBridge::setHost(ads);
-        ThirdPartyManager::getInstance()->setSink([this](const ThirdPartyManager::Event& e) { events.push_back(e); });
     }
     void TearDown() override {
-        ads->waitIdle();
         ShowMessage::getInstance()->listener = nullptr;
-        TableScene::TearDown();
-        host::HostBridge::setHost(nullptr);
-        ads.reset();
-        ThirdPartyManager::getInstance()->setSink(nullptr);
+        AdTableScene::TearDown();
     }
     void videoAvailable(bool available) {
         if (available)
@@ -67,20 +54,7 @@ protected:
         ASSERT_NE(openTable(), nullptr);
         ASSERT_TRUE(playUntil([&] { return table->hearts->game->rounds.size() >= tricks && humanToPlay(); }));
     }
-    // Raises the callbacks from the host thread, waits for them and lets the engine run their work.
-    void raise(const std::vector<std::string>& methods) {
-        host::ScriptedAdHost::Script script;
-        for (const std::string& method : methods)
-            script.push_back({"AdMostAdsManager", method,
-                              {method == "rewardedOnReward" ? host::Value(1) : host::Value(std::string("ad"))}});
-        ads->raise(script);
-        ads->waitIdle();
-        step(2);
-    }
     void wait(float seconds) { step(static_cast<int>(seconds / frameTime) + 1, frameTime); }
-    int count(const std::string& action) const {
-        return static_cast<int>(std::count_if(events.begin(), events.end(), [&](const auto& e) { return e.action == action; }));
-    }
     PlayedCardsLayerView* view() const { return dynamic_cast<PlayedCardsLayerView*>(table->playedCardsView()); }
     eng::Node* messageBox() const { return table->getScene()->getChildByName("ShowMessageView"); }
     static eng::Vec2 centreOf(const eng::Node* node) {
@@ -88,9 +62,6 @@ protected:
         return node->convertToWorldSpace(eng::Vec2(size.width / 2, size.height / 2));
     }
     std::size_t videosAsked() const { return ads->callsOf("showRewardedAd").size(); }
-
-    std::shared_ptr<host::ScriptedAdHost> ads;
-    std::vector<ThirdPartyManager::Event> events;
 };
 
 TEST_F(ReviewTest, TheFirstPressOfAMatchIsTheFreeReview) {
