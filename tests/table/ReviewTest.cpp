@@ -345,11 +345,13 @@ TEST_F(ReviewViewTest, TheNewestTrickStandsLeftmostAndTheArrowsFollowTheStrip) {
 }
 
 TEST_F(ReviewTest, ATurnOfTheScreenBuildsTheOpenReviewAgainAtItsLeftEndWithoutTheHint) {
+    eng::KeyValueStore::getInstance()->setIntegerForKey("PCSC", 1);  // a visit before this one saw the hint
     reachTurnAfter(3);
     table->showAdForPlayedCards(table->reviewItem);
     PlayedCardsLayerView* before = view();
     ASSERT_NE(before, nullptr);
     const std::size_t shown = before->tricks.size();
+    EXPECT_FALSE(before->arrowsActive) << "each visit of the table has its hint";
     wait(1.6f);  // the hint of this visit has played
     before->scrollToRight(nullptr);
     wait(0.6f);
