@@ -6,13 +6,12 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "AdTableScene.h"
-#include "app/Settings.h"
 #include "cards/Card.h"
 #include "cards/Game.h"
 #include "cards/Hearts.h"
-#include "cards/Player.h"
 #include "cards/Round.h"
 #include "cards/Shuffler.h"
 #include "engine/core/Director.h"
@@ -23,6 +22,8 @@
 #include "engine/testing/SceneQuery.h"
 #include "engine/testing/SyntheticInput.h"
 #include "engine/text/Label.h"
+#include "host/HostBridge.h"
+#include "host/ScriptedAdHost.h"
 #include "table/GameSceneVexo.h"
 #include "table/PlayedCardsLayer.h"
 #include "table/PlayedCardsLayerView.h"
@@ -147,6 +148,31 @@ TEST_F(ReviewTest, WithoutAVideoOrAFreeReviewTheDimmedButtonsDoNothing) {
     EXPECT_EQ(videosAsked(), 0u);
     EXPECT_EQ(table->rewardedAdPurpose, RewardedAdPurpose::None);
     EXPECT_EQ(table->reviewWatchItem->getOpacity(), 75);
+}
+
+// A network whose only video goes between the button's first and second look.
+class VanishingVideoHost : public host::ScriptedAdHost {
+public:
+    std::optional<host::Value> callStatic(const std::string& classPath, const std::string& method,
+                                          const std::string& signature, const std::vector<host::Value>& args) override {
+        if (method == "isRewardedAdAvailable") return host::Value(looks++ == 0);
+        return ScriptedAdHost::callStatic(classPath, method, signature, args);
+    }
+    int looks = 0;
+};
+
+TEST_F(ReviewTest, AVideoGoneByTheTimeItIsAskedForIsOnlyLogged) {
+    reachTurnAfter(1);
+    auto vanishing = std::make_shared<VanishingVideoHost>();
+    host::HostBridge::setHost(vanishing);
+    table->watchSeeLeft = 0;
+    eng::KeyValueStore::getInstance()->setIntegerForKey("PLAYEDCARDS_WATCHED_BEFORE", 0);
+    table->showAdForPlayedCards(table->reviewWatchItem);
+    EXPECT_EQ(count("WATCHAD_SHOWPLAYEDCARDS_NOREWARDEDAD"), 1);
+    EXPECT_EQ(count("WATCHAD_SHOWPLAYEDCARDS"), 0);
+    EXPECT_TRUE(vanishing->callsOf("showRewardedAd").empty());
+    EXPECT_EQ(table->rewardedAdPurpose, RewardedAdPurpose::None);
+    host::HostBridge::setHost(ads);
 }
 
 TEST_F(ReviewTest, AWatchedReviewVideoOpensTheReviewOnceAndOneClosedEarlyOpensNothing) {
