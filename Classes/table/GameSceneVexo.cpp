@@ -264,7 +264,6 @@ bool GameSceneVexo::init() {
     auto sameFile = [](const std::string& file) {
         return std::make_pair(eng::Sprite::create(file), eng::Sprite::create(file));
     };
-    // The review of played tricks comes with later work; its buttons stand in their places already.
     auto [settingsA, settingsB] = same("settings_icon.png");
     settingsItem = buttonItem(settingsA, settingsB, 65, 65, [this](eng::Ref* item) { openSettings(item); });
     settingsMenu = buttonMenu(this, {settingsItem});
@@ -287,15 +286,18 @@ bool GameSceneVexo::init() {
         missionInfoItem->setAnchorPoint(eng::Vec2(0.5f, 1.f));
         missionInfoMenu = buttonMenu(this, {missionInfoItem});
     }
+    auto review = [this](eng::Ref* sender) { showAdForPlayedCards(sender); };
     auto [reviewA, reviewB] = same("preview.png");
-    reviewItem = buttonItem(reviewA, reviewB, 65, 65, nullptr);
+    reviewItem = buttonItem(reviewA, reviewB, 65, 65, review);
+    reviewItem->setAnchorPoint(eng::Vec2(0.5f, 0.f));
     auto [watchBackA, watchBackB] = same("preview_watch_bg.png");
-    reviewWatchBackItem = buttonItem(watchBackA, watchBackB, 73, 73, nullptr);
+    reviewWatchBackItem = buttonItem(watchBackA, watchBackB, 73, 73, review);
     reviewWatchBackItem->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
     reviewWatchBackItem->runAction(eng::RepeatForever::create(eng::RotateBy::create(0.5f, 10.f)));
     reviewWatchBackItem->setVisible(false);
     auto [watchA, watchB] = same("preview_watch.png");
-    reviewWatchItem = buttonItem(watchA, watchB, 60, 60, nullptr);
+    reviewWatchItem = buttonItem(watchA, watchB, 60, 60, review);
+    reviewWatchItem->setAnchorPoint(eng::Vec2(0.5f, 0.f));
     reviewWatchItem->setVisible(false);
     reviewItem->setName("btnReview");
     reviewWatchBackItem->setName("btnReviewWatchBack");

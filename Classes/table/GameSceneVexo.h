@@ -95,9 +95,23 @@ public:
 
     void showScore(bool continueFlag, int winnerSeat);
 
-    // The message box's answers reach the table once the review of played tricks asks its question.
-    void ShowMessageOnOkClicked() override {}
-    void ShowMessageOnCancelClicked() override {}
+    // ---- Review of the tricks played in the deal (GameSceneVexoReview.cpp) ----
+    // The three review buttons: a free review while one is left, else a video, the very first
+    // one after a question in the message box.
+    void showAdForPlayedCards(eng::Ref* sender);
+    // Opens the review of the deal in play; the argument is not read (a scheduled call's).
+    void showPlayedCards(float);
+    // After a use: the free button while one is left, else the video buttons shortly after.
+    void watchSeeVisibility();
+    void showVideoButtonsWithDelay(float);
+    // The answers to the question before the first review video ever.
+    void ShowMessageOnOkClicked() override;
+    void ShowMessageOnCancelClicked() override;
+    // The open review, on the table's scene (null when none is open).
+    eng::Node* playedCardsView() const;
+    // A turn of the screen: an open review is built again for the new orientation and an open
+    // question is laid out again.
+    void relayoutReview();
 
     // Screen
     void screenSizeChanged() override;

@@ -205,7 +205,7 @@ void GameSceneVexo::grantRewarded(RewardedAdPurpose purpose, float dt) {
         case RewardedAdPurpose::MissionDealAgainPrevious: dealCardsAgainForMission(dt); break;
         case RewardedAdPurpose::MissionReplayHandCurrent:
         case RewardedAdPurpose::MissionReplayHandPrevious: replayCardsAgainForMission(dt); break;
-        // The review of played tricks grants through its own panel.
+        case RewardedAdPurpose::ShowPlayedCards: showPlayedCards(dt); break;
         default: break;
     }
 }

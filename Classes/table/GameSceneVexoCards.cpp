@@ -33,7 +33,6 @@
 #include "engine/input/Touch.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/MenuItemSprite.h"
-#include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
 #include "table/GameSceneVexo.h"
@@ -456,6 +455,8 @@ void GameSceneVexo::MakeCardsMoveAvailable(bool idle) {
 
 void GameSceneVexo::getReadyForPlayer(bool humanTurn) {
     if (!humanTurn) {
+        // A review's video buttons still due to show must not come up in the others' turns.
+        unschedule("showVideoButtonsWithDelay");
         for (eng::Node* node : {static_cast<eng::Node*>(reviewItem), static_cast<eng::Node*>(watchSeeLeftLabel),
                                 static_cast<eng::Node*>(reviewWatchBackItem), static_cast<eng::Node*>(reviewWatchItem)})
             if (node) node->setVisible(false);
@@ -507,7 +508,7 @@ void GameSceneVexo::addEvents(eng::Node* card) {
 bool GameSceneVexo::onCardTouchBegan(eng::Touch* touch, eng::Event* event) {
     eng::Node* node = event->getCurrentTarget();
     if (!node || !game()) return false;
-    if (eng::Scene* scene = getScene(); scene && scene->getChildByName("PlayedCardsLayerView")) return false;
+    if (playedCardsView()) return false;
     const eng::Vec2 local = node->convertToNodeSpace(touch->getLocation());
     const eng::Size size = node->getContentSize();
     const bool inside = local.x >= 0 && local.y >= 0 && local.x <= size.width && local.y <= size.height;

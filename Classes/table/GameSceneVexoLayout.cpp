@@ -57,6 +57,7 @@ void GameSceneVexo::relayoutOpenPanels() {
     }
     placeSettingsPanel(true);
     placeConfirmation(true);
+    relayoutReview();
     // The mission panels are built for one orientation; each opens again as it stood.
     if (missionPanel("missionToPlay")) openMissionInfo(nullptr);
     if (auto* choices = dynamic_cast<MissionButtons*>(missionPanel("missionButtons")))

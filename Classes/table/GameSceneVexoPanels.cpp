@@ -498,7 +498,7 @@ void GameSceneVexo::onKeyReleased(int keyCode, eng::Event*) {
         exitGameCancelled(nullptr);
         return;
     }
-    if (eng::Node* review = getChildByName("PlayedCardsLayerView")) {
+    if (eng::Node* review = playedCardsView()) {
         if (watchSeeLeft >= 1 && watchSeeLeftLabel) watchSeeLeftLabel->setVisible(false);
         review->removeFromParent();
         return;

@@ -3,6 +3,8 @@
 #include "TableScene.h"
 #include "engine/core/Director.h"
 #include "app/Settings.h"
+#include "cards/Game.h"
+#include "cards/Hearts.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/testing/SceneQuery.h"
@@ -114,6 +116,21 @@ TEST_F(TableScreenshot, MissionPanelsInBothOrientations) {
         ASSERT_NE(scene->getChildByName("missionToPlay"), nullptr);
     }
     settings->missionMode = false;
+}
+
+TEST_F(TableScreenshot, ReviewOfPlayedTricksInBothOrientations) {
+    for (auto [w, h] : {std::pair{960.f, 540.f}, std::pair{540.f, 960.f}}) {
+        ASSERT_NE(openTable(w, h), nullptr);
+        // Three finished tricks and two cards of the next one, with the human still to play.
+        ASSERT_TRUE(playUntil([this] {
+            const Game& match = *table->hearts->game;
+            return match.rounds.size() >= 3 && match.trick.size() >= 2 && humanToPlay();
+        }));
+        table->showAdForPlayedCards(nullptr);
+        step(static_cast<int>(1.6f / frameTime) + 1, frameTime);  // slid in, and the hint has run
+        capture("table-review-" + std::to_string(int(w)) + "x" + std::to_string(int(h)));
+        EXPECT_NE(table->playedCardsView(), nullptr);
+    }
 }
 
 }  // namespace

@@ -494,9 +494,11 @@ void UiPainter::registerInto(PainterRegistry& r) {
         const std::string kind = arg(e, 0);
         const double radius = kind == "bar" || kind == "under" || kind == "header" ? 10 : 22;
         if (kind == "inset") {
+            // A solid inset covers the whole screen: the table must not show through it.
+            const double alpha = arg(e, 1) == "solid" ? 1.0 : 0.92;
             cairo_t* cr = c.cr();
             c.roundedRect(1, 1, c.width() - 2, c.height() - 2, 16);
-            c.setVertical(Color::rgb(16, 19, 28, 0.92), Color::rgb(30, 34, 48, 0.92), 0, c.height());
+            c.setVertical(Color::rgb(16, 19, 28, alpha), Color::rgb(30, 34, 48, alpha), 0, c.height());
             cairo_fill_preserve(cr);
             c.setColor(Color{1, 1, 1, 0.12});
             cairo_set_line_width(cr, 1.5);
