@@ -181,14 +181,21 @@ TEST_F(MissionTableTest, RestartingDuringTheThirdDealStartsTheMissionAgainFromIt
     }
 }
 
-TEST_F(MissionTableTest, AWatchedReplayDealsEverySeatItsCardsAgainAndTakesTheDealsPointsOff) {
+// Both video choices, from both places: the replay deals every seat its cards again, the re-deal
+// a new shuffle; either way the deal's points come off and the deal keeps its number.
+TEST_F(MissionTableTest, AWatchedReplayOrReDealTakesTheDealsPointsOffAndDealsTheDealAgain) {
     struct Case {
         const char* name;
+        Choice choice;
         bool duringTheDeal;
         const char* action;
     } cases[] = {
-        {"from the options button during the deal", true, "WATCHAD_MISSION_REPLAYHAND_CURR"},
-        {"from the score table after the deal", false, "WATCHAD_MISSION_REPLAYHAND_PREV"},
+        {"replay from the options button during the deal", Choice::ReplayHand, true, "WATCHAD_MISSION_REPLAYHAND_CURR"},
+        {"replay from the score table after the deal", Choice::ReplayHand, false, "WATCHAD_MISSION_REPLAYHAND_PREV"},
+        {"re-deal from the options button during the deal", Choice::DealAgain, true,
+         "WATCHAD_MISSION_DEALCARDSAGAIN_CURR"},
+        {"re-deal from the score table after the deal", Choice::DealAgain, false,
+         "WATCHAD_MISSION_DEALCARDSAGAIN_PREV"},
     };
     missions[kMission]->targetValue = 1000;  // the second deal of three never ends the mission
     videoIsReady();
@@ -211,7 +218,7 @@ TEST_F(MissionTableTest, AWatchedReplayDealsEverySeatItsCardsAgainAndTakesTheDea
             press(SceneQuery::find(table->scoreTableLayer, "btnMissionButtonsScore"));
         }
         ASSERT_NE(hands(), dealt);
-        choose(Choice::ReplayHand);
+        choose(c.choice);
         raise(kWatched);
         EXPECT_EQ(count(c.action), 1);
         EXPECT_EQ(count(std::string(c.action) + "_COMPLETED"), 1);
@@ -221,7 +228,14 @@ TEST_F(MissionTableTest, AWatchedReplayDealsEverySeatItsCardsAgainAndTakesTheDea
         EXPECT_EQ(scoreTexts(), (std::vector<std::string>{"0 / 3", "0 / 4", "0 / 5", "0 / 14"}))
             << "the rewind comes with the video's close";
         secondsPass(0.6f);
-        EXPECT_EQ(hands(), dealt);
+        if (c.choice == Choice::ReplayHand)
+            EXPECT_EQ(hands(), dealt);
+        else
+            EXPECT_NE(hands(), dealt) << "a new shuffle";
+        std::size_t dealtCards = match().trick.size();
+        for (const Player* player : match().players) dealtCards += player->hand.size();
+        EXPECT_EQ(dealtCards, 52u) << "a whole deal, its first trick perhaps begun";
+        EXPECT_TRUE(match().rounds.empty());
         EXPECT_EQ(table->handCards.size(), 13u);
         EXPECT_EQ(match().handsDealt, 2);
         EXPECT_EQ(table->roundLabel->getString(), dealLabel(2));
@@ -231,7 +245,7 @@ TEST_F(MissionTableTest, AWatchedReplayDealsEverySeatItsCardsAgainAndTakesTheDea
         raise({"rewardedOnDismiss"});
         secondsPass(0.6f);
         EXPECT_EQ(count(std::string(c.action) + "_COMPLETED"), 1);
-        EXPECT_TRUE(playUntil([this] { return match().players[3]->handSize() < 13; }, 30)) << "the replay is played";
+        EXPECT_TRUE(playUntil([this] { return match().players[3]->handSize() < 13; }, 30)) << "the deal is played";
     }
 }
 
