@@ -433,6 +433,18 @@ void GameSceneVexo::showScore(bool continueFlag, int) {
     next->setPosition(o.x + W / 2, 0.07f * H + o.y);
     SizeFit::fit(next, 210, 80);
     items.push_back(next);
+    if (!scoreTableByButton) {
+        // Between deals the match can be left from here, through the same question as the table's.
+        eng::MenuItemSprite* exit =
+            eng::MenuItemSprite::create(eng::Sprite::createWithSpriteFrameName("exit_icon.png"),
+                                        eng::Sprite::createWithSpriteFrameName("exit_icon.png"),
+                                        [this](eng::Ref* item) { ShowConfirmMessage(item); });
+        exit->setName("btnexitGameScore");
+        exit->setAnchorPoint(eng::Vec2(0.f, 0.5f));
+        exit->setPosition(o.x + 20, titleY);
+        SizeFit::fit(exit, 65, 65);
+        items.push_back(exit);
+    }
     if (settings->missionMode && !scoreTableByButton) {
         // The choices apply to the deal that has just ended.
         auto missionButton = [&](const char* file, const char* name, float x, eng::MenuItem::Callback action) {
@@ -448,7 +460,6 @@ void GameSceneVexo::showScore(bool continueFlag, int) {
                       [this](eng::Ref*) { openMissionButtons(false, false); });
         missionButton("info.png", "btnMissionInfoScore", 125.5f, [this](eng::Ref* item) { openMissionInfo(item); });
     }
-    // The exit button beside the title comes with leaving the table.
     eng::Menu* menu = eng::Menu::createWithArray(items);
     menu->setName("scorelayermenu");
     menu->setTag(1234);

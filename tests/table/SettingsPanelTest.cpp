@@ -210,6 +210,33 @@ TEST_F(SettingsPanelTest, BackKeyClosesTheTopmostThingFirst) {
     EXPECT_TRUE(table->pausedForPanel.empty());
 }
 
+TEST_F(SettingsPanelTest, TheScoreTableBetweenDealsAsksToLeaveFromItsExitButton) {
+    settings->losingScore = 100;
+    ASSERT_NE(openTable(), nullptr);
+    table->scoreStatistic(nullptr);
+    ASSERT_NE(table->scoreTableLayer, nullptr);
+    EXPECT_EQ(SceneQuery::find(table->scoreTableLayer, "btnexitGameScore"), nullptr) << "not on the score button's";
+    table->gameChoice(true);
+
+    ASSERT_TRUE(playUntil([this] { return table->scoreTableLayer != nullptr; }));
+    eng::Node* exit = SceneQuery::find(table->scoreTableLayer, "btnexitGameScore");
+    ASSERT_NE(exit, nullptr);
+    step(10);
+    tapOn(exit);
+    ASSERT_TRUE(table->exitConfirmOpen);
+    EXPECT_FALSE(table->scoreTableLayer->isVisible());
+    tapOn(SceneQuery::find(table->confirmLayer, "btnCancelNo"));
+    EXPECT_FALSE(table->exitConfirmOpen);
+    ASSERT_NE(table->scoreTableLayer, nullptr);
+    EXPECT_TRUE(table->scoreTableLayer->isVisible()) << "NO goes back to the score table";
+    tapOn(SceneQuery::find(table->scoreTableLayer, "btnexitGameScore"));
+    ASSERT_TRUE(table->exitConfirmOpen);
+    tapOn(SceneQuery::find(table->confirmLayer, "btnOk"));
+    step(5);
+    EXPECT_NE(runningScene()->getChildByName("MainMenuScene"), nullptr) << "YES leaves the match";
+    table = nullptr;
+}
+
 TEST_F(SettingsPanelTest, YesInAMissionPutsTheOwnRulesBackAndShowsTheMainMenu) {
     settings->jackOfDiamonds = false;
     settings->missionMode = true;

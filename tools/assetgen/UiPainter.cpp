@@ -727,6 +727,13 @@ void UiPainter::registerInto(PainterRegistry& r) {
         c.setColor(edge);
         cairo_set_line_width(cr, 2);
         cairo_stroke(cr);
+        if (kind == "round") {
+            // The score table's round column: a little fan of cards, one per deal.
+            const double s = c.height() * 0.5, cx = c.width() / 2, cy = c.height() / 2;
+            miniCard(c, cx - s * 0.45, cy, s, -0.32, SuitShapes::Suit::Clubs);
+            miniCard(c, cx, cy - s * 0.06, s, 0, SuitShapes::Suit::Spades);
+            miniCard(c, cx + s * 0.45, cy, s, 0.32, SuitShapes::Suit::Hearts);
+        }
         return true;
     });
     r.add("seatglow", [](Canvas& c, const ManifestEntry&, std::string&) {
