@@ -535,6 +535,9 @@ void GameSceneVexo::applicationHasNewRotation(float) {
         createPlayerBoxes(visibleSize, this, true, scoreLabels[0], scoreLabels[1], scoreLabels[2], scoreLabels[3],
                           playerBoxes[0], playerBoxes[1], playerBoxes[2], humanPlayerBox, landscape, false, true);
         arrangePositionsAfterPlay(true, nullptr, nullptr);
+        // The fan is laid anew, a card raised by a first tap with it: the next tap starts afresh.
+        raisedCard = nullptr;
+        raisedCardTaps = 0;
     }
     relayoutOpenPanels();
     reopenPassPanel(chosenForPass);

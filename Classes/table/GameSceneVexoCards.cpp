@@ -224,6 +224,12 @@ void GameSceneVexo::printDeck(bool deal, bool redraw) {
         }
         handCards.clear();
         cardTouchListener = nullptr;
+        // The raised card, and any card on its way back whose end would free the hand, went with
+        // the old pictures: the new hand takes touches afresh.
+        raisedCard = nullptr;
+        raisedCardTaps = 0;
+        cardMoving = false;
+        touchActive = false;
     }
     Player* human = game()->players[3];
     if (human->hand.empty()) return;

@@ -121,7 +121,12 @@ std::string stallState(eng::Scene* scene, eng::Node* tableNode) {
         out << "; table: layerOpen " << table->layerOpen << ", handReady " << table->handReady << ", cardMoving "
             << table->cardMoving << ", touchActive " << table->touchActive << ", busy " << table->busy
             << ", effectRunning " << table->effectRunning << ", passingPhase " << table->passingPhase
-            << ", table cards " << table->tableCards.size();
+            << ", table cards " << table->tableCards.size() << ", settingsOpen " << table->settingsOpen
+            << ", exitConfirmOpen " << table->exitConfirmOpen << ", raisedCard " << (table->raisedCard != nullptr)
+            << ", raisedCardTaps " << table->raisedCardTaps;
+        int moving = 0;
+        for (eng::Node* card : table->handCards) moving += card->getNumberOfRunningActions() > 0;
+        out << ", hand cards with actions " << moving;
         for (eng::Node* child : table->getChildren())
             if (child->getLocalZOrder() >= 50 && child->isVisible()) out << ", above: " << child->getName();
     }
@@ -459,6 +464,15 @@ int AutoPlayer::run(eng::Application& app, const std::function<void()>& beforeLa
             nextGesture = clock + 0.5;
             continue;
         }
+        // A tap meant for a card can land on a button beside the hand (the settings, the way
+        // out, the review): a player closes what it opened and plays on.
+        auto* vexo = dynamic_cast<GameSceneVexo*>(table);
+        if ((vexo && (vexo->exitConfirmOpen || vexo->settingsOpen)) || scene->getChildByName("PlayedCardsLayerView") ||
+            scene->getChildByName("ShowMessageView")) {
+            eng::testing::pressBack();
+            nextGesture = clock + 0.5;
+            continue;
+        }
         eng::Node* humanBox = table->getChildByTag(3);
         if (!humanBox) continue;
         const std::vector<eng::Node*> fan = fanCards(table, humanBox);
@@ -481,8 +495,11 @@ int AutoPlayer::run(eng::Application& app, const std::function<void()>& beforeLa
             nextGesture = clock + 0.5;
             continue;
         }
+        // The review button (free, or for a video once the free review is used) shows at the
+        // human's turn only.
         const bool turn = passing || (visible(SceneQuery::find(humanBox, "pbx_circle")) &&
-                                      (grey || visible(SceneQuery::find(table, "btnReview"))));
+                                      (grey || visible(SceneQuery::find(table, "btnReview")) ||
+                                       visible(SceneQuery::find(table, "btnReviewWatch"))));
         if (passing) white = fan;
         if (eng::Node* label = SceneQuery::find(table, "lblRound"); label && label->describe() != lastRound) {
             lastRound = label->describe();

@@ -88,6 +88,46 @@ TEST_F(HandTest, DoubleTapModeRaisesFirstAndThrowsOnALaterSecondTap) {
     EXPECT_EQ(handSize(), before - 1);
 }
 
+// A card raised by a first tap is laid back into the fan by a turn of the screen, and goes with
+// the old pictures when the hand is dealt again: either way the next tap starts afresh.
+TEST_F(HandTest, ARaisedCardDropsBackWithATurnOfTheScreenOrANewHand) {
+    settings->throwMode = 2;
+    ASSERT_NE(openTable(), nullptr);
+    ASSERT_TRUE(stepUntil([this] { return humanToPlay(); }));
+    eng::Node* card = whiteHandCards().front();
+    const std::size_t before = handSize();
+    eng::testing::tap(visiblePointOf(card));
+    ASSERT_EQ(table->raisedCard, card);
+    auto* director = eng::Director::getInstance();
+    director->setFrameSize(eng::Size(540, 960));
+    director->setDesignResolutionSize(540, 960);
+    table->screenSizeChanged();
+    pastTheTapGuard();
+    eng::testing::tap(visiblePointOf(card));
+    EXPECT_EQ(handSize(), before) << "a first tap again: the card rises";
+    EXPECT_EQ(table->raisedCard, card);
+    pastTheTapGuard();
+    eng::testing::tap(visiblePointOf(card));
+    EXPECT_EQ(handSize(), before - 1);
+
+    settings->passCards = true;
+    ASSERT_NE(openTable(), nullptr);
+    ASSERT_TRUE(stepUntil([this] { return table->passPanel && table->passPanel->getNumberOfRunningActions() == 0; }, 3));
+    eng::testing::tap(visiblePointOf(table->handCards.front()));
+    ASSERT_NE(table->raisedCard, nullptr);
+    table->dealCardsAgain(0.f);
+    EXPECT_EQ(table->raisedCard, nullptr);
+    stepUntil([this] { return !table->cardMoving; }, 2);
+    eng::Node* next = table->handCards.back();
+    const int index = cardOf(next)->handIndex;
+    pastTheTapGuard();
+    eng::testing::tap(visiblePointOf(next));
+    pastTheTapGuard();
+    eng::testing::tap(visiblePointOf(next));
+    ASSERT_TRUE(stepUntil([this] { return !table->cardMoving; }, 2));
+    EXPECT_EQ(table->passCardIndexes.front(), index) << "the new hand's card goes to the first slot";
+}
+
 TEST_F(HandTest, AMoveOfFiveStartsADragAndOnlyAHighEnoughReleaseThrows) {
     settings->throwMode = 1;
     ASSERT_NE(openTable(), nullptr);
