@@ -26,7 +26,11 @@ TerminationWatch::TerminationWatch(const ScratchDirectory* scratch) : scratch_(s
     const sigset_t set = endingSignals();
     pthread_sigmask(SIG_BLOCK, &set, nullptr);
     // The watch lives as long as the process: the thread ends with it.
-    std::thread([this] { waitForSignal(); }).detach();
+    std::thread([this] {
+        started_ = true;
+        waitForSignal();
+    }).detach();
+    while (!started_) std::this_thread::yield();
 }
 
 void TerminationWatch::addWorker(pid_t pid) {

@@ -15,7 +15,9 @@ class ScratchDirectory;
 class TerminationWatch {
 public:
     // Blocks the two signals and starts the waiting thread: made before any worker is forked
-    // and before any other thread starts, which then inherit the blocked signals.
+    // and before any other thread starts, which then inherit the blocked signals. Returns once
+    // the thread runs, so that no fork copies a lock its start-up holds (the sanitizers'
+    // allocator has one), which would leave the worker waiting on it for good.
     explicit TerminationWatch(const ScratchDirectory* scratch);
     TerminationWatch(const TerminationWatch&) = delete;
     TerminationWatch& operator=(const TerminationWatch&) = delete;
@@ -34,6 +36,7 @@ private:
 
     const ScratchDirectory* scratch_;
     std::atomic<bool> ending_{false};
+    std::atomic<bool> started_{false};
     std::mutex mutex_;
     std::vector<pid_t> workers_;
 };
