@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "Common/Operations.h"
 #include "app/Localization.h"
 #include "engine/storage/KeyValueStore.h"
 
@@ -155,6 +156,16 @@ void Settings::storeCoin(double chips) {
 }
 
 void Settings::saveMissionIndex() { store().setIntegerForKey("playerXMissionIndex", missionIndex); }
+
+void Settings::startMission() {
+    store().setIntegerForKey("selectedroom", Operations::getRandomNumber(0, 23));
+    store().setIntegerForKey("bid", 0);
+    bid = 0;
+    store().setIntegerForKey("betmode", 0);
+    betMode = false;
+    store().setIntegerForKey("mission", 1);
+    missionMode = true;
+}
 
 std::string Settings::getLevelName(int room) {
     if (missionMode) return numbered("_MISSION_", missionIndex);

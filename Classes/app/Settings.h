@@ -45,6 +45,9 @@ public:
     void reloadMainSettings();
     void savePlayerInfo();
     void saveMissionIndex();
+    /// The next match plays the current mission: a room drawn at random, no stake and no bet
+    /// mode, stored and in memory.
+    void startMission();
     /// Stores a new chip balance under "coin" in full 64-bit precision, then takes it into
     /// `coin`; the one way to change the balance without losing chips to a 32-bit float.
     void storeCoin(double chips);

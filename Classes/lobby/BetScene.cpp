@@ -36,6 +36,7 @@
 #include "lobby/LobbyNodes.h"
 #include "widgets/PlayerInfoLayer.h"
 #include "widgets/SizeFit.h"
+#include "widgets/ScreenInput.h"
 
 namespace {
 
@@ -125,15 +126,7 @@ bool BetScene::init() {
     CreateUI(visible, origin);
     betEvent("BETSCENE_CREATEUI_ENDED");
 
-    eng::EventDispatcher* dispatcher = director->getEventDispatcher();
-    auto* touches = eng::EventListenerTouchOneByOne::create();
-    touches->setSwallowTouches(true);
-    touches->onTouchBegan = [this](eng::Touch* t, eng::Event* e) { return onTouchBegan(t, e); };
-    touches->onTouchEnded = [this](eng::Touch* t, eng::Event* e) { onTouchEnded(t, e); };
-    dispatcher->addEventListenerWithSceneGraphPriority(touches, this);
-    auto* keys = eng::EventListenerKeyboard::create();
-    keys->onKeyReleased = [this](int key, eng::Event* e) { onKeyReleased(key, e); };
-    dispatcher->addEventListenerWithSceneGraphPriority(keys, this);
+    ScreenInput::listen(this, this);
 
     drawLayout(visible, origin, true);
     betEvent("BETSCENE_INIT_ENDED");

@@ -37,6 +37,7 @@
 #include "widgets/IMListener.h"
 #include "widgets/PlayerInfoLayer.h"
 #include "widgets/SizeFit.h"
+#include "widgets/ScreenInput.h"
 
 namespace {
 
@@ -93,14 +94,7 @@ bool GameRoomsScene::init() {
                         Events{kCategory, "COIN_NOT_ENOUGH_WATCHAD_COMPLETED", "COIN_NOT_ENOUGH_WATCHAD_CANCELED",
                                "COIN_NOT_ENOUGH_WATCHAD_COMPLETED_REVENUE_PAID"});
 
-    auto* touches = eng::EventListenerTouchOneByOne::create();
-    touches->setSwallowTouches(true);
-    touches->onTouchBegan = [this](eng::Touch* t, eng::Event* e) { return onTouchBegan(t, e); };
-    touches->onTouchEnded = [this](eng::Touch* t, eng::Event* e) { onTouchEnded(t, e); };
-    auto* keys = eng::EventListenerKeyboard::create();
-    keys->onKeyReleased = [this](int code, eng::Event* e) { onKeyReleased(code, e); };
-    director->getEventDispatcher()->addEventListenerWithSceneGraphPriority(touches, this);
-    director->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, this);
+    ScreenInput::listen(this, this);
 
     drawLayout(visible, origin);
     return true;

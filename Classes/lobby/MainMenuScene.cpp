@@ -16,7 +16,6 @@
 #include "app/Localization.h"
 #include "app/LocalNotification.h"
 #include "app/Room.h"
-#include "app/ScreenCatalogue.h"
 #include "app/ScreenScene.h"
 #include "app/Settings.h"
 #include "app/SpriteSheets.h"
@@ -29,7 +28,6 @@
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Spawn.h"
-#include "engine/base/Log.h"
 #include "engine/core/Application.h"
 #include "engine/core/Director.h"
 #include "engine/effects/ParticleFireworks.h"
@@ -50,6 +48,7 @@
 #include "widgets/RewardCoin.h"
 #include "widgets/ShowMessage.h"
 #include "widgets/SizeFit.h"
+#include "widgets/ScreenInput.h"
 
 namespace {
 
@@ -154,14 +153,7 @@ bool MainMenuScene::init() {
     Timer(1.f);
     schedule([this](float dt) { Timer(dt); }, 10.f, "giftCountdown");
 
-    auto* touches = eng::EventListenerTouchOneByOne::create();
-    touches->setSwallowTouches(true);
-    touches->onTouchBegan = [this](eng::Touch* t, eng::Event* e) { return onTouchBegan(t, e); };
-    touches->onTouchEnded = [this](eng::Touch* t, eng::Event* e) { onTouchEnded(t, e); };
-    auto* keys = eng::EventListenerKeyboard::create();
-    keys->onKeyReleased = [this](int code, eng::Event* e) { onKeyReleased(code, e); };
-    director->getEventDispatcher()->addEventListenerWithSceneGraphPriority(touches, this);
-    director->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, this);
+    ScreenInput::listen(this, this);
 
     rewardRecord = std::make_unique<IMListener>();
     rewardRecord->coinLabel = PlayerInfoLayer::coinLabel(this);
@@ -540,7 +532,6 @@ void MainMenuScene::drawLayout(eng::Size visibleSize, eng::Vec2 origin) {
         placeGiftPopup(W, H, landscape, true);
     } else if (!consentPrompts->rebuild(ConsentPrompts::Prompt::Privacy, visibleSize)) {
         if (getChildByName("missionToPlay")) {
-            removeChildByName("missionToPlay", true);
             openMissionPanel();
         } else {
             consentPrompts->rebuild(ConsentPrompts::Prompt::Consent, visibleSize);
@@ -624,22 +615,12 @@ void MainMenuScene::onKeyReleased(int keyCode, eng::Event*) {
 
 bool MainMenuScene::leaveFor(const std::string& screen, const std::string& sheet, bool click) {
     if (click) SoundManager::playSound(SoundNames::Click);
-    Operations::ImageFileRemove("main.plist", this);
-    if (!sheet.empty()) Operations::ImageFileAdd(sheet);
     store()->setIntegerForKey("time", static_cast<int>(giftTimeLeft));
-    eng::Scene* next = ScreenCatalogue::create(screen);
-    if (!next) {
-        // Stay on the menu, whole, rather than replace it by nothing.
-        eng::Log::error("main menu: the " + screen + " screen could not be opened");
-        if (!sheet.empty()) Operations::ImageFileRemove(sheet, this);
-        Operations::ImageFileAdd("main.plist");
-        return false;
-    }
+    if (!LobbyNodes::replaceScreen(screen, "main.plist", sheet)) return false;
     leaving_ = true;
     // A video finished from now on is credited without this screen.
     rewardRecord.reset();
     stopShowingVideos();
-    eng::Director::getInstance()->replaceScene(next);
     return true;
 }
 
@@ -737,13 +718,8 @@ void MainMenuScene::matchWithoutStake() {
 }
 
 void MainMenuScene::openMissionPanel() {
-    MissionInfo* panel = MissionInfo::create();
-    if (!panel) return;
-    panel->setAnchorPoint(eng::Vec2::zero());
-    panel->setPosition(eng::Vec2::zero());
-    panel->setContentSize(eng::Director::getInstance()->getVisibleSize());
-    panel->initGUI(true, [this](int index) { missionPopupButtonClicked(index); });
-    addChild(panel, INT_MAX, "missionToPlay");
+    MissionInfo::openOn(this, eng::Director::getInstance()->getVisibleSize(), true,
+                        [this](int index) { missionPopupButtonClicked(index); });
 }
 
 void MainMenuScene::missionPopupButtonClicked(int index) {
@@ -757,13 +733,7 @@ void MainMenuScene::missionPopupButtonClicked(int index) {
     if (index != 1 || leaving_) return;
     SoundManager::playSound(SoundNames::Click);
     menuEvent("PLAYMISSION_OK_CLICK", mission, settings->level);
-    store()->setIntegerForKey("selectedroom", Operations::getRandomNumber(0, 23));
-    store()->setIntegerForKey("bid", 0);
-    settings->bid = 0;
-    store()->setIntegerForKey("betmode", 0);
-    settings->betMode = false;
-    store()->setIntegerForKey("mission", 1);
-    settings->missionMode = true;
+    settings->startMission();
     // The panel's button has played the click already.
     if (leaveFor("table", "game-1.plist", false)) removeChildByName("missionToPlay", true);
 }

@@ -8,7 +8,6 @@
 #include "Common/nodeutils.h"
 #include "app/ChipAmounts.h"
 #include "app/Localization.h"
-#include "app/ScreenCatalogue.h"
 #include "app/ScreenScene.h"
 #include "app/Settings.h"
 #include "app/SoundManager.h"
@@ -24,7 +23,6 @@
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Spawn.h"
-#include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListenerKeyboard.h"
@@ -41,6 +39,7 @@
 #include "widgets/PlayerInfoLayer.h"
 #include "widgets/ShowMessage.h"
 #include "widgets/SizeFit.h"
+#include "widgets/ScreenInput.h"
 
 namespace {
 
@@ -164,14 +163,7 @@ bool MarketScene::init() {
                         Events{kCategory, "COIN_NOT_ENOUGH_WATCHAD_COMPLETED", "COIN_NOT_ENOUGH_WATCHAD_CANCELED",
                                "COIN_NOT_ENOUGH_WATCHADAD_REVENUE_PAID"});
 
-    auto* keys = eng::EventListenerKeyboard::create();
-    keys->onKeyReleased = [this](int code, eng::Event* e) { onKeyReleased(code, e); };
-    auto* touches = eng::EventListenerTouchOneByOne::create();
-    touches->setSwallowTouches(true);
-    touches->onTouchBegan = [this](eng::Touch* t, eng::Event* e) { return onTouchBegan(t, e); };
-    touches->onTouchEnded = [this](eng::Touch* t, eng::Event* e) { onTouchEnded(t, e); };
-    director->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, this);
-    director->getEventDispatcher()->addEventListenerWithSceneGraphPriority(touches, this);
+    ScreenInput::listen(this, this);
 
     drawLayout(visible, origin);
     return true;
@@ -796,19 +788,9 @@ void MarketScene::leaveFor(const std::string& screen, const std::string& sheet, 
     if (leaving_) return;
     SoundManager::playSound(SoundNames::Click);
     if (returnKey) store()->setIntegerForKey(returnKey, returnKeyValue);
-    Operations::ImageFileRemove(kSheet, this);
-    if (!sheet.empty()) Operations::ImageFileAdd(sheet);
-    eng::Scene* next = ScreenCatalogue::create(screen);
-    if (!next) {
-        // Stay on the market, whole, rather than replace it by nothing.
-        eng::Log::error("market: the " + screen + " screen could not be opened");
-        if (!sheet.empty()) Operations::ImageFileRemove(sheet, this);
-        Operations::ImageFileAdd(kSheet);
-        return;
-    }
+    if (!LobbyNodes::replaceScreen(screen, kSheet, sheet)) return;
     leaving_ = true;
     removeAdListenerObjects();
-    eng::Director::getInstance()->replaceScene(next);
 }
 
 void MarketScene::GoToMainMenuScene() { leaveFor("menu", "main.plist", 0, nullptr); }

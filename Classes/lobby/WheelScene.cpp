@@ -31,6 +31,7 @@
 #include "widgets/RewardCoin.h"
 #include "widgets/ShowMessage.h"
 #include "widgets/SizeFit.h"
+#include "widgets/ScreenInput.h"
 
 namespace {
 
@@ -130,14 +131,7 @@ bool WheelScene::init() {
         .record = [this] { return &rewardRecord; },
     });
 
-    auto* keys = eng::EventListenerKeyboard::create();
-    keys->onKeyReleased = [this](int code, eng::Event* e) { onKeyReleased(code, e); };
-    auto* touches = eng::EventListenerTouchOneByOne::create();
-    touches->setSwallowTouches(true);
-    touches->onTouchBegan = [this](eng::Touch* t, eng::Event* e) { return onTouchBegan(t, e); };
-    touches->onTouchEnded = [this](eng::Touch* t, eng::Event* e) { onTouchEnded(t, e); };
-    director->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, this);
-    director->getEventDispatcher()->addEventListenerWithSceneGraphPriority(touches, this);
+    ScreenInput::listen(this, this);
 
     drawLayout(visible, origin);
     return true;

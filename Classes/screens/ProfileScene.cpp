@@ -16,6 +16,7 @@
 #include "engine/text/Label.h"
 #include "screens/ScreenBackground.h"
 #include "screens/ScreenParts.h"
+#include "widgets/ScreenInput.h"
 #include "widgets/PlayerInfoLayer.h"
 #include "widgets/SizeFit.h"
 
@@ -72,7 +73,7 @@ bool ProfileScene::init() {
 
     // At the back button's priority, so the picker and the name field (drawn above it) take
     // their own touches first.
-    ScreenParts::listen(this, backButton);
+    ScreenInput::listen(this, backButton);
 
     drawLayout(visibleSize, visibleOrigin);
     return true;

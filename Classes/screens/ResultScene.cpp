@@ -2,7 +2,6 @@
 
 #include <climits>
 
-#include "Common/Operations.h"
 #include "Common/moneyFormat.h"
 #include "Common/nodeutils.h"
 #include "app/ChipAmounts.h"
@@ -28,6 +27,7 @@
 #include "engine/text/Label.h"
 #include "engine/ui/Slider.h"
 #include "screens/ScreenParts.h"
+#include "widgets/ScreenInput.h"
 #include "widgets/MissionInfo.h"
 #include "widgets/PlayerInfoLayer.h"
 #include "widgets/RewardCoin.h"
@@ -119,7 +119,7 @@ bool ResultScene::init() {
     const eng::Vec2 origin = director->getVisibleOrigin();
     landscape = size.width > size.height;
     CreateUI(size, origin);
-    ScreenParts::listen(this, this);
+    ScreenInput::listen(this, this);
     if (!variant.won) ThirdPartyManager::getInstance()->showInterstitialAdNow(true);
     drawLayout(size, origin);
     return true;
@@ -350,14 +350,8 @@ void ResultScene::GoToGameScene() {
 }
 
 void ResultScene::openMissionInfo() {
-    removeChildByName("missionToPlay", true);
-    MissionInfo* panel = MissionInfo::create();
-    if (!panel) return;
-    panel->setAnchorPoint(eng::Vec2::zero());
-    panel->setPosition(eng::Vec2::zero());
-    panel->setContentSize(eng::Director::getInstance()->getVisibleSize());
-    panel->initGUI(true, [this](int index) { missionPanelButton(index); });
-    addChild(panel, INT_MAX, "missionToPlay");
+    MissionInfo::openOn(this, eng::Director::getInstance()->getVisibleSize(), true,
+                        [this](int index) { missionPanelButton(index); });
 }
 
 void ResultScene::missionPanelButton(int index) {
@@ -370,13 +364,7 @@ void ResultScene::missionPanelButton(int index) {
     SoundManager::playSound(SoundNames::Click);
     logEvent("STARTMISSION_BUTTON_CLICK", settings->getLevelName(settings->missionIndex),
              Settings::chipsToInt(settings->coin));
-    store()->setIntegerForKey("selectedroom", Operations::getRandomNumber(0, 23));
-    store()->setIntegerForKey("bid", 0);
-    settings->bid = 0;
-    store()->setIntegerForKey("betmode", 0);
-    settings->betMode = false;
-    store()->setIntegerForKey("mission", 1);
-    settings->missionMode = true;
+    settings->startMission();
     newGameAllowed = true;  // a mission costs no stake
     GoToGameScene();
     removeChildByName("missionToPlay", true);

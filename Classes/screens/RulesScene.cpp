@@ -15,6 +15,7 @@
 #include "engine/ui/ScrollView.h"
 #include "screens/ScreenBackground.h"
 #include "screens/ScreenParts.h"
+#include "widgets/ScreenInput.h"
 #include "widgets/SizeFit.h"
 
 namespace {
@@ -46,7 +47,7 @@ bool RulesScene::init() {
     landscape = size.width > size.height;
     CreateUI(size, origin);
 
-    ScreenParts::listen(this, this);
+    ScreenInput::listen(this, this);
 
     drawLayout(size, origin);
     return true;

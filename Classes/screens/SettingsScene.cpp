@@ -14,6 +14,7 @@
 #include "engine/ui/ScrollView.h"
 #include "screens/ScreenBackground.h"
 #include "screens/ScreenParts.h"
+#include "widgets/ScreenInput.h"
 #include "widgets/SizeFit.h"
 
 namespace {
@@ -118,7 +119,7 @@ bool SettingsScene::init() {
 
     // At the layer's own priority: the scroll content's widgets see a touch first, and the
     // scroll view lets it pass on.
-    ScreenParts::listen(this, this);
+    ScreenInput::listen(this, this);
 
     drawLayout(size, origin);
     report("INIT_ENDED");

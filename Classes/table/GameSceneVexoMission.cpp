@@ -67,17 +67,11 @@ void GameSceneVexo::closeMissionPanel(const char* name) {
 void GameSceneVexo::openMissionInfo(eng::Ref*) {
     eng::Scene* scene = getScene();
     if (!scene) return;
-    closeMissionPanel(kInfoName);
-    MissionInfo* panel = MissionInfo::create();
-    panel->setAnchorPoint(eng::Vec2::zero());
-    panel->setPosition(eng::Vec2::zero());
-    panel->setContentSize(visibleSize);
-    panel->initGUI(false, [this](int index) {
+    MissionInfo::openOn(scene, visibleSize, false, [this](int index) {
         if (index != 0) return;
         SoundManager::playSound(SoundNames::Click);
         closeMissionPanel(kInfoName);
     });
-    scene->addChild(panel, kTopmost, kInfoName);
 }
 
 void GameSceneVexo::openMissionButtons(bool currentHand, bool missionFailed) {

@@ -1,6 +1,8 @@
 #include "widgets/MissionInfo.h"
 
 #include <cmath>
+#include <limits>
+#include <utility>
 
 #include "app/Localization.h"
 #include "app/Settings.h"
@@ -53,6 +55,19 @@ eng::Label* addLabel(eng::Node* parent, const std::string& text, float size, con
 }  // namespace
 
 MissionInfo* MissionInfo::create() { return eng::NodeFactory::create<MissionInfo>(); }
+
+MissionInfo* MissionInfo::openOn(eng::Node* parent, eng::Size size, bool withCancel,
+                                 std::function<void(int)> onButton) {
+    parent->removeChildByName("missionToPlay", true);
+    MissionInfo* panel = create();
+    if (!panel) return nullptr;
+    panel->setAnchorPoint(eng::Vec2::zero());
+    panel->setPosition(eng::Vec2::zero());
+    panel->setContentSize(size);
+    panel->initGUI(withCancel, std::move(onButton));
+    parent->addChild(panel, std::numeric_limits<int>::max(), "missionToPlay");
+    return panel;
+}
 
 MissionInfo::~MissionInfo() = default;
 

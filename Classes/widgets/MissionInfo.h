@@ -20,6 +20,10 @@ class MissionInfo : public ModalPanel {
 public:
     static MissionInfo* create();
     ~MissionInfo() override;
+    /// How every screen shows the panel: an open one on `parent` goes first; the new one covers
+    /// `size` from the origin, is built with initGUI and lies on `parent` above everything,
+    /// named "missionToPlay". Null (and nothing added) when it could not be made.
+    static MissionInfo* openOn(eng::Node* parent, eng::Size size, bool withCancel, std::function<void(int)> onButton);
 
     /// Builds the panel for the current mission; the buttons are [CANCEL, PLAY] with
     /// withCancel, else [PLAY].
