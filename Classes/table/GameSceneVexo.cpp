@@ -446,6 +446,10 @@ void GameSceneVexo::seatPlayerBoxes(eng::Size size, const char* font) {
 void GameSceneVexo::clearObjects() {
     playLog.clear();
     tableCards.clear();
+    clearPassingLists();
+}
+
+void GameSceneVexo::clearPassingLists() {
     passSlotFrames.clear();
     passCardSprites.clear();
     passCardIndexes.clear();

@@ -446,6 +446,8 @@ private:
     bool modalLayerOpen() const;
     // Removes the passing panel and the deal-again button beside it.
     void closePassPanel();
+    // Empties the lists of the cards chosen for passing and of their slots (their nodes are not touched).
+    void clearPassingLists();
     void passVideoPressed(std::initializer_list<eng::Node*> nodes, const std::string& action, RewardedAdPurpose purpose);
     // A new match's or a restored match's score labels and player boxes, in the labels' font.
     void seatPlayerBoxes(eng::Size size, const char* font);

@@ -455,13 +455,7 @@ std::vector<int> GameSceneVexo::takeBackPassCards() {
     // never reports its end: the hand takes touches again.
     cardMoving = false;
     touchActive = false;
-    passSlotFrames.clear();
-    passCardSprites.clear();
-    passCardIndexes.clear();
-    passCardHomePositions.clear();
-    passCardZOrders.clear();
-    passCardRotations.clear();
-    passSlotImages.clear();
+    clearPassingLists();
     return chosen;
 }
 
@@ -481,13 +475,7 @@ void GameSceneVexo::reopenPassPanel(const std::vector<int>& chosen) {
 
 void GameSceneVexo::exchangeCardsGiveCards(eng::Node*) {
     for (int seat = 0; seat < 4; ++seat) setPlayerShadow(seat, true);
-    passSlotFrames.clear();
-    passCardSprites.clear();
-    passCardIndexes.clear();
-    passCardHomePositions.clear();
-    passCardZOrders.clear();
-    passCardRotations.clear();
-    passSlotImages.clear();
+    clearPassingLists();
     printDeck(false, true);
     exchangeRunning = false;
 }
