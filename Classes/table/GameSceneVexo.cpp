@@ -3,6 +3,7 @@
 // GameSceneVexoDeal.cpp.
 #include "table/GameSceneVexo.h"
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 
@@ -457,6 +458,16 @@ void GameSceneVexo::clearPassingLists() {
     passCardZOrders.clear();
     passCardRotations.clear();
     passSlotImages.clear();
+}
+
+void GameSceneVexo::emptyPassSlots() {
+    std::fill(passCardSprites.begin(), passCardSprites.end(), nullptr);
+    std::fill(passCardIndexes.begin(), passCardIndexes.end(), -1);
+    std::fill(passCardHomePositions.begin(), passCardHomePositions.end(), eng::Vec2::zero());
+    std::fill(passCardZOrders.begin(), passCardZOrders.end(), 0);
+    std::fill(passCardRotations.begin(), passCardRotations.end(), 0.f);
+    passMovingCard = nullptr;
+    passMovingSlotImage = nullptr;
 }
 
 void GameSceneVexo::drawLayout(eng::Size size, eng::Vec2 o, bool firstLayout) {

@@ -448,6 +448,9 @@ private:
     void closePassPanel();
     // Empties the lists of the cards chosen for passing and of their slots (their nodes are not touched).
     void clearPassingLists();
+    // Leaves the passing panel's slots open but empty, for a hand drawn anew under it: the cards
+    // chosen from the old hand went with its pictures.
+    void emptyPassSlots();
     void passVideoPressed(std::initializer_list<eng::Node*> nodes, const std::string& action, RewardedAdPurpose purpose);
     // A new match's or a restored match's score labels and player boxes, in the labels' font.
     void seatPlayerBoxes(eng::Size size, const char* font);

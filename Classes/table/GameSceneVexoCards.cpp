@@ -223,6 +223,7 @@ void GameSceneVexo::printDeck(bool deal, bool redraw) {
             node->removeFromParentAndCleanup(true);
         }
         handCards.clear();
+        emptyPassSlots();
         cardTouchListener = nullptr;
         // The raised card, and any card on its way back whose end would free the hand, went with
         // the old pictures: the new hand takes touches afresh.

@@ -2,7 +2,6 @@
 // arrow toward the receiving seat and the two video buttons; putting cards into the slots and
 // taking them out; the exchange that sends the three away and lays the new hand out with the
 // received cards flying in. The play of the deal starts when that hand has landed.
-#include <algorithm>
 #include <cmath>
 
 #include "Common/nodeutils.h"
@@ -442,14 +441,8 @@ std::vector<int> GameSceneVexo::takeBackPassCards() {
     std::vector<int> chosen;
     if (!passPanel) return chosen;
     chosen = passCardIndexes;
-    for (std::size_t s = 0; s < passCardSprites.size(); ++s) {
-        // A hand dealt again since (a re-deal grant) has new nodes: the old ones are gone.
-        eng::Node* sprite = passCardSprites[s];
-        if (sprite && std::find(handCards.begin(), handCards.end(), sprite) != handCards.end())
-            selectTheCardForPass(sprite, passCardIndexes[s], true);
-        else
-            chosen[s] = -1;
-    }
+    for (std::size_t s = 0; s < passCardSprites.size(); ++s)
+        if (eng::Node* sprite = passCardSprites[s]) selectTheCardForPass(sprite, passCardIndexes[s], true);
     closePassPanel();
     // The new layout places every card at once, so a flight into or out of a slot cut short by it
     // never reports its end: the hand takes touches again.

@@ -132,6 +132,41 @@ TEST_F(TableAdsTest, APassingVideoReportedAfterTheCardsWerePassedGrantsNothing) 
     }
 }
 
+// Cards chosen for passing belong to the hand they came from: a new deal empties their slots, and
+// the pass that follows sends the cards chosen from the new hand.
+TEST_F(TableAdsTest, ANewDealEmptiesTheSlotsOfCardsChosenFromTheOldHand) {
+    settings->passCards = true;
+    ASSERT_NE(openTable(), nullptr);
+    ASSERT_TRUE(stepUntil([this] { return table->passPanel && table->passPanel->getNumberOfRunningActions() == 0; }, 3));
+    auto choose = [this](std::initializer_list<int> positions) {
+        for (int k : positions) {
+            step(12, frameTime);
+            eng::testing::tap(visiblePointOf(table->handCards[static_cast<std::size_t>(k)]));
+            ASSERT_TRUE(stepUntil([this] { return !table->cardMoving; }, 2));
+        }
+    };
+    choose({0, 1});
+    ASSERT_EQ(std::count(table->passCardIndexes.begin(), table->passCardIndexes.end(), -1), 1);
+    table->rewardedAdPurpose = RewardedAdPurpose::DealAgain;
+    raise(kWatched);
+    step(static_cast<int>(0.6f / frameTime), frameTime);
+    ASSERT_NE(table->passPanel, nullptr);
+    EXPECT_EQ(table->passCardIndexes, std::vector<int>(3, -1));
+    EXPECT_EQ(table->passCardSprites, std::vector<eng::Node*>(3, nullptr));
+    table->exchangeCards(nullptr);
+    EXPECT_TRUE(table->passingPhase) << "no card is chosen yet";
+
+    // The first two cards again, and a third: all three land in the slots and are the ones passed.
+    choose({0, 1, 2});
+    std::vector<Card*> chosen;
+    for (eng::Node* node : table->passCardSprites) chosen.push_back(static_cast<Card*>(node ? node->getUserData() : nullptr));
+    ASSERT_EQ(std::count(chosen.begin(), chosen.end(), nullptr), 0);
+    table->exchangeCards(nullptr);
+    ASSERT_FALSE(table->passingPhase);
+    const std::vector<Card*>& kept = table->hearts->game->players[3]->hand;
+    for (Card* card : chosen) EXPECT_EQ(std::find(kept.begin(), kept.end(), card), kept.end()) << card->shorthand;
+}
+
 TEST_F(TableAdsTest, AVideoClosedEarlyGrantsNothingAndKeepsItsPurpose) {
     ASSERT_NE(openTable(), nullptr);
     table->rewardedAdPurpose = RewardedAdPurpose::SkipPassing;
