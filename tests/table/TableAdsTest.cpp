@@ -27,6 +27,14 @@ protected:
         for (eng::Node* node : table->handCards) cards.push_back(static_cast<Card*>(node->getUserData()));
         return cards;
     }
+    // Taps the fan's cards at these positions into the passing slots, one after the other.
+    void chooseForPass(std::initializer_list<int> positions) {
+        for (int k : positions) {
+            step(12, frameTime);
+            eng::testing::tap(visiblePointOf(table->handCards[static_cast<std::size_t>(k)]));
+            ASSERT_TRUE(stepUntil([this] { return !table->cardMoving; }, 2));
+        }
+    }
 };
 
 const std::vector<std::string> kWatched{"rewardedOnShow", "rewardedOnComplete", "rewardedOnReward", "rewardedOnDismiss"};
@@ -113,11 +121,7 @@ TEST_F(TableAdsTest, APassingVideoReportedAfterTheCardsWerePassedGrantsNothing) 
         ASSERT_NE(openTable(), nullptr);
         ASSERT_TRUE(stepUntil([this] { return table->passPanel && table->passPanel->getNumberOfRunningActions() == 0; }, 3));
         table->rewardedAdPurpose = purpose;
-        for (int k : {0, 1, 2}) {
-            step(12, frameTime);
-            eng::testing::tap(visiblePointOf(table->handCards[static_cast<std::size_t>(k)]));
-            ASSERT_TRUE(stepUntil([this] { return !table->cardMoving; }, 2));
-        }
+        ASSERT_NO_FATAL_FAILURE(chooseForPass({0, 1, 2}));
         table->exchangeCards(nullptr);
         ASSERT_FALSE(table->passingPhase);
         raise(kWatched);
@@ -138,14 +142,7 @@ TEST_F(TableAdsTest, ANewDealEmptiesTheSlotsOfCardsChosenFromTheOldHand) {
     settings->passCards = true;
     ASSERT_NE(openTable(), nullptr);
     ASSERT_TRUE(stepUntil([this] { return table->passPanel && table->passPanel->getNumberOfRunningActions() == 0; }, 3));
-    auto choose = [this](std::initializer_list<int> positions) {
-        for (int k : positions) {
-            step(12, frameTime);
-            eng::testing::tap(visiblePointOf(table->handCards[static_cast<std::size_t>(k)]));
-            ASSERT_TRUE(stepUntil([this] { return !table->cardMoving; }, 2));
-        }
-    };
-    choose({0, 1});
+    ASSERT_NO_FATAL_FAILURE(chooseForPass({0, 1}));
     ASSERT_EQ(std::count(table->passCardIndexes.begin(), table->passCardIndexes.end(), -1), 1);
     table->rewardedAdPurpose = RewardedAdPurpose::DealAgain;
     raise(kWatched);
@@ -157,7 +154,7 @@ TEST_F(TableAdsTest, ANewDealEmptiesTheSlotsOfCardsChosenFromTheOldHand) {
     EXPECT_TRUE(table->passingPhase) << "no card is chosen yet";
 
     // The first two cards again, and a third: all three land in the slots and are the ones passed.
-    choose({0, 1, 2});
+    ASSERT_NO_FATAL_FAILURE(chooseForPass({0, 1, 2}));
     std::vector<Card*> chosen;
     for (eng::Node* node : table->passCardSprites) chosen.push_back(static_cast<Card*>(node ? node->getUserData() : nullptr));
     ASSERT_EQ(std::count(chosen.begin(), chosen.end(), nullptr), 0);
