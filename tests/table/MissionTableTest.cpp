@@ -80,6 +80,17 @@ protected:
         match().handsDealt = 3;
         ASSERT_TRUE(playUntil([] { return choices() != nullptr; }, 120));
     }
+    // The open choices are the lost mission's, and their Close leads to the lose screen.
+    void closeTheLostMissionsChoices() {
+        ASSERT_NE(choices(), nullptr);
+        EXPECT_EQ(choices()->titleLabel->getString(), Localization::localize("MISSION_FAILED"));
+        EXPECT_FALSE(choices()->currentHand);
+        EXPECT_TRUE(choices()->missionFailed);
+        choose(Choice::Close);
+        step(2);
+        EXPECT_TRUE(onLoseScreen());
+        table = nullptr;
+    }
     void videoIsReady() {
         ads->provide("AdMostAdsManager", "isRewardedAdAvailable", "()Z", true);
         ads->provide("AdMostAdsManager", "showRewardedAd", "()V");
@@ -336,13 +347,7 @@ TEST_F(MissionTableTest, OnlyTheLostMissionsPanelLeadsToTheLoseScreen) {
     loseTheMission();
     ASSERT_NE(choices(), nullptr) << "a lost mission offers its choices first";
     EXPECT_FALSE(onLoseScreen());
-    EXPECT_EQ(choices()->titleLabel->getString(), Localization::localize("MISSION_FAILED"));
-    EXPECT_FALSE(choices()->currentHand);
-    EXPECT_TRUE(choices()->missionFailed);
-    choose(Choice::Close);
-    step(2);
-    EXPECT_TRUE(onLoseScreen());
-    table = nullptr;
+    closeTheLostMissionsChoices();
 }
 
 TEST_F(MissionTableTest, TheDescriptionAtTheTableHasPlayOnlyAndPlayOnlyClosesIt) {
@@ -410,15 +415,9 @@ TEST_F(MissionTableTest, ATurnOfTheScreenKeepsTheLostMissionsPanel) {
     ASSERT_NE(choices(), nullptr);
     EXPECT_NE(choices(), before) << "built again for the new orientation";
     EXPECT_NEAR(choices()->panelNode->getContentSize().width, 0.8f * 540, 1e-3);
-    EXPECT_TRUE(choices()->missionFailed);
-    EXPECT_FALSE(choices()->currentHand);
-    EXPECT_EQ(choices()->titleLabel->getString(), Localization::localize("MISSION_FAILED"));
     ASSERT_NE(description(), nullptr);
     EXPECT_NEAR(description()->getContentSize().width, 540, 1e-3);
-    choose(Choice::Close);
-    step(2);
-    EXPECT_TRUE(onLoseScreen());
-    table = nullptr;
+    closeTheLostMissionsChoices();
 }
 
 TEST_F(MissionTableTest, ARestoreWithTheLostMissionsPanelOpenShowsItAgainWithoutSettlingTwice) {
