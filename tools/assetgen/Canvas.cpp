@@ -43,6 +43,13 @@ void Canvas::circle(double cx, double cy, double r) const {
     cairo_close_path(cr_);
 }
 
+void Canvas::triangle(double x0, double y0, double x1, double y1, double x2, double y2) const {
+    cairo_move_to(cr_, x0, y0);
+    cairo_line_to(cr_, x1, y1);
+    cairo_line_to(cr_, x2, y2);
+    cairo_close_path(cr_);
+}
+
 void Canvas::star(double cx, double cy, double outer, double inner, int points, double rotationDeg) const {
     cairo_new_sub_path(cr_);
     for (int i = 0; i < points * 2; ++i) {

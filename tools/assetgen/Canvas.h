@@ -31,6 +31,7 @@ public:
     // Path helpers (they start a new sub-path; fill or stroke afterwards).
     void roundedRect(double x, double y, double w, double h, double radius) const;
     void circle(double cx, double cy, double r) const;
+    void triangle(double x0, double y0, double x1, double y1, double x2, double y2) const;
     void star(double cx, double cy, double outer, double inner, int points, double rotationDeg = -90) const;
 
     void setColor(const Color& c) const;

@@ -254,10 +254,7 @@ void CardPainter::drawCourtHalf(const Canvas& c, Suit suit, char rank, double w,
         cairo_set_line_width(cr, lw * 1.8);
         c.setColor(Color::rgb(120, 80, 40));
         cairo_stroke(cr);
-        cairo_move_to(cr, handX, hh * 0.12);
-        cairo_line_to(cr, handX + w * 0.1, hh * 0.24);
-        cairo_line_to(cr, handX, hh * 0.34);
-        cairo_close_path(cr);
+        c.triangle(handX, hh * 0.12, handX + w * 0.1, hh * 0.24, handX, hh * 0.34);
         c.setColor(Color::rgb(205, 210, 220));
         cairo_fill(cr);
     }

@@ -119,10 +119,7 @@ bool Glyphs::draw(const Canvas& c, const std::string& name, double cx, double cy
             c.circle(76, 76, 20);
             c.setColor(Color::rgb(220, 40, 60));
             cairo_fill(cr);
-            cairo_move_to(cr, 70, 66);
-            cairo_line_to(cr, 86, 76);
-            cairo_line_to(cr, 70, 86);
-            cairo_close_path(cr);
+            c.triangle(70, 66, 86, 76, 70, 86);
             c.setColor(Color::rgb(255, 255, 255));
             cairo_fill(cr);
         }

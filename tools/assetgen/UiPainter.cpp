@@ -116,10 +116,7 @@ void tileIllustration(const Canvas& c, const std::string& kind, double cx, doubl
         c.circle(cx + s * 0.3, cy + s * 0.28, s * 0.12);
         c.setColor(Color::rgb(220, 40, 60));
         cairo_fill(cr);
-        cairo_move_to(cr, cx + s * 0.26, cy + s * 0.22);
-        cairo_line_to(cr, cx + s * 0.36, cy + s * 0.28);
-        cairo_line_to(cr, cx + s * 0.26, cy + s * 0.34);
-        cairo_close_path(cr);
+        c.triangle(cx + s * 0.26, cy + s * 0.22, cx + s * 0.36, cy + s * 0.28, cx + s * 0.26, cy + s * 0.34);
         c.setColor(Color::rgb(255, 255, 255));
         cairo_fill(cr);
     } else if (kind == "play") {
@@ -145,10 +142,7 @@ void tileIllustration(const Canvas& c, const std::string& kind, double cx, doubl
         c.setColor(Color::rgb(255, 255, 255));
         cairo_set_line_width(cr, s * 0.025);
         cairo_stroke(cr);
-        cairo_move_to(cr, cx - s * 0.06, cy + s * 0.02);
-        cairo_line_to(cr, cx + s * 0.1, cy + s * 0.12);
-        cairo_line_to(cr, cx - s * 0.06, cy + s * 0.22);
-        cairo_close_path(cr);
+        c.triangle(cx - s * 0.06, cy + s * 0.02, cx + s * 0.1, cy + s * 0.12, cx - s * 0.06, cy + s * 0.22);
         cairo_fill(cr);
     } else if (kind == "free") {
         for (int i = 0; i < 3; ++i) {
@@ -185,10 +179,7 @@ void tileIllustration(const Canvas& c, const std::string& kind, double cx, doubl
         c.setColor(Color::rgb(90, 60, 30));
         cairo_set_line_width(cr, s * 0.025);
         cairo_stroke(cr);
-        cairo_move_to(cr, cx + s * 0.02, cy - s * 0.46);
-        cairo_line_to(cr, cx + s * 0.24, cy - s * 0.38);
-        cairo_line_to(cr, cx + s * 0.02, cy - s * 0.3);
-        cairo_close_path(cr);
+        c.triangle(cx + s * 0.02, cy - s * 0.46, cx + s * 0.24, cy - s * 0.38, cx + s * 0.02, cy - s * 0.3);
         c.setColor(Theme::gold());
         cairo_fill(cr);
     }
@@ -210,10 +201,7 @@ void turnArrow(const Canvas& c, double cx, double cy, double r, double from, dou
     const double tx = -std::sin(to), ty = std::cos(to);  // the way the arrow turns
     const double nx = std::cos(to), ny = std::sin(to);
     const double L = width * 1.6;
-    cairo_move_to(cr, ex + tx * L * 1.4, ey + ty * L * 1.4);
-    cairo_line_to(cr, ex + nx * L, ey + ny * L);
-    cairo_line_to(cr, ex - nx * L, ey - ny * L);
-    cairo_close_path(cr);
+    c.triangle(ex + tx * L * 1.4, ey + ty * L * 1.4, ex + nx * L, ey + ny * L, ex - nx * L, ey - ny * L);
     cairo_fill(cr);
 }
 
@@ -372,15 +360,9 @@ void videoMark(const Canvas& c, double x, double y, double w, double h) {
     c.roundedRect(x + w * 0.04, y + h * 0.18, w * 0.66, h * 0.64, h * 0.12);
     c.setVertical(Color::rgb(255, 90, 90), Color::rgb(190, 20, 30), y, y + h);
     cairo_fill(cr);
-    cairo_move_to(cr, x + w * 0.68, y + h * 0.5);
-    cairo_line_to(cr, x + w * 0.97, y + h * 0.22);
-    cairo_line_to(cr, x + w * 0.97, y + h * 0.78);
-    cairo_close_path(cr);
+    c.triangle(x + w * 0.68, y + h * 0.5, x + w * 0.97, y + h * 0.22, x + w * 0.97, y + h * 0.78);
     cairo_fill(cr);
-    cairo_move_to(cr, x + w * 0.28, y + h * 0.34);
-    cairo_line_to(cr, x + w * 0.5, y + h * 0.5);
-    cairo_line_to(cr, x + w * 0.28, y + h * 0.66);
-    cairo_close_path(cr);
+    c.triangle(x + w * 0.28, y + h * 0.34, x + w * 0.5, y + h * 0.5, x + w * 0.28, y + h * 0.66);
     c.setColor(Color::rgb(255, 255, 255));
     cairo_fill(cr);
 }
@@ -863,10 +845,7 @@ void UiPainter::registerInto(PainterRegistry& r) {
         // The wheel's centre pointer: a hub at the bottom and a needle up to the top segment.
         cairo_t* cr = c.cr();
         const double w = c.width(), h = c.height(), hub = w * 0.45;
-        cairo_move_to(cr, w / 2, 2);
-        cairo_line_to(cr, w * 0.78, h - hub);
-        cairo_line_to(cr, w * 0.22, h - hub);
-        cairo_close_path(cr);
+        c.triangle(w / 2, 2, w * 0.78, h - hub, w * 0.22, h - hub);
         c.setVertical(Theme::goldLight(), Theme::goldDark(), 0, h);
         cairo_fill_preserve(cr);
         c.setColor(Color::rgb(110, 70, 10));
@@ -938,10 +917,7 @@ void UiPainter::registerInto(PainterRegistry& r) {
         const double w = c.width(), h = c.height();
         for (int i = 0; i < 2; ++i) {
             const double x = w * (0.12 + i * 0.38);
-            cairo_move_to(cr, x, h * 0.12);
-            cairo_line_to(cr, x + w * 0.4, h * 0.5);
-            cairo_line_to(cr, x, h * 0.88);
-            cairo_close_path(cr);
+            c.triangle(x, h * 0.12, x + w * 0.4, h * 0.5, x, h * 0.88);
         }
         c.setVertical(Theme::goldLight(), Theme::gold(), 0, h);
         cairo_fill_preserve(cr);
