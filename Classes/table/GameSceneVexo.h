@@ -451,6 +451,9 @@ private:
     // Leaves the passing panel's slots open but empty, for a hand drawn anew under it: the cards
     // chosen from the old hand went with its pictures.
     void emptyPassSlots();
+    // Removes every picture of the human's cards with its touch listener, and forgets every touch
+    // and passing state that pointed at one.
+    void removeHandPictures();
     void passVideoPressed(std::initializer_list<eng::Node*> nodes, const std::string& action, RewardedAdPurpose purpose);
     // A new match's or a restored match's score labels and player boxes, in the labels' font.
     void seatPlayerBoxes(eng::Size size, const char* font);

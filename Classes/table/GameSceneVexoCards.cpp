@@ -206,6 +206,27 @@ float GameSceneVexo::findWith(int count, eng::Node*, eng::Size size, int, int, b
     return rawWidth ? fitted : fitted / static_cast<float>(count) / cw;
 }
 
+void GameSceneVexo::removeHandPictures() {
+    // The touch listeners go first: removing a card with clean-up frees its listener.
+    eng::EventDispatcher* input = eng::Director::getInstance()->getEventDispatcher();
+    for (eng::EventListenerTouchOneByOne* listener : handListeners) input->removeEventListener(listener);
+    handListeners.clear();
+    for (eng::Node* node : handCards) {
+        node->setUserData(nullptr);
+        node->removeAllChildren();
+        node->removeFromParentAndCleanup(true);
+    }
+    handCards.clear();
+    emptyPassSlots();
+    cardTouchListener = nullptr;
+    // The raised card, and any card on its way back whose end would free the hand, went with
+    // the old pictures: the next hand takes touches afresh.
+    raisedCard = nullptr;
+    raisedCardTaps = 0;
+    cardMoving = false;
+    touchActive = false;
+}
+
 void GameSceneVexo::printDeck(bool deal, bool redraw) {
     handReady = false;
     float t = deal ? 0.8f : (settings->passCards ? 1.f : 0.8f);
@@ -213,25 +234,7 @@ void GameSceneVexo::printDeck(bool deal, bool redraw) {
     else if (settings->gameSpeed == 6) t *= 0.6f;
     else if (settings->gameSpeed == 5) t *= 0.7f;
 
-    if (!deal || redraw) {
-        eng::EventDispatcher* input = eng::Director::getInstance()->getEventDispatcher();
-        for (eng::EventListenerTouchOneByOne* listener : handListeners) input->removeEventListener(listener);
-        handListeners.clear();
-        for (eng::Node* node : handCards) {
-            node->setUserData(nullptr);
-            node->removeAllChildren();
-            node->removeFromParentAndCleanup(true);
-        }
-        handCards.clear();
-        emptyPassSlots();
-        cardTouchListener = nullptr;
-        // The raised card, and any card on its way back whose end would free the hand, went with
-        // the old pictures: the new hand takes touches afresh.
-        raisedCard = nullptr;
-        raisedCardTaps = 0;
-        cardMoving = false;
-        touchActive = false;
-    }
+    if (!deal || redraw) removeHandPictures();
     Player* human = game()->players[3];
     if (human->hand.empty()) return;
 

@@ -13,9 +13,6 @@
 #include "cards/Card.h"
 #include "cards/Game.h"
 #include "cards/Player.h"
-#include "engine/core/Director.h"
-#include "engine/input/EventDispatcher.h"
-#include "engine/input/EventListenerTouchOneByOne.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/KeyValueStore.h"
 #include "table/GameSceneVexo.h"
@@ -144,16 +141,9 @@ void GameSceneVexo::restartOperations(bool currentHand, bool wholeMission) {
     missionLostPending = false;
     lastTrickPoints = 0;
 
-    // The cards' touch listeners go first: removing a card with clean-up frees its listener.
-    eng::EventDispatcher* input = eng::Director::getInstance()->getEventDispatcher();
-    for (eng::EventListenerTouchOneByOne* listener : handListeners) input->removeEventListener(listener);
-    handListeners.clear();
-    // Every picture of the human's cards goes, the ones already played too: a card being collected
-    // carries the collection's end, and the list that knew the others is emptied below.
-    for (eng::Node* node : handCards) {
-        node->setUserData(nullptr);
-        node->removeFromParentAndCleanup(true);
-    }
+    // Every picture of the human's cards goes, the ones already played too (the hand's list knows
+    // them all): a card being collected carries the collection's end.
+    removeHandPictures();
     for (std::vector<eng::Node*>* cards : {&collectedCards, &tableCards}) {
         for (eng::Node* node : *cards) {
             node->setUserData(nullptr);
@@ -168,11 +158,6 @@ void GameSceneVexo::restartOperations(bool currentHand, bool wholeMission) {
     for (int seat = 0; seat < 4; ++seat) setValueOfScoreForPlayer(seat);
 
     clearObjects();
-    handCards.clear();
-    cardTouchListener = nullptr;
-    raisedCard = nullptr;
-    cardMoving = false;
-    touchActive = false;
     exchangeRunning = false;
 }
 
