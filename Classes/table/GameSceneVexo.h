@@ -233,7 +233,8 @@ public:
     // The mission's description with PLAY only; the mission goes on as it was.
     void openMissionInfo(eng::Ref*);
     // The mission's choices for the deal in progress (currentHand) or for the deal just finished;
-    // after a lost mission (missionFailed) their Cancel leads to the lose screen.
+    // after a lost mission (missionFailed) their Cancel leads to the lose screen, and until a
+    // choice is made the match is saved as lost with its choices pending.
     void openMissionButtons(bool currentHand, bool missionFailed);
     void missionChoice(int index, bool currentHand, bool missionFailed);
     // Rewinds the table and the match to the start of the deal in progress, of the deal just

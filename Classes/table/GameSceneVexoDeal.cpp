@@ -311,12 +311,10 @@ void GameSceneVexo::gameEnded(float) {
     if (!matchCategory.empty())
         analytics->logEvent(matchCategory, "GAME_LOST", levelName, totals[0] + totals[1] + totals[2], -1);
     // A lost mission offers its choices first; their Cancel leads to the lose screen.
-    if (settings->missionMode) {
-        missionLostPending = true;
+    if (settings->missionMode)
         openMissionButtons(false, true);
-    } else {
+    else
         gotoLoseScene();
-    }
 }
 
 void GameSceneVexo::gotoLoseScene() {

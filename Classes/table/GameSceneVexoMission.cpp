@@ -72,6 +72,7 @@ void GameSceneVexo::openMissionInfo(eng::Ref*) {
 }
 
 void GameSceneVexo::openMissionButtons(bool currentHand, bool missionFailed) {
+    if (missionFailed) missionLostPending = true;
     eng::Scene* scene = getScene();
     if (!scene) return;
     closeMissionPanel(kChoicesName);

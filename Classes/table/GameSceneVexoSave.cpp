@@ -117,10 +117,9 @@ void GameSceneVexo::loadSavedGame(eng::Size size) {
             spriteHided(nullptr);
         } else {
             match.dealRecorded = true;
-            if (J::boolOf(doc, "missionLostPending") && settings->missionMode) {
-                missionLostPending = true;
+            if (J::boolOf(doc, "missionLostPending") && settings->missionMode)
                 openMissionButtons(false, true);
-            } else if (J::boolOf(doc, "dealEndPending"))
+            else if (J::boolOf(doc, "dealEndPending"))
                 gameEnded(0);
             else
                 startTheGame(false, size);
