@@ -439,6 +439,8 @@ private:
     // kind of ad.
     void postAdWork(bool rewardedKind, std::function<void()> work);
     void rewardedDismissed();
+    // Shows a video whose reward is the table's (the review, a mission's retry), not chips.
+    void showTableVideo(RewardedAdPurpose purpose);
     void grantRewarded(RewardedAdPurpose purpose, float dt);
     // The drawing order of a full-screen layer over the table: above the open trick's cards, or,
     // for a layer that also covers passing, above the cards chosen for passing while there are any.

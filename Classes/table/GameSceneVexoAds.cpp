@@ -50,6 +50,10 @@ const PurposeEvents* eventsOf(RewardedAdPurpose purpose) {
                                                                         : nullptr;
 }
 
+// "increasecoin" holds the chips a lobby video pays; the table's videos pay no chips and leave
+// this marker there instead.
+constexpr int kTableVideoMarker = -100;
+
 void log(const std::string& action, const std::string& label) {
     ThirdPartyManager::getInstance()->logEvent("GAME_EVENT", action, label, settings->level, -1);
 }
@@ -181,12 +185,20 @@ void GameSceneVexo::rewardedDismissed() {
     rewardEarned = false;
     // The review is granted only for the video that asked for it: the marker is its own.
     if (purpose == RewardedAdPurpose::ShowPlayedCards &&
-        eng::KeyValueStore::getInstance()->getIntegerForKey("increasecoin", 200) != -100)
+        eng::KeyValueStore::getInstance()->getIntegerForKey("increasecoin", 200) != kTableVideoMarker)
         return;
     log(events->completed);
     rewardedAdPurpose = RewardedAdPurpose::None;
     rewindForMissionVideo(purpose);
     scheduleOnce([this, purpose](float dt) { grantRewarded(purpose, dt); }, 0.5f, "rewardedGrant");
+}
+
+void GameSceneVexo::showTableVideo(RewardedAdPurpose purpose) {
+    eng::KeyValueStore* store = eng::KeyValueStore::getInstance();
+    store->setIntegerForKey("increasecoin", kTableVideoMarker);
+    store->setIntegerForKey("increasecoinextra", 0);
+    rewardedAdPurpose = purpose;
+    ThirdPartyManager::getInstance()->showRewardedAdNow();
 }
 
 void GameSceneVexo::grantRewarded(RewardedAdPurpose purpose, float dt) {

@@ -14,7 +14,6 @@
 #include "cards/Game.h"
 #include "cards/Player.h"
 #include "engine/scene/Scene.h"
-#include "engine/storage/KeyValueStore.h"
 #include "table/GameSceneVexo.h"
 #include "widgets/MissionButtons.h"
 #include "widgets/MissionInfo.h"
@@ -102,19 +101,14 @@ void GameSceneVexo::missionChoice(int index, bool currentHand, bool missionFaile
         case MissionButtonsChoice::DealAgain: {
             const auto& videos = currentHand ? kCurrentHandVideos : kPreviousHandVideos;
             const MissionVideo& video = videos[index == static_cast<int>(MissionButtonsChoice::ReplayHand) ? 0 : 1];
-            ThirdPartyManager* services = ThirdPartyManager::getInstance();
-            if (!services->isRewardedAdAvailableNow()) {
+            if (!ThirdPartyManager::getInstance()->isRewardedAdAvailableNow()) {
                 // The panel has dimmed its video choices already; it stays for another choice.
                 logMission(std::string(video.action) + "_NOREWARDEDAD");
                 return;
             }
-            eng::KeyValueStore* store = eng::KeyValueStore::getInstance();
-            store->setIntegerForKey("increasecoin", -100);
-            store->setIntegerForKey("increasecoinextra", 0);
             logMission(video.action);
-            rewardedAdPurpose = video.purpose;
             missionVideoFlags = MissionChoiceFlags{currentHand, missionFailed};
-            services->showRewardedAdNow();
+            showTableVideo(video.purpose);
             gameChoice(false);
             closeMissionPanel(kChoicesName);
             break;

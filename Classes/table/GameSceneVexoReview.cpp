@@ -26,15 +26,6 @@ void log(const std::string& action) {
     ThirdPartyManager::getInstance()->logEvent("GAME_EVENT", action, action, settings->level, -1);
 }
 
-// The video's reward is the review, not chips: the marker tells the grant that it is the table's.
-void requestVideo(GameSceneVexo& table) {
-    eng::KeyValueStore* store = eng::KeyValueStore::getInstance();
-    store->setIntegerForKey("increasecoin", -100);
-    store->setIntegerForKey("increasecoinextra", 0);
-    table.rewardedAdPurpose = RewardedAdPurpose::ShowPlayedCards;
-    ThirdPartyManager::getInstance()->showRewardedAdNow();
-    table.watchSeeVisibility();
-}
 
 }  // namespace
 
@@ -71,13 +62,15 @@ void GameSceneVexo::showAdForPlayedCards(eng::Ref*) {
         return;
     }
     log("WATCHAD_SHOWPLAYEDCARDS");
-    requestVideo(*this);
+    showTableVideo(RewardedAdPurpose::ShowPlayedCards);
+    watchSeeVisibility();
 }
 
 void GameSceneVexo::ShowMessageOnOkClicked() {
     eng::KeyValueStore::getInstance()->setIntegerForKey("PLAYEDCARDS_WATCHED_BEFORE", 0);
     log("WATCHAD_SHOWPLAYEDCARDS_FIRSTTIME");
-    requestVideo(*this);
+    showTableVideo(RewardedAdPurpose::ShowPlayedCards);
+    watchSeeVisibility();
 }
 
 void GameSceneVexo::ShowMessageOnCancelClicked() { watchSeeVisibility(); }
