@@ -66,8 +66,10 @@ std::vector<eng::Node*> fanCards(eng::Node* table, eng::Node* humanBox) {
     return cards;
 }
 
-eng::Vec2 centreOf(const eng::Node* node) {
-    return node->convertToWorldSpace(eng::Vec2(node->getContentSize().width / 2, node->getContentSize().height / 2));
+void tapCentre(const eng::Node* node) {
+    if (node)
+        eng::testing::tap(
+            node->convertToWorldSpace(eng::Vec2(node->getContentSize().width / 2, node->getContentSize().height / 2)));
 }
 
 // The totals of the score table's last row, by seat (its columns start with the human's seat 3).
@@ -228,11 +230,6 @@ int AutoPlayer::run(eng::Application& app, const std::function<void()>& beforeLa
     // (drawn from the seeded generator), the stake screen's start at the room's smallest stake.
     double lobbySince = -1;
     bool startTapped = false;  // a table that appears afterwards is the prepared match
-    auto tapCentre = [](const eng::Node* node) {
-        if (node)
-            eng::testing::tap(node->convertToWorldSpace(
-                eng::Vec2(node->getContentSize().width / 2, node->getContentSize().height / 2)));
-    };
     // Rules and pace of the next match, set before the table reads them.
     auto prepareMatch = [&](int room, int bid) {
         const int i = static_cast<int>(records.size());
@@ -303,7 +300,7 @@ int AutoPlayer::run(eng::Application& app, const std::function<void()>& beforeLa
     ResultStep resultStep = ResultStep::Left;
     bool toMenu = false;
     auto press = [&](eng::Node* button) {
-        eng::testing::tap(centreOf(button));
+        tapCentre(button);
         nextGesture = clock + 0.5;
     };
     auto resultScreen = [&](eng::Scene* scene, eng::Node* result) {
@@ -381,9 +378,8 @@ int AutoPlayer::run(eng::Application& app, const std::function<void()>& beforeLa
         if (eng::Node* ad = scene->getChildByName("AdOverlay")) {
             eng::Node* close = ad->getChildByName("closeButton");
             if (visible(close) && clock >= nextGesture) {
-                tapCentre(close);
+                press(close);
                 ++adsClosed;
-                nextGesture = clock + 0.5;
             }
             lastProgress = clock;
             continue;
@@ -459,9 +455,7 @@ int AutoPlayer::run(eng::Application& app, const std::function<void()>& beforeLa
         if (clock < nextGesture) continue;
 
         if (eng::Node* next = SceneQuery::find(scene, "btnContinue")) {
-            eng::testing::tap(next->convertToWorldSpace(
-                eng::Vec2(next->getContentSize().width / 2, next->getContentSize().height / 2)));
-            nextGesture = clock + 0.5;
+            press(next);
             continue;
         }
         // A tap meant for a card can land on a button beside the hand (the settings, the way
@@ -490,9 +484,7 @@ int AutoPlayer::run(eng::Application& app, const std::function<void()>& beforeLa
         eng::Node* pass = SceneQuery::find(table, "btnPass");
         const bool passing = visible(pass);
         if (passing && fan.size() <= 10 && !gestureCard) {
-            eng::testing::tap(pass->convertToWorldSpace(
-                eng::Vec2(pass->getContentSize().width / 2, pass->getContentSize().height / 2)));
-            nextGesture = clock + 0.5;
+            press(pass);
             continue;
         }
         // The review button (free, or for a video once the free review is used) shows at the
