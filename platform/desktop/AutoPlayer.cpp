@@ -67,9 +67,7 @@ std::vector<eng::Node*> fanCards(eng::Node* table, eng::Node* humanBox) {
 }
 
 void tapCentre(const eng::Node* node) {
-    if (node)
-        eng::testing::tap(
-            node->convertToWorldSpace(eng::Vec2(node->getContentSize().width / 2, node->getContentSize().height / 2)));
+    if (node) eng::testing::tap(SceneQuery::centreOf(node));
 }
 
 // The totals of the score table's last row, by seat (its columns start with the human's seat 3).

@@ -10,6 +10,7 @@
 #include "engine/core/Director.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Scene.h"
+#include "engine/testing/SceneQuery.h"
 #include "engine/testing/SyntheticInput.h"
 #include "engine/ui/ScrollView.h"
 #include "host/HostBridge.h"
@@ -80,10 +81,7 @@ std::string ScreenTest::runningScreen() {
     return "";
 }
 
-eng::Vec2 ScreenTest::centreOf(const eng::Node* node) {
-    const eng::Size size = node->getContentSize();
-    return node->convertToWorldSpace(eng::Vec2(size.width / 2.f, size.height / 2.f));
-}
+eng::Vec2 ScreenTest::centreOf(const eng::Node* node) { return eng::testing::SceneQuery::centreOf(node); }
 
 void ScreenTest::reveal(eng::Node* node) {
     for (eng::Node* up = node->getParent(); up; up = up->getParent()) {

@@ -62,12 +62,8 @@ protected:
     static bool onLoseScreen() { return scene()->getChildByName("LoseScene") != nullptr; }
     Game& match() const { return *table->hearts->game; }
 
-    static eng::Vec2 centreOf(const eng::Node* node) {
-        const eng::Size size = node->getContentSize();
-        return node->convertToWorldSpace(eng::Vec2(size.width / 2, size.height / 2));
-    }
     void press(const eng::Node* node) {
-        eng::testing::tap(centreOf(node));
+        eng::testing::tap(SceneQuery::centreOf(node));
         step();
     }
     void choose(Choice choice) { press(choices()->buttons[static_cast<std::size_t>(choice)]); }

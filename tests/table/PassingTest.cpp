@@ -10,6 +10,7 @@
 #include "cards/Game.h"
 #include "engine/core/Director.h"
 #include "engine/scene/Menu.h"
+#include "engine/testing/SceneQuery.h"
 #include "engine/testing/SyntheticInput.h"
 #include "table/GameSceneVexo.h"
 
@@ -44,8 +45,7 @@ protected:
     void pressPass() {
         eng::Node* button = table->passButton;
         ASSERT_NE(button, nullptr);
-        eng::testing::tap(button->convertToWorldSpace(
-            eng::Vec2(button->getContentSize().width / 2, button->getContentSize().height / 2)));
+        eng::testing::tap(eng::testing::SceneQuery::centreOf(button));
     }
 
     const std::vector<Card*>& hand() const { return table->hearts->game->players[3]->hand; }

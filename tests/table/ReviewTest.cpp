@@ -58,10 +58,6 @@ protected:
     void wait(float seconds) { step(static_cast<int>(seconds / frameTime) + 1, frameTime); }
     PlayedCardsLayerView* view() const { return dynamic_cast<PlayedCardsLayerView*>(table->playedCardsView()); }
     eng::Node* messageBox() const { return table->getScene()->getChildByName("ShowMessageView"); }
-    static eng::Vec2 centreOf(const eng::Node* node) {
-        const eng::Size size = node->getContentSize();
-        return node->convertToWorldSpace(eng::Vec2(size.width / 2, size.height / 2));
-    }
     std::size_t videosAsked() const { return ads->callsOf("showRewardedAd").size(); }
 };
 
@@ -69,7 +65,7 @@ TEST_F(ReviewTest, TheFirstPressOfAMatchIsTheFreeReview) {
     reachTurnAfter(1);
     ASSERT_TRUE(table->reviewItem->isVisible());
     EXPECT_FALSE(table->reviewWatchItem->isVisible());
-    eng::testing::tap(centreOf(table->reviewItem));
+    eng::testing::tap(SceneQuery::centreOf(table->reviewItem));
     step();
     ASSERT_NE(view(), nullptr) << "the button opens the review";
     EXPECT_EQ(view()->getParent(), table->getScene());
@@ -83,7 +79,7 @@ TEST_F(ReviewTest, TheFirstPressOfAMatchIsTheFreeReview) {
     EXPECT_TRUE(table->reviewWatchBackItem->isVisible());
     EXPECT_EQ(videosAsked(), 0u);
     wait(0.1f);  // slid in
-    eng::testing::tap(centreOf(SceneQuery::find(view(), "btnOk")));
+    eng::testing::tap(SceneQuery::centreOf(SceneQuery::find(view(), "btnOk")));
     step();
     EXPECT_EQ(view(), nullptr) << "the close button";
 }
@@ -112,7 +108,7 @@ TEST_F(ReviewTest, TheQuestionBeforeTheFirstVideoComesUntilItIsAnsweredYes) {
     step();
     auto* box = dynamic_cast<ShowMessageView*>(messageBox());
     ASSERT_NE(box, nullptr);
-    eng::testing::tap(centreOf(box->okButton));
+    eng::testing::tap(SceneQuery::centreOf(box->okButton));
     step();
     EXPECT_EQ(messageBox(), nullptr);
     EXPECT_EQ(count("WATCHAD_SHOWPLAYEDCARDS_FIRSTTIME"), 1);
@@ -139,7 +135,7 @@ TEST_F(ReviewTest, WithoutAVideoOrAFreeReviewTheDimmedButtonsDoNothing) {
     EXPECT_EQ(table->reviewWatchItem->getOpacity(), 75);
     const std::size_t logged = events.size();
     for (eng::MenuItemSprite* item : {table->reviewWatchItem, table->reviewWatchBackItem}) {
-        eng::testing::tap(centreOf(item));
+        eng::testing::tap(SceneQuery::centreOf(item));
         step();
     }
     EXPECT_EQ(view(), nullptr);

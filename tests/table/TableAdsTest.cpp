@@ -89,8 +89,7 @@ TEST_F(TableAdsTest, ThePassingPanelsVideosAreGrantedOnceFromTheirButtons) {
         for (Card* card : hand()) before.push_back(card->shorthand);
         eng::Node* button = eng::testing::SceneQuery::find(table, c.button);
         ASSERT_NE(button, nullptr);
-        eng::testing::tap(button->convertToWorldSpace(
-            eng::Vec2(button->getContentSize().width / 2, button->getContentSize().height / 2)));
+        eng::testing::tap(eng::testing::SceneQuery::centreOf(button));
         ads->waitIdle();
         step(static_cast<int>(0.7f / frameTime), frameTime);
         EXPECT_EQ(count(c.completed), 1);

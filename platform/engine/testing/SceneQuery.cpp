@@ -57,6 +57,11 @@ Node* SceneQuery::find(Node* root, const std::string& path) {
     return node;
 }
 
+Vec2 SceneQuery::centreOf(const Node* node) {
+    const Size size = node->getContentSize();
+    return node->convertToWorldSpace(Vec2(size.width / 2, size.height / 2));
+}
+
 NodeInfo SceneQuery::describe(const Node* node) {
     NodeInfo info;
     if (!node) return info;

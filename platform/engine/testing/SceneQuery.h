@@ -38,6 +38,8 @@ public:
     static Node* find(const std::string& path);
     static Node* find(Node* root, const std::string& path);
     static NodeInfo describe(const Node* node);
+    /// The middle of the node's content in world space: where a finger presses a button.
+    static Vec2 centreOf(const Node* node);
     /// One line per node, indented by depth, in drawing order of children.
     static std::string dump(const Node* root);
 };
