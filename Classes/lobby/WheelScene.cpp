@@ -317,16 +317,22 @@ void WheelScene::spinStop(eng::Node*) {
     }
     spinTimeLeft = kSpinPeriod;
     Timer(1.f);
+    // The spin taken and its prize reach the disk together: a game that ends while the popup is
+    // up must neither lose the prize of a spin it used up nor give the spin back to be paid again.
+    const int prize = static_cast<int>(currentPrize);
+    store()->beginBatch();
     timerOperations::startNow(store(), "spin");
     // Stored at once, so that the next reading continues this countdown rather than start anew.
     store()->setIntegerForKey("timespin", static_cast<int>(spinTimeLeft));
+    settings->storeCoin(settings->coin + prize);
+    store()->commitBatch();
 
     RewardCoin* reward = RewardCoin::getInstance();
     reward->coinLabel = nullptr;
-    reward->alreadyCredited = false;
+    reward->alreadyCredited = true;
     reward->videoReward = false;
     reward->newLevel = false;
-    reward->amount = static_cast<int>(currentPrize);
+    reward->amount = prize;
     reward->landscape = landscape;
     reward->show(this);
 

@@ -2,7 +2,7 @@
 // The wheel of fortune: 16 segments of chip prizes drawn for this visit by the player's level,
 // one free spin every six hours and a spin at once for a rewarded video. A spin turns the wheel
 // by a random number of segments, slowing down, the pointer flapping with a click at each step,
-// and pays the segment under the pointer through the chip-reward popup.
+// and pays the segment under the pointer as it stops, showing the prize in the chip-reward popup.
 
 #include <array>
 #include <string>

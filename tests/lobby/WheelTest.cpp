@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <deque>
 #include <utility>
 #include <vector>
@@ -36,11 +39,16 @@ protected:
         ASSERT_EQ(spinText(), Localization::localize("SPIN"));
     }
     std::string spinText() const { return wheel()->spinLabel->getString(); }
+    eng::Node* popup() const { return wheel()->getChildByName("RewardCoinView"); }
+    std::string popupText(const char* name) const {
+        eng::Node* open = popup();
+        auto* label = open ? static_cast<eng::Label*>(eng::testing::SceneQuery::find(open, name)) : nullptr;
+        return label ? label->getString() : "";
+    }
     // Runs the spin to its end (12 s at most) and returns the amount its popup shows.
     std::string spinToTheEnd() {
         for (int i = 0; i < 400 && wheel()->spinning; ++i) step(1, 1.f / 30.f);
-        auto* amount = static_cast<eng::Label*>(eng::testing::SceneQuery::find(wheel(), "RewardCoinView/lblGoldM"));
-        return amount ? amount->getString() : "";
+        return popupText("lblGoldM");
     }
 };
 
@@ -77,11 +85,14 @@ TEST_F(WheelTest, PrizeTiersByLevelFillEvenAndOddSegments) {
 
 TEST_F(WheelTest, ScriptedSpinsPayTheSegmentUnderThePointer) {
     settings->level = 5;
-    spinSteps = {32, 40};
+    // The first spin stops off a whole turn and neighbouring segments differ (even ones 250, odd
+    // ones 1000), so a second spin that counted from the top again would pay another prize.
+    spinSteps = {33, 40};
     openFree();
     WheelScene* w = wheel();
-    const int first = w->segments[0];
-    const int eighth = w->segments[8];
+    const int first = w->segments[1];
+    const int ninth = w->segments[9];
+    ASSERT_NE(w->segments[8], ninth);
     const double chips = settings->coin;
 
     audio->clear();
@@ -91,10 +102,16 @@ TEST_F(WheelTest, ScriptedSpinsPayTheSegmentUnderThePointer) {
     EXPECT_EQ(spinToTheEnd(), "+" + moneyFormat::BytesToSize(first));
     EXPECT_EQ(sounds("sounds/click.mp3"), 16);  // a click every second flap
     EXPECT_EQ(w->pointer->getRotation(), 0.f);
-    EXPECT_NEAR(w->wheelNode->getRotation(), -32 * 22.5f, 1e-2);
+    EXPECT_NEAR(w->wheelNode->getRotation(), -33 * 22.5f, 1e-2);
     EXPECT_EQ(lastEvent("WHEEL_SPIN")->label, "_LEVEL_0005");
-    EXPECT_EQ(settings->coin, chips);  // credited by the popup's OK
+    // Paid as the wheel stops and shown as paid: the game going to the background and the
+    // popup's back key add nothing.
+    EXPECT_EQ(settings->coin, chips + first);
+    EXPECT_EQ(storedCoin(), chips + first);
+    EXPECT_EQ(popupText("lblModalCoinText"), Localization::localize("RC_MESSAGE_INFO"));
+    static_cast<Screen*>(w)->enteredBackground();
     eng::testing::pressBack();
+    EXPECT_EQ(popup(), nullptr);
     EXPECT_EQ(settings->coin, chips + first);
     EXPECT_EQ(storedCoin(), chips + first);
 
@@ -116,11 +133,49 @@ TEST_F(WheelTest, ScriptedSpinsPayTheSegmentUnderThePointer) {
     EXPECT_NE(lastEvent("WATCHAD_COMPLETED"), nullptr);
     EXPECT_EQ(settings->coin, chips + first);  // a spin, not chips
 
-    // The second spin of the visit goes on from where the first stopped: 72 steps, segment 8.
+    // The second spin of the visit goes on from where the first stopped: 73 steps, segment 9.
     tapOn(w->spinButton);
-    EXPECT_EQ(spinToTheEnd(), "+" + moneyFormat::BytesToSize(eighth));
-    eng::testing::pressBack();
-    EXPECT_EQ(settings->coin, chips + first + eighth);
+    EXPECT_EQ(spinToTheEnd(), "+" + moneyFormat::BytesToSize(ninth));
+    EXPECT_NEAR(w->wheelNode->getRotation(), -73 * 22.5f, 1e-2);
+    EXPECT_EQ(settings->coin, chips + first + ninth);
+    tapOn(eng::testing::SceneQuery::find(popup(), "btnOk"));
+    EXPECT_EQ(popup(), nullptr);
+    EXPECT_EQ(settings->coin, chips + first + ninth);
+    EXPECT_EQ(storedCoin(), chips + first + ninth);
+}
+
+// A game killed while the prize popup is up (kill -9: nothing of the game's own runs) has
+// stored the spin and its prize together: the next start counts down and holds the chips.
+TEST_F(WheelTest, AGameKilledAtThePrizeKeepsTheSpinAndThePrize) {
+    settings->level = 5;  // odd segments 1000
+    ASSERT_TRUE(eng::KeyValueStore::openAt(dataDir()));
+    settings->storeCoin(500);
+    timerOperations::forceTimeIsUp(kv(), 21600, "spin");
+    eng::KeyValueStore::openInMemory();  // the child must not inherit an open database file
+    spinSteps = {33};
+    const pid_t child = ::fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        ::alarm(60);  // a child that hangs ends without the kill the parent waits for
+        if (!eng::KeyValueStore::openAt(dataDir())) ::_exit(3);
+        openFree();
+        tapOn(wheel()->spinButton);
+        spinToTheEnd();
+        if (popup()) ::kill(::getpid(), SIGKILL);
+        ::_exit(4);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "child ended with " << status;
+
+    ASSERT_TRUE(eng::KeyValueStore::openAt(dataDir()));
+    delete settings;
+    settings = new Settings();
+    EXPECT_EQ(settings->coin, 1500);
+    EXPECT_EQ(stored("start_time_minspin"), WallClock::localTime(now).tm_min);
+    open("wheel");
+    EXPECT_EQ(spinText(), "5h 59m");
+    eng::KeyValueStore::openInMemory();
 }
 
 TEST_F(WheelTest, TheStateShownOnEntryAndTheVideoButton) {
