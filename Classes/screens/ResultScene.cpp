@@ -202,6 +202,7 @@ void ResultScene::settle() {
         SoundManager::playSound(SoundNames::Bonus);
         const int gift = 2 * giftAmountForLevel(settings->level);
         settings->storeCoin(settings->coin + gift);
+        showHeldChips();
         showRewardPopup(gift, true, true);
         if (variant.won) ThirdPartyManager::getInstance()->showInterstitialAdNow(true);
     } else if (variant.won) {
@@ -226,9 +227,17 @@ void ResultScene::showRewardPopup(int amount, bool credited, bool levelUp) {
     popup->newLevel = levelUp;
     popup->level = settings->level;
     popup->videoReward = false;
-    popup->coinLabel = nullptr;
+    // The header follows a top-up that the popup's OK credits.
+    popup->coinLabel = PlayerInfoLayer::coinLabel(this);
     popup->landscape = landscape;
     popup->show(getScene());
+}
+
+void ResultScene::showHeldChips() {
+    eng::Label* chips = PlayerInfoLayer::coinLabel(this);
+    if (!chips) return;
+    chips->setString(moneyFormat::money(settings->coin));
+    chips->setFontSize(static_cast<float>(moneyFormat::moneyFontSize(settings->coin)));
 }
 
 void ResultScene::drawLayout(eng::Size size, eng::Vec2 origin) {

@@ -95,6 +95,8 @@ private:
     /// start: decided once, while the screen is built.
     void settle();
     void showRewardPopup(int amount, bool credited, bool levelUp);
+    /// The header's chips as the balance stands now.
+    void showHeldChips();
     void logEvent(const std::string& action, const std::string& label, int value);
     void missionPanelButton(int index);
     bool leaving_ = false;

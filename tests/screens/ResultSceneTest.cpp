@@ -15,6 +15,7 @@
 #include "app/Settings.h"
 #include "app/SpriteSheets.h"
 #include "Common/Operations.h"
+#include "Common/moneyFormat.h"
 #include "engine/core/Director.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/LayerGradient.h"
@@ -30,6 +31,7 @@
 #include "screens/LoseScene.h"
 #include "screens/WinScene.h"
 #include "widgets/MissionInfo.h"
+#include "widgets/PlayerInfoLayer.h"
 #include "widgets/RewardCoin.h"
 #include "widgets/ScoreLayer.h"
 
@@ -163,6 +165,10 @@ TEST_F(ResultSceneTest, SettlementTable) {
         ASSERT_NE(result, nullptr);
         EXPECT_DOUBLE_EQ(settings->coin, c.shown);
         EXPECT_DOUBLE_EQ(store().getDoubleForKey("coin", -1), c.shown);
+        // The header shows the balance held, a gift already in it.
+        eng::Label* header = PlayerInfoLayer::coinLabel(result);
+        ASSERT_NE(header, nullptr);
+        EXPECT_EQ(header->getString(), moneyFormat::money(c.shown));
         EXPECT_EQ(result->experienceValueLabel->getString(), c.experience);
         EXPECT_EQ(result->rewardValueLabel->isVisible(), *c.reward != 0);
         EXPECT_EQ(result->rewardTitleLabel->isVisible(), *c.reward != 0);
@@ -194,6 +200,7 @@ TEST_F(ResultSceneTest, SettlementTable) {
         }
         EXPECT_DOUBLE_EQ(settings->coin, c.afterOk);
         EXPECT_DOUBLE_EQ(store().getDoubleForKey("coin", -1), c.afterOk);
+        EXPECT_EQ(header->getString(), moneyFormat::money(c.afterOk));
         EXPECT_GE(settings->coin, 0.0);
 
         if (c.match.mission) continue;  // its button opens the mission panel (below)
