@@ -79,11 +79,12 @@ std::string deviceLanguage() {
     return code.substr(0, 2);
 }
 
-// The heavy caption look: black glow, shadow and outline.
+// The heavy caption look: bold, with a black glow, shadow and outline.
 void captionEffects(eng::Label* l) {
     l->enableGlow(eng::Color4B::BLACK);
     l->enableShadow(eng::Color4B::BLACK, eng::Size(2, -2));
     l->enableOutline(eng::Color4B::BLACK);
+    l->enableBold();
 }
 
 // Uniform scales that give a drawn width or height; 1 for a picture without size.

@@ -337,6 +337,7 @@ TEST_F(MainMenuTest, LayoutByOrientationAndLanguage) {
         {"en", 960, 540, true, {480, 255}, 200, 70},
         {"tr", 540, 960, true, {270, 430}, 250, 70},
         {"de", 960, 540, false, {480, 255}, 200, 70},
+        {"fr", 960, 540, false, {480, 255}, 200, 70},
         {"pt", 600, 600, false, {300, 250}, 250, 70},  // a square screen is portrait
     };
     for (const Case& c : cases) {
@@ -354,11 +355,14 @@ TEST_F(MainMenuTest, LayoutByOrientationAndLanguage) {
         EXPECT_NEAR(m->giftButton->getBoundingBox().size.height, c.giftHeight, 0.01);
         EXPECT_NEAR(m->giftButtonScale.x * m->giftButton->getContentSize().height, 70.f, 0.01);
         if (!c.pictures) {
-            const bool german = std::string(c.language) == "de";
-            EXPECT_EQ(m->freeBetLabel->getFontSize(), german ? 16.f : 14.4f);
+            const std::string language = c.language;
+            const bool german = language == "de", portuguese = language == "pt";
+            EXPECT_EQ(m->freeBetLabel->getFontSize(), german ? 16.f : portuguese ? 14.4f : 17.6f);
             EXPECT_EQ(m->videoLabel->getFontSize(), german ? 14.f : 20.f);
             const float bottom = m->freeBetTile->getPositionY() - m->freeBetTile->getBoundingBox().size.height / 2.f;
-            EXPECT_NEAR(m->freeBetLabel->getPositionY() - bottom, german ? 22.f : 21.f, 0.01);
+            EXPECT_NEAR(m->freeBetLabel->getPositionY() - bottom, portuguese ? 21.f : 22.f, 0.01);
+            EXPECT_TRUE(m->playLabel->isBoldEnabled());
+            EXPECT_TRUE(m->freeBetLabel->isBoldEnabled());
         }
     }
     app.setLanguageOverride("tr");
