@@ -82,6 +82,7 @@ TEST_F(SettingsSceneTest, EveryControlStoresAndAppliesItsOptionAtOnce) {
         std::optional<std::vector<std::string>> reminders = std::nullopt;
         int giftLeft = -1;  // seconds left of the hourly gift; 0 for due, -1 untouched
         double fps = 0.0;   // the frame rate the engine must run at right after
+        std::string backText = {};  // a slider moved back to where it stood: its label then
     };
     const Field jack = [] { return settings->jackOfDiamonds; };
     const Field pass = [] { return settings->passCards; };
@@ -123,12 +124,12 @@ TEST_F(SettingsSceneTest, EveryControlStoresAndAppliesItsOptionAtOnce) {
         // Chosen already: stored again and clicked, nothing else changes.
         {"+26 again", "shooterPlusButton", -1, "shooters_choice", 0, 0, moon, chosen, &SettingsScene::shooterDescLabel,
          Localization::localize("SHOOTERS_CHOICE_DESC_26PLUS")},
-        {"speed to the right end", "gameSpeedSlider", 4, "game_speed", 6, 7, speed, nullptr,
-         &SettingsScene::gameSpeedValueLabel, "5x"},
+        {"speed to the right end and back", "gameSpeedSlider", 4, "game_speed", 6, 7, speed, nullptr,
+         &SettingsScene::gameSpeedValueLabel, "5x", std::nullopt, -1, 0.0, "4x"},
         {"speed to the left end", "gameSpeedSlider", 0, "game_speed", 6, 3, speed, nullptr,
          &SettingsScene::gameSpeedValueLabel, "1x"},
-        {"frame rate step 11", "animationIntervalSlider", 11, "animationInterval", 30, 52, rate, nullptr,
-         &SettingsScene::animationIntervalValueLabel, "68%", std::nullopt, -1, 52},
+        {"frame rate step 11 and back", "animationIntervalSlider", 11, "animationInterval", 30, 52, rate, nullptr,
+         &SettingsScene::animationIntervalValueLabel, "68%", std::nullopt, -1, 52, "0%"},
         {"frame rate step 10", "animationIntervalSlider", 10, "animationInterval", 30, 50, rate, nullptr,
          &SettingsScene::animationIntervalValueLabel, "60%", std::nullopt, -1, 50},
         {"frame rate step 15", "animationIntervalSlider", 15, "animationInterval", 30, 60, rate, nullptr,
@@ -163,28 +164,40 @@ TEST_F(SettingsSceneTest, EveryControlStoresAndAppliesItsOptionAtOnce) {
         auto* control = SceneQuery::find("SettingsScene/" + std::string(row.control));
         ASSERT_NE(control, nullptr);
         reveal(control);
+        auto* slider = dynamic_cast<eng::ui::Slider*>(control);
+        const int start = slider ? slider->getPercent() : -1;
         if (row.percent < 0)
             tapOn(control);
         else
-            slide(dynamic_cast<eng::ui::Slider*>(control), row.percent);
+            slide(slider, row.percent);
 
-        const double stored = floatKey ? store().getFloatForKey(key, -1.f) : store().getIntegerForKey(key, -1);
-        EXPECT_EQ(stored, row.after);
-        if (row.field) {
-            EXPECT_EQ(row.field(), row.after);
-        }
+        auto expectApplied = [&](double value, const std::string& text, double fps) {
+            const double stored = floatKey ? store().getFloatForKey(key, -1.f) : store().getIntegerForKey(key, -1);
+            EXPECT_EQ(stored, value);
+            if (row.field) {
+                EXPECT_EQ(row.field(), value);
+            }
+            if (row.label) {
+                EXPECT_EQ((screen()->*row.label)->getString(), text);
+            }
+            EXPECT_EQ(clicks(), 1);
+            if (fps > 0) {
+                EXPECT_DOUBLE_EQ(eng::Director::getInstance()->getAnimationInterval(), 1.0 / fps);
+            }
+        };
+        expectApplied(row.after, row.text, row.fps);
         if (row.frame) {
             EXPECT_EQ(dynamic_cast<eng::Sprite*>(control)->getSpriteFrameName(), row.frame);
         }
-        if (row.label) {
-            EXPECT_EQ((screen()->*row.label)->getString(), row.text);
-        }
-        EXPECT_EQ(clicks(), 1);
         if (row.reminders) {
             EXPECT_EQ(reminders(), *row.reminders);
         }
-        if (row.fps > 0) {
-            EXPECT_DOUBLE_EQ(eng::Director::getInstance()->getAnimationInterval(), 1.0 / row.fps);
+        // Back to where it stood, in the same visit: that step applies too.
+        if (!row.backText.empty()) {
+            SCOPED_TRACE("moved back");
+            clearSounds();
+            slide(slider, start);
+            expectApplied(row.before, row.backText, row.fps > 0 ? row.before : 0.0);
         }
         if (key == "sound") {
             EXPECT_EQ(eng::AudioEngine::getEffectsVolume() > 0.f, row.after == 1);
@@ -192,7 +205,7 @@ TEST_F(SettingsSceneTest, EveryControlStoresAndAppliesItsOptionAtOnce) {
         // The next start reads what was stored, with the same meaning.
         if (row.field) {
             restart();
-            EXPECT_EQ(row.field(), row.after);
+            EXPECT_EQ(row.field(), row.backText.empty() ? row.after : row.before);
         }
     }
 }
