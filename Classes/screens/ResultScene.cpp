@@ -81,6 +81,8 @@ eng::Scene* ResultScene::sceneFor(ResultScene* screen, std::unique_ptr<ScoreLaye
     screen->scoreLayerObject = std::move(scores);
     // The popup and the rating prompt go on the screen's scene, which it has only now.
     screen->settle();
+    // The header, built before, shows the balance as settled, a level-up gift in it.
+    screen->showHeldChips();
     if (!screen->newGameAllowed) {
         screen->newGameButton->setOpacity(kDimmed);
         screen->newGameLabel->setOpacity(kDimmed);
@@ -202,7 +204,6 @@ void ResultScene::settle() {
         SoundManager::playSound(SoundNames::Bonus);
         const int gift = 2 * giftAmountForLevel(settings->level);
         settings->storeCoin(settings->coin + gift);
-        showHeldChips();
         showRewardPopup(gift, true, true);
         if (variant.won) ThirdPartyManager::getInstance()->showInterstitialAdNow(true);
     } else if (variant.won) {
