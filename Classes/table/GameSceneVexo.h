@@ -176,6 +176,8 @@ public:
     void gameEnded(float);
     void gotoLoseScene();
     std::unique_ptr<ScoreLayer> buildScoreData() const;
+    // What the finished match's settlement credited for a new level, for the result screen.
+    int levelUpGift = 0;
 
     // Score table between deals and the score button.
     void gameChoice(bool startNextDeal);
@@ -462,6 +464,8 @@ private:
     void seatPlayerBoxes(eng::Size size, const char* font);
     // A saved match that cannot be played on: back to the main menu (the file is already "{}").
     void abandonRestore();
+    // The restore ends at the main menu, with the table's sheet unloaded.
+    void restoreToTheMenu();
     // "Round N" for the deal in play.
     void setRoundLabel();
     // Missions: a panel of that name on the running scene (null when none is open), the re-deal

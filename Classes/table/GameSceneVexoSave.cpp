@@ -15,6 +15,8 @@
 #include "app/ThirdPartyManager.h"
 #include "cards/Deck.h"
 #include "cards/Game.h"
+#include "cards/MatchSettlement.h"
+#include "engine/base/Log.h"
 #include "table/GameSceneVexo.h"
 
 namespace {
@@ -27,6 +29,10 @@ void logSaveEvent(int room, const char* action) {
 
 void GameSceneVexo::abandonRestore() {
     logSaveEvent(room, "GAME_LOAD_SAVED_GAME_ERROR_HANDNONE");
+    restoreToTheMenu();
+}
+
+void GameSceneVexo::restoreToTheMenu() {
     Operations::ImageFileRemove("game-1.plist", this);
     Operations::ImageFileAdd("main.plist");
     leaveTable();
@@ -103,6 +109,15 @@ void GameSceneVexo::loadSavedGame(eng::Size size) {
         return;
     }
     Game& match = *game();
+    // The game stopped after this match's end was settled and before the saved game was cleared:
+    // played on, the match would end and be settled a second time. A lost mission's choices come
+    // after its settlement, and a restore shows them again.
+    if (MatchSettlement::settledToTheEnd(match) && !(J::boolOf(doc, "missionLostPending") && settings->missionMode)) {
+        eng::Log::warn("saved game: its match was settled before the game stopped; nothing to resume");
+        resumeSaved = false;
+        restoreToTheMenu();
+        return;
+    }
     seatPlayerBoxes(size, "fonts/Lato-Regular.woff");
     for (int seat = 0; seat < 4; ++seat) setValueOfScoreForPlayer(seat);
 
