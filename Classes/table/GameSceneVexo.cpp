@@ -374,10 +374,14 @@ void GameSceneVexo::startTheGameOnScreenInit(eng::Node*) {
     eng::Director* director = eng::Director::getInstance();
     visibleSize = director->getVisibleSize();
     visibleOrigin = director->getVisibleOrigin();
-    if (resumeSaved)
+    if (resumeSaved) {
         loadSavedGame(visibleSize);
-    else
-        startTheGame(true, visibleSize);
+        return;
+    }
+    startTheGame(true, visibleSize);
+    // The stake was taken before the table opened: with the match on disk from its first deal, a
+    // crash before the first trip to the background costs neither.
+    writeSavedGame();
 }
 
 void GameSceneVexo::startTheGame(bool firstDeal, eng::Size size) {

@@ -223,6 +223,8 @@ public:
     static constexpr const char* kSavedGame = "savedGameHearts.json";
     // Writes the match in progress to the saved game at once (nothing while a save or a restore runs).
     void saveGame();
+    // The write itself, without the save's events; false when the file could not be replaced.
+    bool writeSavedGame();
     // Restores the saved match onto this table (the file is cleared as soon as it has been read).
     void loadSavedGame(eng::Size size);
     // The saved game becomes "{}": nothing to resume.

@@ -1,5 +1,5 @@
-// The match in progress written to the saved game when the application goes to the background,
-// and put back on the table at the next start. The file holds the table's own members, the match
+// The match in progress written to the saved game when it starts and when the application goes to
+// the background, and put back on the table at the next start. The file holds the table's own members, the match
 // body that Game writes, and the end marker the splash screen looks for. A restore believes nothing
 // in the file: every member is read type-checked, and the match body goes through the match's own
 // check before anything is laid out.
@@ -48,6 +48,18 @@ void GameSceneVexo::saveGame() {
     if (busy) return;
     busy = true;
     logSaveEvent(room, "GAME_SAVE_GAME");
+    if (!game()) {
+        logSaveEvent(room, "GAME_SAVE_GAME_ROUND_NULL");
+        busy = false;
+        return;
+    }
+    // The write replaces the file in one step; when it fails the previous file stays and the
+    // save claims nothing.
+    if (writeSavedGame()) logSaveEvent(room, "GAME_SAVE_GAME_ENDED");
+    busy = false;
+}
+
+bool GameSceneVexo::writeSavedGame() {
     rapidjson::Document doc;
     doc.SetObject();
     auto& allocator = doc.GetAllocator();
@@ -60,11 +72,6 @@ void GameSceneVexo::saveGame() {
         doc.AddMember(rapidjson::Value(key.c_str(), allocator), rapidjson::Value(picture), allocator);
     }
     doc.AddMember("watchSeeLeft", watchSeeLeft, allocator);
-    if (!game()) {
-        logSaveEvent(room, "GAME_SAVE_GAME_ROUND_NULL");
-        busy = false;
-        return;
-    }
     if (dealEndPending) doc.AddMember("dealEndPending", true, allocator);
     if (missionLostPending) doc.AddMember("missionLostPending", true, allocator);
     game()->save(doc, allocator);
@@ -72,10 +79,7 @@ void GameSceneVexo::saveGame() {
     rapidjson::StringBuffer text;
     rapidjson::PrettyWriter<rapidjson::StringBuffer> writer(text);
     doc.Accept(writer);
-    // The write replaces the file in one step; when it fails the previous file stays and the
-    // save claims nothing.
-    if (FileOperation::writeToFile(kSavedGame, text.GetString(), true)) logSaveEvent(room, "GAME_SAVE_GAME_ENDED");
-    busy = false;
+    return FileOperation::writeToFile(kSavedGame, text.GetString(), true);
 }
 
 void GameSceneVexo::loadSavedGame(eng::Size size) {
