@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include "Common/Operations.h"
 #include "app/ChipAmounts.h"
 #include "app/Mission.h"
@@ -11,6 +9,7 @@
 #include "engine/storage/KeyValueStore.h"
 #include "support/HeadlessTable.h"
 #include "support/InMemoryProfile.h"
+#include "support/ProfileBooks.h"
 
 namespace {
 
@@ -37,28 +36,6 @@ protected:
     }
     MatchSettlement::Outcome settle(Mission* mission = nullptr) {
         return MatchSettlement::settle(game, mission, *settings);
-    }
-
-    // What a settlement changes, read back from the store.
-    struct Books {
-        double coin;
-        int experience, level, played, losses, streak, missionIndex, moonShots, games;
-        bool operator==(const Books&) const = default;
-        friend std::ostream& operator<<(std::ostream& out, const Books& b) {
-            return out << "coin " << b.coin << ", experience " << b.experience << ", level " << b.level << ", games "
-                       << b.games;
-        }
-    };
-    static Books books() {
-        return {store().getDoubleForKey("coin", -1),
-                store().getIntegerForKey("playerXExperince", -1),
-                store().getIntegerForKey("playerXLevel", -1),
-                store().getIntegerForKey("NumberOfGamesPlayed", -1),
-                store().getIntegerForKey("NumberOfGamesLostConsecutive", -1),
-                store().getIntegerForKey("TWL", -1),
-                store().getIntegerForKey("playerXMissionIndex", -1),
-                store().getIntegerForKey("playerYNumberOfMoonShotsBEGINNER", -1),
-                store().getIntegerForKey("playerYNumberOfGamesBEGINNER", -1)};
     }
 
     InMemoryProfile profile;
@@ -106,15 +83,15 @@ TEST_F(MatchSettlementTest, NoGiftWithoutANewLevelNorInAMission) {
 TEST_F(MatchSettlementTest, EachDealAndEachMatchIsBookedOnce) {
     deals({{26, 26, 26, 0}}, {3});
     settle();
-    const Books afterFirst = books();
+    const ProfileBooks afterFirst = ProfileBooks::read();
     EXPECT_EQ(afterFirst.moonShots, 1);
     EXPECT_EQ(afterFirst.played, 1);
     settle();
-    EXPECT_EQ(books(), afterFirst) << "the same deal again";
+    EXPECT_EQ(ProfileBooks::read(), afterFirst) << "the same deal again";
 
     deals({{26, 26, 26, 0}, {30, 20, 10, 0}}, {3, -1});
     ASSERT_TRUE(settle().over);
-    const Books afterEnd = books();
+    const ProfileBooks afterEnd = ProfileBooks::read();
     EXPECT_EQ(afterEnd.games, 1);
     EXPECT_GT(afterEnd.coin, afterFirst.coin);
     for (std::size_t replayed : {1u, 2u}) {
@@ -122,7 +99,7 @@ TEST_F(MatchSettlementTest, EachDealAndEachMatchIsBookedOnce) {
         game.handHistory.resize(replayed);
         game.moonShooters.resize(replayed);
         settle();
-        EXPECT_EQ(books(), afterEnd);
+        EXPECT_EQ(ProfileBooks::read(), afterEnd);
     }
     EXPECT_TRUE(MatchSettlement::settledToTheEnd(game));
 
@@ -132,7 +109,7 @@ TEST_F(MatchSettlementTest, EachDealAndEachMatchIsBookedOnce) {
     EXPECT_FALSE(MatchSettlement::settledToTheEnd(game));
     deals({{30, 20, 10, 0}, {30, 20, 10, 0}});
     ASSERT_TRUE(settle().over);
-    EXPECT_EQ(books().games, 2);
+    EXPECT_EQ(ProfileBooks::read().games, 2);
 }
 
 // A finished deal judged from a saved match that was booked already still tells the table how it

@@ -2,8 +2,6 @@
 // the next start: the match's books are in the profile once, never twice and never half.
 
 #include <gtest/gtest.h>
-
-#include <ostream>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,6 +15,7 @@
 #include "engine/core/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/KeyValueStore.h"
+#include "support/ProfileBooks.h"
 #include "table/GameSceneVexo.h"
 
 namespace {
@@ -33,7 +32,7 @@ protected:
         settings->bid = 100;
         settings->savePlayerInfo();
         store().setIntegerForKey("losing_score", 1);  // one deal ends the match
-        before = books();
+        before = ProfileBooks::read();
     }
     void TearDown() override {
         MatchSettlement::setCheckpoint(nullptr);
@@ -49,27 +48,9 @@ protected:
         settings->gameSpeed = 7;
     }
 
-    struct Books {
-        double coin;
-        int experience, level, played, losses, streak, games;
-        bool operator==(const Books&) const = default;
-        friend std::ostream& operator<<(std::ostream& out, const Books& b) {
-            return out << "coin " << b.coin << ", experience " << b.experience << ", level " << b.level << ", games "
-                       << b.games;
-        }
-    };
-    static Books books() {
-        return {store().getDoubleForKey("coin", -1),
-                store().getIntegerForKey("playerXExperince", -1),
-                store().getIntegerForKey("playerXLevel", -1),
-                store().getIntegerForKey("NumberOfGamesPlayed", -1),
-                store().getIntegerForKey("NumberOfGamesLostConsecutive", -1),
-                store().getIntegerForKey("TWL", -1),
-                store().getIntegerForKey("playerYNumberOfGamesBEGINNER", -1)};
-    }
     // One settled single-deal match from `before`: a win pays 400 and 15 experience, a loss 5.
     void expectSettledOnce() const {
-        const Books now = books();
+        const ProfileBooks now = ProfileBooks::read();
         const bool won = now.streak > 0;
         EXPECT_EQ(now.experience, won ? 15 : 5);
         EXPECT_DOUBLE_EQ(now.coin, before.coin + (won ? 400 : 0));
@@ -117,12 +98,12 @@ protected:
     Game& game() const { return *table->hearts->game; }
 
     std::string profileDir;
-    Books before{};
+    ProfileBooks before{};
 };
 
 TEST_F(SettlementKillTest, DeathInTheMiddleOfTheSettlementLeavesItWhollyUndoneAndTheRestartSettlesIt) {
     dieAt(MatchSettlement::Moment::HalfWritten);
-    EXPECT_EQ(books(), before) << "nothing of the half-written settlement";
+    EXPECT_EQ(ProfileBooks::read(), before) << "nothing of the half-written settlement";
     const std::string next = restart();
     EXPECT_TRUE(next == "WinScene" || next == "LoseScene") << next;
     expectSettledOnce();
