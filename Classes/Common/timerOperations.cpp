@@ -16,12 +16,15 @@ constexpr long long kLongestElapsed = 1'000'000'000;
 // written second first and year last as the keys have always been.
 void storeFields(eng::KeyValueStore* store, const std::string& prefix, const std::string& suffix, std::time_t moment) {
     const std::tm t = WallClock::localTime(moment);
+    // Half a moment would be a start no clock ever showed.
+    store->beginBatch();
     store->setIntegerForKey(prefix + "sec" + suffix, t.tm_sec);
     store->setIntegerForKey(prefix + "min" + suffix, t.tm_min);
     store->setIntegerForKey(prefix + "hour" + suffix, t.tm_hour);
     store->setIntegerForKey(prefix + "day" + suffix, t.tm_mday);
     store->setIntegerForKey(prefix + "month" + suffix, t.tm_mon);
     store->setIntegerForKey(prefix + "year" + suffix, t.tm_year);
+    store->commitBatch();
 }
 
 std::tm readFields(eng::KeyValueStore* store, const std::string& prefix, const std::string& suffix) {

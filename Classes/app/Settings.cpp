@@ -140,6 +140,7 @@ void Settings::loadPlayerInfo() {
 }
 
 void Settings::savePlayerInfo() {
+    const eng::KeyValueStore::Batch together;
     store().setIntegerForKey("playerXMissionIndex", missionIndex);
     store().setIntegerForKey("playerXLevel", level);
     store().setIntegerForKey("playerXLevelPrevious", previousLevel);
@@ -158,6 +159,7 @@ void Settings::storeCoin(double chips) {
 void Settings::saveMissionIndex() { store().setIntegerForKey("playerXMissionIndex", missionIndex); }
 
 void Settings::startMission() {
+    const eng::KeyValueStore::Batch together;
     store().setIntegerForKey("selectedroom", Operations::getRandomNumber(0, 23));
     store().setIntegerForKey("bid", 0);
     bid = 0;

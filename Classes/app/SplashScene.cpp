@@ -18,6 +18,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/scene/Sprite.h"
+#include "engine/storage/KeyValueStore.h"
 
 namespace {
 
@@ -105,6 +106,8 @@ void SplashScene::applicationHasNewRotation() {
 }
 
 void SplashScene::GoToMainMenuScene(float) {
+    // What the start-up and the first screen's set-up store reaches the disk in one write.
+    const eng::KeyValueStore::Batch startUp;
     Operations::ImageFileAdd("common-1.plist");
     ThirdPartyManager* services = ThirdPartyManager::getInstance();
     services->setImageFileIsInProgress(true);

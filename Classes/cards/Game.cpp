@@ -2,15 +2,14 @@
 
 #include <algorithm>
 #include <array>
-#include <climits>
 #include <cstdint>
 
 #include "Common/Operations.h"
-#include "app/Experience.h"
 #include "app/Mission.h"
 #include "app/Settings.h"
 #include "cards/CardQueries.h"
 #include "cards/Legality.h"
+#include "cards/MatchSettlement.h"
 #include "cards/NetworkModels.h"
 #include "cards/PassHeuristic.h"
 #include "cards/State.h"
@@ -47,10 +46,6 @@ bool distinctPositionsInHand(const std::vector<int>& positions, int handSize) {
     return true;
 }
 
-int clampToInt(std::int64_t value) {
-    return static_cast<int>(std::clamp<std::int64_t>(value, INT_MIN, INT_MAX));
-}
-
 }  // namespace
 
 Game::Game(Deck* matchDeck, Player* seat0, Player* seat1, Player* seat2, Player* seat3, BotDelegate* botDelegate)
@@ -63,6 +58,7 @@ Game::Game(Deck* matchDeck, Player* seat0, Player* seat1, Player* seat2, Player*
     }
     players = {seat0, seat1, seat2, seat3};
     resetMatch();
+    matchId = MatchSettlement::newMatchId();
     bool anyDebug = false;
     for (int i = 0; i < kSeats; ++i) {
         players[static_cast<std::size_t>(i)]->setPlayerIndex(i);
@@ -393,6 +389,8 @@ int Game::holderOfTwoOfClubs() const {
 }
 
 void Game::restartGame(bool undoLastDeal, bool restartMatch) {
+    // A rewound mission ends anew, and its end is settled anew.
+    matchId = MatchSettlement::newMatchId();
     // The deal's points come off the match totals before its records go.
     handPoints.resize(kSeats, 0);
     for (int seat = 0; seat < kSeats; ++seat) {
@@ -760,47 +758,7 @@ void Game::judgeMission(const Mission* mission, const std::array<std::int64_t, k
     }
 }
 
-void Game::bookExperience(std::int64_t humanTotal, bool won) {
-    std::int64_t base = 15;
-    std::int64_t q = 0;
-    switch (settings->losingScore) {
-        case 50: q = (50 - humanTotal) / 10; break;
-        case 100: q = (100 - humanTotal) / 8; break;
-        case 150: q = (200 - humanTotal) / 10; break;
-        default: break;
-    }
-    if (q > 0) {
-        base += q;
-    }
-    base += 30 * std::count(moonShooters.begin(), moonShooters.end(), 3);
-    const std::int64_t gain = won ? base : base / 3;
-
-    const Experience table;
-    constexpr int kLast = 2899;
-    const int oldLevel = settings->level;
-    const std::int64_t oldExperience = settings->experience;
-    std::int64_t allowed = gain;
-    if (oldLevel <= kLast - 2) {
-        // One match raises the level by at most two; a stored level or experience out of step with
-        // the table must not turn the cap into a loss.
-        const int index = std::clamp(oldLevel + 2, 0, kLast);
-        const std::int64_t cap = static_cast<std::int64_t>(table.thresholds[index]) - oldExperience - 1;
-        allowed = std::min(gain, std::max<std::int64_t>(cap, 0));
-    }
-    const int newExperience = clampToInt(oldExperience + allowed);
-    int newLevel = 1;
-    for (int i = 0; i <= kLast; ++i) {
-        if (table.thresholds[i] <= newExperience) {
-            newLevel = i + 1;
-        }
-    }
-    settings->previousExperience = settings->experience;
-    settings->experience = newExperience;
-    settings->previousLevel = oldLevel;
-    settings->level = newLevel;
-}
-
-bool Game::calculateNewLevelAndExperience(bool& over, bool& won, int& winnerSeat, Mission* mission) {
+bool Game::judgeDeal(bool& over, bool& won, int& winnerSeat, const Mission* mission) const {
     over = false;
     won = false;
     winnerSeat = 0;
@@ -838,25 +796,12 @@ bool Game::calculateNewLevelAndExperience(bool& over, bool& won, int& winnerSeat
         }
         won = human <= totals[static_cast<std::size_t>(lowest)];
         winnerSeat = won ? 3 : lowest;
+    }
+    return result;
+}
 
-        const int playedAtLevel = settings->level;
-        bookExperience(human, won);
-        if (won) {
-            settings->coin += 4.0 * static_cast<double>(settings->bid);
-        }
-        auto& band = settings->bandStats[static_cast<std::size_t>(Settings::bandIndexForLevel(playedAtLevel))];
-        band.losts += won ? 0 : 1;
-        band.games += 1;
-        band.gainedTotalPoints = clampToInt(band.gainedTotalPoints + human);
-        const int length = Settings::lengthIndexForLosingScore(settings->losingScore);
-        if (length >= 0) {
-            settings->lengthStats[static_cast<std::size_t>(length)].losts += won ? 0 : 1;
-            settings->lengthStats[static_cast<std::size_t>(length)].games += 1;
-        }
-    }
-    if (!moonShooters.empty() && moonShooters.back() == 3) {
-        settings->bandStats[static_cast<std::size_t>(Settings::bandIndexForLevel(settings->previousLevel))].moonShots += 1;
-    }
-    settings->savePlayerInfo();
+bool Game::calculateNewLevelAndExperience(bool& over, bool& won, int& winnerSeat, Mission* mission) {
+    const bool result = judgeDeal(over, won, winnerSeat, mission);
+    if (mission == nullptr) MatchSettlement::bookProfile(*this, *settings, over, won, true, true);
     return result;
 }

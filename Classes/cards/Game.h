@@ -93,6 +93,8 @@ public:
     // End of a deal: whether the match (or mission) is over, whether the human won it; books the
     // match into the profile outside mission mode. Returns whether the human had the deal's lowest.
     bool calculateNewLevelAndExperience(bool& over, bool& won, int& winnerSeat, Mission* mission);
+    // The same judgement, with nothing booked.
+    bool judgeDeal(bool& over, bool& won, int& winnerSeat, const Mission* mission) const;
 
     std::vector<int> findVoidSuitOfPlayer(int seat);
     bool ifPlayerIsVoidOnSuit(int seat, Suit suit);
@@ -110,6 +112,8 @@ public:
     // Seat arithmetic that stays in 0..3 for negative offsets too.
     static int seatAt(int seat) { return ((seat % kSeats) + kSeats) % kSeats; }
 
+    // Which match this is, kept in the saved game, so that its settlement is booked once.
+    std::string matchId;
     // The fields below up to handsDealt, and the network flags, get their values from resetMatch.
     int strategy;
     std::vector<bool> tookPoints;
@@ -182,7 +186,6 @@ private:
     bool humanTookTrickWith(Suit suit, CardValue value) const;
     void judgeMission(const Mission* mission, const std::array<std::int64_t, kSeats>& totals, bool& over,
                       bool& won, int& winnerSeat) const;
-    void bookExperience(std::int64_t humanTotal, bool won);
 
     std::vector<std::unique_ptr<Card>> highCardStore_;
 };

@@ -33,6 +33,9 @@ bool validCard(const Card* c) {
 
 bool inRange(int value, int low, int high) { return value >= low && value <= high; }
 
+// Identities are 16 characters; a longer one is not ours.
+constexpr rapidjson::SizeType kMatchIdLimit = 64;
+
 }  // namespace
 
 Game::Game(Deck* matchDeck, Player* seat0, Player* seat1, Player* seat2, Player* seat3, BotDelegate* botDelegate,
@@ -124,6 +127,7 @@ void Game::save(rapidjson::Value& object, rapidjson::Document::AllocatorType& al
     played.AddMember("invertDeck", cardList(deck->dealtCards, allocator), allocator);
     played.AddMember("initCounter", deck->initCounter, allocator);
     object.AddMember("cardsPlayed", played, allocator);
+    object.AddMember("mid", Value(matchId.c_str(), allocator), allocator);
 }
 
 void Game::restoreFrom(const rapidjson::Value& saved) {
@@ -133,6 +137,10 @@ void Game::restoreFrom(const rapidjson::Value& saved) {
     rules = RuleOptions::fromSettings();
     tookPoints.assign(kSeats, false);
 
+    // A save from before matches had an identity keeps the fresh one the constructor drew.
+    if (const Value* id = saved.IsObject() && saved.HasMember("mid") ? &saved["mid"] : nullptr;
+        id && id->IsString() && id->GetStringLength() > 0 && id->GetStringLength() <= kMatchIdLimit)
+        matchId = id->GetString();
     firstPlayer = J::intOf(saved, "fp");
     twoOfClubsPlayed = J::boolOf(saved, "tcp");
     heartsBroken = J::boolOf(saved, "hhb");

@@ -459,6 +459,7 @@ void BetScene::HundredFiftyPointGame(eng::Ref*) {
 }
 
 void BetScene::SetGameType(int length) {
+    const eng::KeyValueStore::Batch together;
     settings->bid = static_cast<int>(stake);
     store()->setIntegerForKey("bid", settings->bid);
     std::size_t chosen = kLengths.size();
@@ -500,10 +501,13 @@ void BetScene::GoToGameScene(eng::Ref*) {
         return;
     }
     SoundManager::playSound(SoundNames::Click);
-    settings->bid = s;
-    store()->setIntegerForKey("bid", s);
     const double before = settings->coin;
-    settings->storeCoin(before - s);
+    {
+        const eng::KeyValueStore::Batch stake;
+        settings->bid = s;
+        store()->setIntegerForKey("bid", s);
+        settings->storeCoin(before - s);
+    }
     const bool fromMenu = store()->getIntegerForKey("betScreen", 0) != 0;
     ThirdPartyManager::getInstance()->logEvent(kCategory,
                                                fromMenu ? "START_GAME_FROM_PLAYNOW" : "START_GAME_FROM_TABLE",

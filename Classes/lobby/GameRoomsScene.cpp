@@ -422,6 +422,8 @@ void GameRoomsScene::GoToBetScene(int room) {
     if (settings->level >= r.minLevel && r.coveredBy(settings->coin)) {
         SoundManager::playSound(SoundNames::Click);
         roomsEvent("SELECTROOM_BUTTON_CLICK", std::to_string(r.minLevel), wholeChips());
+        // With what the stake screen stores as it opens.
+        const eng::KeyValueStore::Batch together;
         store()->setIntegerForKey("profileScreen", 1);
         store()->setIntegerForKey("betScreen", 0);
         store()->setIntegerForKey("selectedroom", room);

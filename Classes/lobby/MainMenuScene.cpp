@@ -627,6 +627,8 @@ bool MainMenuScene::leaveFor(const std::string& screen, const std::string& sheet
 
 void MainMenuScene::GoToBetScene(eng::Ref*) {
     if (leaving_) return;
+    // With what the stake screen stores as it opens.
+    const eng::KeyValueStore::Batch together;
     store()->setIntegerForKey("profileScreen", 1);
     store()->setIntegerForKey("betScreen", 1);
     leaveFor("stake", "bet.plist");
@@ -641,6 +643,7 @@ void MainMenuScene::GoToProfileScene(eng::Ref*) {
 void MainMenuScene::GoToGameRoomsScene(eng::Ref*) {
     if (leaving_) return;
     menuEvent("SELECTROOM_BUTTON_CLICK", std::to_string(settings->level), settings->level);
+    const eng::KeyValueStore::Batch together;
     store()->setIntegerForKey("betmode", 1);
     settings->betMode = true;
     store()->setIntegerForKey("mission", 0);
@@ -708,6 +711,7 @@ void MainMenuScene::quickStart() {
 void MainMenuScene::matchWithoutStake() {
     if (leaving_) return;
     menuEvent("STARTGAME_NO_BET_BUTTON_CLICK");
+    const eng::KeyValueStore::Batch together;
     store()->setIntegerForKey("selectedroom", Operations::getRandomNumber(0, 23));
     store()->setIntegerForKey("bid", 0);
     settings->bid = 0;

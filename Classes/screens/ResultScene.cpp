@@ -158,7 +158,7 @@ void ResultScene::CreateUI(eng::Size size, eng::Vec2 origin) {
     experienceTitleLabel = addLabel(dimLayer, Localization::localize("EXPERIENCE"), 35.f, kHeading);
     experienceValueLabel = addLabel(dimLayer, "+" + std::to_string(gained), 40.f, kValue);
     rewardTitleLabel = addLabel(dimLayer, Localization::localize("REWARD"), 35.f, kHeading);
-    // The lose screen shows the top-up of the balance the match left, before any level-up gift.
+    // The lose screen shows the top-up of the balance; settle() takes a level-up gift out of it.
     const std::string rewardText =
         variant.won ? "+" + moneyFormat::money(reward) : std::to_string(lowBalanceTopUp(settings->coin));
     rewardValueLabel = addLabel(dimLayer, rewardText, 40.f, kValue);
@@ -197,14 +197,15 @@ void ResultScene::CreateUI(eng::Size size, eng::Vec2 origin) {
 
 void ResultScene::settle() {
     const double before = settings->coin;
-    // Missions grant no level-up gift: the level a mission shows is the last match's outside
-    // missions, and granting it again after every mission would pay one level many times.
-    if (!settings->missionMode && settings->level > settings->previousLevel) {
+    // The match's settlement has credited the level-up gift with the rest of its books; a screen
+    // opened without a match (the sample) has none.
+    const int gift = scoreLayerObject ? scoreLayerObject->levelUpGift : 0;
+    if (gift > 0) {
         logEvent("LEVEL_UP", std::to_string(settings->previousLevel), settings->level);
         SoundManager::playSound(SoundNames::Bonus);
-        const int gift = 2 * giftAmountForLevel(settings->level);
-        settings->storeCoin(settings->coin + gift);
         showRewardPopup(gift, true, true);
+        // The lose screen's reward is the top-up of the balance the match left, before the gift.
+        if (!variant.won) rewardValueLabel->setString(std::to_string(lowBalanceTopUp(before - gift)));
         if (variant.won) ThirdPartyManager::getInstance()->showInterstitialAdNow(true);
     } else if (variant.won) {
         if (!ThirdPartyManager::getInstance()->showReview(getScene(), true))

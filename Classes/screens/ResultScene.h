@@ -1,7 +1,7 @@
 #pragma once
 // What the win and the lose screen share: everything but a handful of texts, pictures and
-// decisions, which each screen gives as its Variant. The screen settles the match's last chips
-// while it is built (the level-up gift at once, the lose screen's top-up on the popup's OK),
+// decisions, which each screen gives as its Variant. The screen shows the level-up gift that the
+// match's settlement credited, offers the lose screen's top-up (credited on the popup's OK),
 // asks for one ad or the rating prompt, and leads to a new match, the next or the same mission,
 // or the main menu; the finished match's score data stays with it to show the score table.
 
@@ -39,7 +39,7 @@ public:
     ~ResultScene() override;
 
     /// The plain scene holding a new screen that keeps `scores` (none: the score button does
-    /// nothing); the screen's set-up runs before it receives them, and the chips are settled
+    /// nothing); the screen's set-up runs before it receives them, and the reward popup opens
     /// once the screen stands in its scene.
     static eng::Scene* sceneFor(ResultScene* screen, std::unique_ptr<ScoreLayer> scores);
     /// The score data the table handed over or, when the screen was opened by itself (the

@@ -17,6 +17,7 @@
 #include "app/ScreenScene.h"
 #include "app/Settings.h"
 #include "app/ThirdPartyManager.h"
+#include "cards/MatchSettlement.h"
 #include "engine/actions/CallFuncN.h"
 #include "engine/actions/RepeatForever.h"
 #include "engine/actions/RotateBy.h"
@@ -329,8 +330,8 @@ bool GameSceneVexo::init() {
     SizeFit::fit(betBack, 125, 45);
     betBack->setVisible(settings->betMode);
     addChild(betBack, 3);
-    cornerLabel(this, moneyFormat::BytesToSize(static_cast<double>(settings->bid) * 4.0), 22, "lblBetPart",
-                eng::Color3B(223, 133, 49))
+    const double prize = static_cast<double>(MatchSettlement::winnings(settings->bid));
+    cornerLabel(this, moneyFormat::BytesToSize(prize), 22, "lblBetPart", eng::Color3B(223, 133, 49))
         ->setVisible(settings->betMode);
     eng::Sprite* coin = frameSprite("gold.png", "imgCoin", eng::Vec2(0.5f, 0.5f));
     SizeFit::fit(coin, 29, 29);
@@ -374,10 +375,14 @@ void GameSceneVexo::startTheGameOnScreenInit(eng::Node*) {
     eng::Director* director = eng::Director::getInstance();
     visibleSize = director->getVisibleSize();
     visibleOrigin = director->getVisibleOrigin();
-    if (resumeSaved)
+    if (resumeSaved) {
         loadSavedGame(visibleSize);
-    else
-        startTheGame(true, visibleSize);
+        return;
+    }
+    startTheGame(true, visibleSize);
+    // The stake was taken before the table opened: with the match on disk from its first deal, a
+    // crash before the first trip to the background costs neither.
+    writeSavedGame();
 }
 
 void GameSceneVexo::startTheGame(bool firstDeal, eng::Size size) {

@@ -176,6 +176,8 @@ public:
     void gameEnded(float);
     void gotoLoseScene();
     std::unique_ptr<ScoreLayer> buildScoreData() const;
+    // What the finished match's settlement credited for a new level, for the result screen.
+    int levelUpGift = 0;
 
     // Score table between deals and the score button.
     void gameChoice(bool startNextDeal);
@@ -221,6 +223,8 @@ public:
     static constexpr const char* kSavedGame = "savedGameHearts.json";
     // Writes the match in progress to the saved game at once (nothing while a save or a restore runs).
     void saveGame();
+    // The write itself, without the save's events; false when the file could not be replaced.
+    bool writeSavedGame();
     // Restores the saved match onto this table (the file is cleared as soon as it has been read).
     void loadSavedGame(eng::Size size);
     // The saved game becomes "{}": nothing to resume.
@@ -462,6 +466,8 @@ private:
     void seatPlayerBoxes(eng::Size size, const char* font);
     // A saved match that cannot be played on: back to the main menu (the file is already "{}").
     void abandonRestore();
+    // The restore ends at the main menu, with the table's sheet unloaded.
+    void restoreToTheMenu();
     // "Round N" for the deal in play.
     void setRoundLabel();
     // Missions: a panel of that name on the running scene (null when none is open), the re-deal

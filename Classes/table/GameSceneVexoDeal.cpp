@@ -1,18 +1,18 @@
 // The end of tricks, deals and the match: the collection of each trick, the moon shot, the
-// counters and events of a finished deal, the score table between deals and the hand-over of the
-// match's result to the result screens.
+// events of a finished deal (its books are the settlement's), the score table between deals and
+// the hand-over of the match's result to the result screens.
 #include <algorithm>
 #include <cmath>
 
 #include "Common/Operations.h"
 #include "app/Localization.h"
-#include "app/Mission.h"
 #include "app/SpriteSheets.h"
 #include "app/ScreenCatalogue.h"
 #include "app/Settings.h"
 #include "app/SoundManager.h"
 #include "app/ThirdPartyManager.h"
 #include "cards/Game.h"
+#include "cards/MatchSettlement.h"
 #include "cards/Round.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/CallFuncN.h"
@@ -36,7 +36,6 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/MenuItemSprite.h"
 #include "engine/scene/Sprite.h"
-#include "engine/storage/KeyValueStore.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ListView.h"
@@ -196,37 +195,10 @@ void GameSceneVexo::gameEnded(float) {
 
     const int keptLevel = settings->level;
     const int keptStrength = settings->mixPlayerType;
-    bool over = false, won = false;
-    int winner = 0;
-    Mission* current = settings->missionMode ? mission : nullptr;
-    const bool dealWon = match.calculateNewLevelAndExperience(over, won, winner, current);
-
-    auto loss = [] {
-        if (settings->getNumberOfGamesLostConsecutive() >= 1) {
-            settings->setNumberOfGamesLostConsecutive(0);
-            settings->setNumberOfGamesUpperLimit(1);
-            settings->setNumberOfGamesPlayed(0);
-        } else {
-            settings->setNumberOfGamesLostConsecutive(settings->getNumberOfGamesLostConsecutive() + 1);
-        }
-    };
-    auto countGame = [] {
-        if (settings->getNumberOfGamesPlayed() < settings->getNumberOfGamesUpperLimit())
-            settings->setNumberOfGamesPlayed(settings->getNumberOfGamesPlayed() + 1);
-    };
-    if (!settings->missionMode) {
-        countGame();
-        if (over ? won : dealWon)
-            settings->setNumberOfGamesLostConsecutive(0);
-        else
-            loss();
-    } else if (over) {
-        countGame();
-        if (won)
-            settings->setNumberOfGamesLostConsecutive(0);
-        else if (settings->getNumberOfGamesLostConsecutive() >= 1)
-            loss();
-    }
+    const MatchSettlement::Outcome settled =
+        MatchSettlement::settle(match, settings->missionMode ? mission : nullptr, *settings);
+    const bool over = settled.over, won = settled.won, dealWon = settled.dealWon;
+    levelUpGift = settled.levelUpGift;
 
     ThirdPartyManager* analytics = ThirdPartyManager::getInstance();
     const std::string levelName = settings->getLevelName(room);
@@ -248,24 +220,10 @@ void GameSceneVexo::gameEnded(float) {
         else
             showInterstitialAd();
         scoreTableByButton = false;
-        showScore(false, winner);
+        showScore(false, settled.winnerSeat);
         if (dealWon) ThirdPartyManager::getInstance()->showReview(getScene(), false);
         return;
     }
-
-    eng::KeyValueStore* store = eng::KeyValueStore::getInstance();
-    store->setIntegerForKey("reward", settings->bid * 4);
-    store->setIntegerForKey("experience", settings->experience - settings->previousExperience);
-    int streak = settings->getTournamentWonLost();
-    if (won) {
-        streak = std::max(streak, 0) + 1;
-        if (streak % 2 == 0 && settings->mixPlayerType < 4) settings->mixPlayerType += 1;
-    } else {
-        streak = std::min(streak, 0) - 1;
-        if (streak % 2 == 0 && settings->mixPlayerType > 0) settings->mixPlayerType -= 1;
-    }
-    if (streak % 2 == 0) store->setIntegerForKey("mixplayertype", settings->mixPlayerType);
-    settings->setTournamentWonLost(streak);
 
     std::array<int, 4> totals{};
     for (const std::vector<int>& deal : match.handHistory)
@@ -274,15 +232,12 @@ void GameSceneVexo::gameEnded(float) {
                                                       match.passDirection, match.allowedPlays, match.useNewNetwork,
                                                       match.useDefensiveNetwork);
     if (won) {
-        if (store->getIntegerForKey("PRIVACY_POLICY_ACCEPTED", -1) == 0) store->setIntegerForKey("FIRST_WON", 1);
         analytics->logEvent("GAME_EVENT", "GAME_WON", levelName, keptLevel, keptStrength);
         if (!matchCategory.empty()) {
             analytics->logEvent(matchCategory, "GAME_WON", levelName, totals[0] + totals[1] + totals[2], -1);
             if (totals[3] == totals[0] || totals[3] == totals[1] || totals[3] == totals[2])
                 analytics->logEvent(matchCategory, "GAME_EQUAL", levelName, totals[0] + totals[1] + totals[2], -1);
         }
-        settings->missionIndex = std::min(settings->missionIndex + 1, Mission::kMissionCount - 1);
-        settings->saveMissionIndex();
         Operations::ImageFileAdd("win.plist");
         ScoreLayer::handOver(buildScoreData());
         leaveTable();
@@ -298,15 +253,13 @@ void GameSceneVexo::gameEnded(float) {
             else if (humanPoints <= 5)
                 analytics->submitAchievement("achievementFirstWithFive");
             analytics->submitScoreToLeaderBoard("leaderboardMinimumScore", humanPoints);
-            const int row = store->getIntegerForKey("HWINSH", 0);
-            store->setIntegerForKey("HWINSH", row + 1);
+            const int row = settled.winsInARow;
             if (row == 2) analytics->submitAchievement("achievementFirstThreeRow");
             if (row == 4) analytics->submitAchievement("achievementFirstFiveRow");
             if (row == 9) analytics->submitAchievement("achievementFirstTenRow");
         }
         return;
     }
-    if (settings->losingScore > 1) store->setIntegerForKey("HWINSH", 0);
     analytics->logEvent("GAME_EVENT", "GAME_LOST", levelName, keptLevel, keptStrength);
     if (!matchCategory.empty())
         analytics->logEvent(matchCategory, "GAME_LOST", levelName, totals[0] + totals[1] + totals[2], -1);
@@ -337,6 +290,7 @@ std::unique_ptr<ScoreLayer> GameSceneVexo::buildScoreData() const {
     scores->handHistory = match.handHistory;
     scores->moonShooters = match.moonShooters;
     scores->botPictureIndexes = botPictureIndexes;
+    scores->levelUpGift = levelUpGift;
     return scores;
 }
 

@@ -1,5 +1,5 @@
-// The match in progress written to the saved game when the application goes to the background,
-// and put back on the table at the next start. The file holds the table's own members, the match
+// The match in progress written to the saved game when it starts and when the application goes to
+// the background, and put back on the table at the next start. The file holds the table's own members, the match
 // body that Game writes, and the end marker the splash screen looks for. A restore believes nothing
 // in the file: every member is read type-checked, and the match body goes through the match's own
 // check before anything is laid out.
@@ -15,6 +15,8 @@
 #include "app/ThirdPartyManager.h"
 #include "cards/Deck.h"
 #include "cards/Game.h"
+#include "cards/MatchSettlement.h"
+#include "engine/base/Log.h"
 #include "table/GameSceneVexo.h"
 
 namespace {
@@ -27,6 +29,10 @@ void logSaveEvent(int room, const char* action) {
 
 void GameSceneVexo::abandonRestore() {
     logSaveEvent(room, "GAME_LOAD_SAVED_GAME_ERROR_HANDNONE");
+    restoreToTheMenu();
+}
+
+void GameSceneVexo::restoreToTheMenu() {
     Operations::ImageFileRemove("game-1.plist", this);
     Operations::ImageFileAdd("main.plist");
     leaveTable();
@@ -42,6 +48,18 @@ void GameSceneVexo::saveGame() {
     if (busy) return;
     busy = true;
     logSaveEvent(room, "GAME_SAVE_GAME");
+    if (!game()) {
+        logSaveEvent(room, "GAME_SAVE_GAME_ROUND_NULL");
+        busy = false;
+        return;
+    }
+    // The write replaces the file in one step; when it fails the previous file stays and the
+    // save claims nothing.
+    if (writeSavedGame()) logSaveEvent(room, "GAME_SAVE_GAME_ENDED");
+    busy = false;
+}
+
+bool GameSceneVexo::writeSavedGame() {
     rapidjson::Document doc;
     doc.SetObject();
     auto& allocator = doc.GetAllocator();
@@ -54,11 +72,6 @@ void GameSceneVexo::saveGame() {
         doc.AddMember(rapidjson::Value(key.c_str(), allocator), rapidjson::Value(picture), allocator);
     }
     doc.AddMember("watchSeeLeft", watchSeeLeft, allocator);
-    if (!game()) {
-        logSaveEvent(room, "GAME_SAVE_GAME_ROUND_NULL");
-        busy = false;
-        return;
-    }
     if (dealEndPending) doc.AddMember("dealEndPending", true, allocator);
     if (missionLostPending) doc.AddMember("missionLostPending", true, allocator);
     game()->save(doc, allocator);
@@ -66,10 +79,7 @@ void GameSceneVexo::saveGame() {
     rapidjson::StringBuffer text;
     rapidjson::PrettyWriter<rapidjson::StringBuffer> writer(text);
     doc.Accept(writer);
-    // The write replaces the file in one step; when it fails the previous file stays and the
-    // save claims nothing.
-    if (FileOperation::writeToFile(kSavedGame, text.GetString(), true)) logSaveEvent(room, "GAME_SAVE_GAME_ENDED");
-    busy = false;
+    return FileOperation::writeToFile(kSavedGame, text.GetString(), true);
 }
 
 void GameSceneVexo::loadSavedGame(eng::Size size) {
@@ -103,6 +113,15 @@ void GameSceneVexo::loadSavedGame(eng::Size size) {
         return;
     }
     Game& match = *game();
+    // The game stopped after this match's end was settled and before the saved game was cleared:
+    // played on, the match would end and be settled a second time. A lost mission's choices come
+    // after its settlement, and a restore shows them again.
+    if (MatchSettlement::settledToTheEnd(match) && !(J::boolOf(doc, "missionLostPending") && settings->missionMode)) {
+        eng::Log::warn("saved game: its match was settled before the game stopped; nothing to resume");
+        resumeSaved = false;
+        restoreToTheMenu();
+        return;
+    }
     seatPlayerBoxes(size, "fonts/Lato-Regular.woff");
     for (int seat = 0; seat < 4; ++seat) setValueOfScoreForPlayer(seat);
 

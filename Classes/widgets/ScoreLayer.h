@@ -65,4 +65,6 @@ public:
     std::vector<std::vector<int>> handHistory;
     std::vector<int> moonShooters;
     std::vector<int> botPictureIndexes;
+    // The level-up gift the match's settlement has credited already; the result screen shows it.
+    int levelUpGift = 0;
 };

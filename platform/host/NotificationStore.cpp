@@ -9,6 +9,8 @@
 #include <utility>
 
 #include "engine/base/Log.h"
+#include "engine/core/Director.h"
+#include "engine/core/Scheduler.h"
 #include "engine/storage/FileUtils.h"
 
 namespace host {
@@ -39,14 +41,30 @@ NotificationStore::NotificationStore(std::string path) : path_(std::move(path)) 
     }
 }
 
+NotificationStore::~NotificationStore() { flush(); }
+
 void NotificationStore::schedule(int id, const std::string& text, int delaySeconds, std::time_t now) {
     std::erase_if(reminders_, [id](const Reminder& r) { return r.id == id; });
     reminders_.push_back({id, text, static_cast<long long>(now) + delaySeconds});
-    save();
+    changed();
 }
 
 void NotificationStore::cancel(int id) {
-    if (std::erase_if(reminders_, [id](const Reminder& r) { return r.id == id; }) > 0) save();
+    if (std::erase_if(reminders_, [id](const Reminder& r) { return r.id == id; }) > 0) changed();
+}
+
+void NotificationStore::changed() {
+    unsaved_ = true;
+    eng::Director::getInstance()->getScheduler()->getTaskQueue().post(
+        [store = std::weak_ptr<NotificationStore*>(self_)] {
+            if (const auto alive = store.lock()) (*alive)->flush();
+        });
+}
+
+void NotificationStore::flush() {
+    if (!unsaved_) return;
+    unsaved_ = false;
+    save();
 }
 
 void NotificationStore::save() const {

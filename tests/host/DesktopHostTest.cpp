@@ -72,6 +72,21 @@ TEST_F(HostTest, RemindersAreKeptInTheirFileAcrossRuns) {
     EXPECT_TRUE(std::filesystem::exists(path + ".damaged"));
 }
 
+// The game reschedules its reminders one call each; the file is written once, when the frame
+// that changed them ends.
+TEST_F(HostTest, TheRemindersOfAFrameAreWrittenOnceAtItsEnd) {
+    const std::string path = dataDir() + "notifications.json";
+    host::NotificationStore store(path);
+    store.schedule(24, "One day", 86400, 1000);
+    store.schedule(48, "Two days", 172800, 1000);
+    store.cancel(24);
+    EXPECT_FALSE(std::filesystem::exists(path)) << "written at each change";
+    step();
+    const std::string written = slurp(path);
+    EXPECT_THAT(written, ::testing::HasSubstr("Two days"));
+    EXPECT_THAT(written, ::testing::Not(::testing::HasSubstr("One day")));
+}
+
 TEST_F(HostTest, DesktopHostAnswersTheGamesMethodsAndNothingElse) {
     host::DesktopHost desktop({});
     const std::string analytics = host::HostBridge::classPath("GoogleAnalyticsAdapter");
@@ -81,6 +96,7 @@ TEST_F(HostTest, DesktopHostAnswersTheGamesMethodsAndNothingElse) {
     EXPECT_FALSE(desktop.callStatic("other/pkg/GoogleAnalyticsAdapter", "logScreen", "(Ljava/lang/String;)V", {}));
     EXPECT_TRUE(desktop.callStatic(host::HostBridge::classPath("AppActivity"), "showLocalNotification",
                                    "(Ljava/lang/String;II)V", {std::string("Hi"), 60, 1}));
+    step();
     EXPECT_THAT(slurp(dataDir() + "notifications.json"), ::testing::HasSubstr("\"Hi\""));
     EXPECT_THAT(slurp(dataDir() + "analytics.jsonl"), ::testing::HasSubstr("\"Rules\""));
 }

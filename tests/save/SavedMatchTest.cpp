@@ -140,6 +140,10 @@ TEST_F(SavedMatchTest, RoundTripKeepsEveryMember) {
         ASSERT_FALSE(other.handNoneError) << hearts.game->restoreProblem();
         rapidjson::Document again(rapidjson::kObjectType);
         hearts.game->save(again, again.GetAllocator());
+        // A save from before matches had an identity gets one of its own; the rest is kept.
+        ASSERT_TRUE(again.HasMember("mid"));
+        EXPECT_EQ(std::string(again["mid"].GetString()).size(), 16u);
+        if (earlier) again.RemoveMember("mid");
         EXPECT_EQ(pretty(again), text);
 
         const Game& restored = *hearts.game;
@@ -174,7 +178,12 @@ TEST_F(SavedMatchTest, RoundTripKeepsEveryMember) {
 TEST_F(SavedMatchTest, TheLayoutIsTheOneSavedMatchesHave) {
     const rapidjson::Document recorded = parse(recordedMatch());
     ASSERT_TRUE(recorded.IsObject());
-    EXPECT_EQ(layoutDifference(parse(savedText), recorded, "match"), "");
+    // The match's identity is the one member the earlier build did not write; it comes last.
+    rapidjson::Document written = parse(savedText);
+    ASSERT_TRUE(written.IsObject());
+    ASSERT_STREQ((written.MemberEnd() - 1)->name.GetString(), "mid");
+    written.RemoveMember("mid");
+    EXPECT_EQ(layoutDifference(written, recorded, "match"), "");
 }
 
 TEST_F(SavedMatchTest, HostileBodiesAreRefusedCleanly) {

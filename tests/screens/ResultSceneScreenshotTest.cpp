@@ -11,6 +11,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/storage/KeyValueStore.h"
 #include "screens/ResultScene.h"
+#include "widgets/ScoreLayer.h"
 #include "support/GLTestContext.h"
 
 namespace {
@@ -27,7 +28,8 @@ protected:
         settings->frameIndex = 3;
     }
     void finish(bool won, double coin, int bid, bool levelUp, float w, float h) {
-        settings->storeCoin(coin);
+        const int gift = levelUp ? 2400 : 0;
+        settings->storeCoin(coin + gift);
         settings->bid = bid;
         settings->level = 12;
         settings->previousLevel = levelUp ? 11 : 12;
@@ -37,6 +39,12 @@ protected:
         eng::KeyValueStore::getInstance()->setIntegerForKey("experience", 140);
         Operations::ImageFileAdd("game-1.plist");
         Operations::ImageFileAdd(won ? "win.plist" : "lose.plist");
+        if (levelUp) {
+            // The table's settlement credited the gift and hands it over with the scores.
+            std::unique_ptr<ScoreLayer> scores = ResultScene::handedOverOrSample(won);
+            scores->levelUpGift = gift;
+            ScoreLayer::handOver(std::move(scores));
+        }
         open(won ? "win" : "lose", w, h);
     }
     eng::Image capture(const std::string& name) {

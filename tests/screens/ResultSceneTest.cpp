@@ -48,6 +48,7 @@ struct Finished {
     int experience = 120, previousExperience = 100;
     bool betMode = true;
     bool mission = false;
+    int gift = 0;  // the level-up gift the settlement credited on top of `coin`
 };
 
 class ResultSceneTest : public ScreenTest {
@@ -67,7 +68,7 @@ protected:
     static eng::KeyValueStore& store() { return *eng::KeyValueStore::getInstance(); }
 
     void finish(const Finished& f, float w = 960.f, float h = 540.f) {
-        settings->storeCoin(f.coin);
+        settings->storeCoin(f.coin + f.gift);
         settings->bid = f.bid;
         settings->level = f.level;
         settings->previousLevel = f.previousLevel;
@@ -79,6 +80,11 @@ protected:
         store().setIntegerForKey("experience", f.experience - f.previousExperience);
         Operations::ImageFileAdd("game-1.plist");
         Operations::ImageFileAdd(f.won ? "win.plist" : "lose.plist");
+        if (f.gift > 0) {
+            std::unique_ptr<ScoreLayer> scores = ResultScene::handedOverOrSample(f.won);
+            scores->levelUpGift = f.gift;
+            ScoreLayer::handOver(std::move(scores));
+        }
         recording->clearCalls();
         events.clear();
         open(f.won ? "win" : "lose", w, h);
@@ -111,8 +117,8 @@ protected:
     }
 };
 
-// The settlement of every kind of result: what the screen credits at once, what its popup
-// offers and credits on OK, what a new match then takes, and what stays stored.
+// Every kind of result: the level-up gift the settlement credited, what the popup offers and
+// credits on OK, what a new match then takes, and what stays stored.
 TEST_F(ResultSceneTest, SettlementTable) {
     const int gift12 = 2 * giftAmountForLevel(12), gift3 = 2 * giftAmountForLevel(3);
     ASSERT_EQ(gift12, 2 * 100 * Operations::getRandomNumber(7, 17)) << "draws repeat under the fixed source";
@@ -132,7 +138,7 @@ TEST_F(ResultSceneTest, SettlementTable) {
     };
     const Case cases[] = {
         {"win", {true, 2700, 500, 5, 5, 150, 110}, 2700, 0, false, 2700, true, 2200, "+40", "+2,000", {}, 1},
-        {"win with a level up", {true, 2700, 500, 12, 11, 1200, 1100}, 2700.0 + gift12, gift12, true,
+        {"win with a level up", {true, 2700, 500, 12, 11, 1200, 1100, true, false, gift12}, 2700.0 + gift12, gift12, true,
          2700.0 + gift12, true, 2200.0 + gift12, "+100", "+2,000", {"WINSCENE_EVENT/LEVEL_UP/11"}, 1},
         {"loss", {false, 1500, 500}, 1500, 0, false, 1500, true, 1000, "+20", "0", {}, 1},
         {"loss below the stake", {false, 300, 500}, 300, 0, false, 300, false, 300, "+20", "0", {}, 1},
@@ -148,7 +154,7 @@ TEST_F(ResultSceneTest, SettlementTable) {
         {"top-up of a negative balance", {false, -490, 10}, -490, 500, false, 10, true, 0, "+20", "500",
          {"LOSESCENE_EVENT/NO_COIN/NO_COIN"}, 1},
         // The gift comes instead of the top-up; the reward still shows the top-up before it.
-        {"loss with 4 chips and a level up", {false, 4, 10, 3, 2, 40, 20}, 4.0 + gift3, gift3, true, 4.0 + gift3,
+        {"loss with 4 chips and a level up", {false, 4, 10, 3, 2, 40, 20, true, false, gift3}, 4.0 + gift3, gift3, true, 4.0 + gift3,
          true, 4.0 + gift3 - 10, "+20", "6", {"LOSESCENE_EVENT/LEVEL_UP/2"}, 1},
         // A mission's level and experience are the last match's outside missions: no gift again.
         {"mission won", {true, 800, 0, 3, 2, 40, 20, false, true}, 800, 0, false, 800, true, 800, "+0", "", {}, 1},
@@ -230,7 +236,7 @@ TEST_F(ResultSceneTest, WinAsksForTheRatingPromptOrElseAnInterstitial) {
     review = IncentivizedReview::getInstance();
     review->launchLimit = 1;
     review->userEventLimit = 1;
-    finish({true, 2700, 500, 7, 6});
+    finish({true, 2700, 500, 7, 6, 150, 100, true, false, 2 * giftAmountForLevel(7)});
     EXPECT_EQ(eng::Director::getInstance()->getRunningScene()->getChildByName("RateView"), nullptr);
     EXPECT_NE(popup(), nullptr);
     EXPECT_EQ(interstitials(), 1);
@@ -396,7 +402,7 @@ TEST_F(ResultSceneTest, RotationWithEachOverlayOpen) {
         // The reward popup: the level-up gift on both screens.
         profile.reset();
         profile = std::make_unique<InMemoryProfile>();
-        finish({won, 1000, 100, 6, 5});
+        finish({won, 1000, 100, 6, 5, 120, 100, true, false, 2 * giftAmountForLevel(6)});
         ASSERT_NE(popup(), nullptr);
         eng::Node* colour = SceneQuery::find(popup(), "RewardCoinLayerColor");
         ASSERT_NE(colour, nullptr);

@@ -409,3 +409,31 @@ TEST_F(Startup, TheShellForwardsTheLifecycleToTheRunningScreenWhateverItIs) {
     app->applicationScreenSizeChanged(540, 960);
     app->applicationDidEnterBackground();
 }
+
+// A result screen opened for looking (the runner's --open) shows a sample match: nothing of it is
+// settled, whatever the stored level and its previous value say.
+TEST_F(Startup, AResultScreenOpenedForLookingChangesNothingInTheProfile) {
+    for (const char* name : {"win", "lose"}) {
+        SCOPED_TRACE(name);
+        profile.reset();
+        profile = std::make_unique<InMemoryProfile>();
+        SplashScene::resetStartUp();
+        app = std::make_unique<AppShell>();
+        settings->level = 5;
+        settings->previousLevel = 4;
+        settings->experience = 200;
+        settings->previousExperience = 150;
+        settings->coin = 1000;
+        settings->savePlayerInfo();
+        const auto before = eng::KeyValueStore::getInstance()->getDoubleForKey("coin", -1);
+        SplashScene::setFirstScreen(name);
+        launch();
+        ASSERT_NE(screen(std::string(name) == "win" ? "WinScene" : "LoseScene"), nullptr);
+        EXPECT_EQ(screen("RewardCoinView"), nullptr) << "no level-up gift";
+        EXPECT_DOUBLE_EQ(settings->coin, 1000);
+        EXPECT_DOUBLE_EQ(eng::KeyValueStore::getInstance()->getDoubleForKey("coin", -1), before);
+        EXPECT_EQ(stored("playerXLevel"), 5);
+        EXPECT_EQ(stored("playerXExperince"), 200);
+    }
+    SplashScene::setFirstScreen("");
+}

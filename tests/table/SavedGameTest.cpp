@@ -280,6 +280,27 @@ TEST_F(SavedGameTest, TheTablesMembersAreReadTypeCheckedWithTheirDefaults) {
     }
 }
 
+// The stake is paid before the table opens: a new match is on disk from its first deal, so a
+// crash before any trip to the background resumes it instead of losing it with its stake.
+TEST_F(SavedGameTest, ANewMatchIsOnDiskFromItsFirstDeal) {
+    freshStart();
+    std::vector<std::string> events;
+    ThirdPartyManager::getInstance()->setSink([&](const ThirdPartyManager::Event& e) { events.push_back(e.action); });
+    ASSERT_NE(openTable(), nullptr);
+    ThirdPartyManager::getInstance()->setSink(nullptr);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "GAME_SAVE_GAME"), 0) << "no background step, no save event";
+    const std::string id = table->hearts->game->matchId;
+    rapidjson::Document doc;
+    ASSERT_TRUE(SavedJson::parse(savedText(), doc));
+    ASSERT_TRUE(doc.IsObject() && doc.HasMember("endendend202") && doc.HasMember("mid"));
+    EXPECT_EQ(std::string(doc["mid"].GetString()), id);
+
+    eng::Director::getInstance()->replaceScene(GameSceneVexo::createForSavedGame());
+    ASSERT_TRUE(stepUntil([this] { return savedText() == "{}" && (table = runningTable()) && table->humanPlayerBox; }, 3));
+    EXPECT_EQ(table->hearts->game->matchId, id);
+    EXPECT_EQ(table->hearts->game->handsDealt, 1);
+}
+
 // "GAME_SAVE_GAME_ENDED" only for a save that reached the disk; a failed write claims nothing.
 TEST_F(SavedGameTest, AFailedWriteClaimsNoSave) {
     freshStart();

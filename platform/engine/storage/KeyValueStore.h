@@ -56,6 +56,19 @@ public:
     void commitBatch();
     bool inBatch() const { return batchDepth_ > 0; }
 
+    /// A batch of the shared store for the scope it lives in: begun when made, committed when it
+    /// goes, on every way out of the scope.
+    class Batch {
+    public:
+        Batch() : store_(getInstance()) { store_->beginBatch(); }
+        ~Batch() { store_->commitBatch(); }
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        KeyValueStore* store_;
+    };
+
     /// The database file in use; empty in memory.
     const std::string& getPath() const { return path_; }
     bool isInMemory() const { return path_.empty(); }
