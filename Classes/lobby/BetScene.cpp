@@ -482,8 +482,8 @@ void BetScene::SetGameType(int length) {
     }
 }
 
-bool BetScene::leaveFor(const char* screen, const char* sheet) {
-    if (!LobbyNodes::replaceScreen(screen, "bet.plist", sheet)) return false;
+bool BetScene::leaveFor(const char* screen) {
+    if (!LobbyNodes::replaceScreen(screen, "bet.plist")) return false;
     leaving_ = true;
     return true;
 }
@@ -510,7 +510,7 @@ void BetScene::GoToGameScene(eng::Ref*) {
                                                settings->betMode ? "WITH_BET" : "NO_BET", settings->level, -1);
     // leaving_ is set before the table is built, so a second tap in this frame takes nothing.
     leaving_ = true;
-    if (!leaveFor("table", "game-1.plist")) {
+    if (!leaveFor("table")) {
         leaving_ = false;
         settings->storeCoin(before);  // no match, no stake
     }
@@ -520,23 +520,23 @@ void BetScene::GoToGameRooms() {
     if (leaving_) return;
     SoundManager::playSound(SoundNames::Click);
     if (store()->getIntegerForKey("betScreen", 0) != 0)
-        leaveFor("menu", "main.plist");
+        leaveFor("menu");
     else
-        leaveFor("rooms", "rooms.plist");
+        leaveFor("rooms");
 }
 
 void BetScene::GoToProfileScene(eng::Ref*) {
     if (leaving_) return;
     SoundManager::playSound(SoundNames::Click);
     store()->setIntegerForKey("profileScreen", 2);
-    leaveFor("profile", "profile.plist");
+    leaveFor("profile");
 }
 
 void BetScene::GoToSettingsScene(eng::Ref*) {
     if (leaving_) return;
     SoundManager::playSound(SoundNames::Click);
     store()->setIntegerForKey("settingsScreen", 2);
-    leaveFor("settings", "");
+    leaveFor("settings");
 }
 
 bool BetScene::onTouchBegan(eng::Touch*, eng::Event*) { return true; }

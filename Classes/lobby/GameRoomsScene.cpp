@@ -425,7 +425,7 @@ void GameRoomsScene::GoToBetScene(int room) {
         store()->setIntegerForKey("profileScreen", 1);
         store()->setIntegerForKey("betScreen", 0);
         store()->setIntegerForKey("selectedroom", room);
-        leaveFor("stake", "bet.plist");
+        leaveFor("stake");
         return;
     }
     SoundManager::playSound(SoundNames::Error);
@@ -544,8 +544,8 @@ void GameRoomsScene::removeAdListenerObjects() {
     stopShowingVideos();
 }
 
-bool GameRoomsScene::leaveFor(const char* screen, const char* sheet) {
-    if (!LobbyNodes::replaceScreen(screen, "rooms.plist", sheet)) return false;
+bool GameRoomsScene::leaveFor(const char* screen) {
+    if (!LobbyNodes::replaceScreen(screen, "rooms.plist")) return false;
     leaving_ = true;
     removeAdListenerObjects();
     return true;
@@ -554,21 +554,21 @@ bool GameRoomsScene::leaveFor(const char* screen, const char* sheet) {
 void GameRoomsScene::GoToMainMenuScene() {
     if (leaving_) return;
     SoundManager::playSound(SoundNames::Click);
-    leaveFor("menu", "main.plist");
+    leaveFor("menu");
 }
 
 void GameRoomsScene::GoToProfileScene(eng::Ref*) {
     if (leaving_) return;
     SoundManager::playSound(SoundNames::Click);
     store()->setIntegerForKey("profileScreen", 5);
-    leaveFor("profile", "profile.plist");
+    leaveFor("profile");
 }
 
 void GameRoomsScene::GoToSettingsScene(eng::Ref*) {
     if (leaving_) return;
     SoundManager::playSound(SoundNames::Click);
     store()->setIntegerForKey("settingsScreen", 5);
-    leaveFor("settings", "");
+    leaveFor("settings");
 }
 
 // ---- Input -----------------------------------------------------------------------------------

@@ -97,7 +97,7 @@ private:
     void arrangeOffsets(eng::Size visibleSize);
     void closeMessage();
     void shakeLock(int room);
-    bool leaveFor(const char* screen, const char* sheet);
+    bool leaveFor(const char* screen);
 
     bool leaving_ = false;
 };

@@ -75,7 +75,8 @@ eng::ui::Button* LobbyNodes::releaseButton(eng::Node* parent, const std::string&
     return button;
 }
 
-bool LobbyNodes::replaceScreen(const std::string& screen, const std::string& ownSheet, const std::string& nextSheet) {
+bool LobbyNodes::replaceScreen(const std::string& screen, const std::string& ownSheet) {
+    const std::string nextSheet = ScreenCatalogue::sheetOf(screen);
     Operations::ImageFileRemove(ownSheet);
     if (!nextSheet.empty()) Operations::ImageFileAdd(nextSheet);
     eng::Scene* next = ScreenCatalogue::create(screen);

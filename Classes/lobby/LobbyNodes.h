@@ -50,10 +50,11 @@ public:
     /// A picture button of the loaded sheets added to the parent, whose action runs when a touch on
     /// it ends; none when the picture is missing.
     static eng::ui::Button* releaseButton(eng::Node* parent, const std::string& frame, std::function<void()> action);
-    /// Leaves a lobby screen: unloads its sheet, loads the next screen's (none when empty) and
-    /// replaces the running scene with the named screen. When that screen cannot be made the
-    /// sheets are put back, a line is logged and false returned: the screen stays, whole.
-    static bool replaceScreen(const std::string& screen, const std::string& ownSheet, const std::string& nextSheet);
+    /// Leaves a lobby screen: unloads its sheet, loads the one the catalogue gives the next
+    /// screen (if any) and replaces the running scene with the named screen. When that screen
+    /// cannot be made the sheets are put back, a line is logged and false returned: the screen
+    /// stays, whole.
+    static bool replaceScreen(const std::string& screen, const std::string& ownSheet);
     /// Places the node when there is one.
     static void place(eng::Node* node, eng::Vec2 at);
     /// Lays an open chip-reward popup and an open message box out again for the orientation.

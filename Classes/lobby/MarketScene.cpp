@@ -783,18 +783,17 @@ void MarketScene::removeAdListenerObjects() {
     imListener.reset();
 }
 
-void MarketScene::leaveFor(const std::string& screen, const std::string& sheet, int returnKeyValue,
-                           const char* returnKey) {
+void MarketScene::leaveFor(const std::string& screen, int returnKeyValue, const char* returnKey) {
     if (leaving_) return;
     SoundManager::playSound(SoundNames::Click);
     if (returnKey) store()->setIntegerForKey(returnKey, returnKeyValue);
-    if (!LobbyNodes::replaceScreen(screen, kSheet, sheet)) return;
+    if (!LobbyNodes::replaceScreen(screen, kSheet)) return;
     leaving_ = true;
     removeAdListenerObjects();
 }
 
-void MarketScene::GoToMainMenuScene() { leaveFor("menu", "main.plist", 0, nullptr); }
+void MarketScene::GoToMainMenuScene() { leaveFor("menu", 0, nullptr); }
 
-void MarketScene::GoToProfileScene(eng::Ref*) { leaveFor("profile", "profile.plist", 6, "profileScreen"); }
+void MarketScene::GoToProfileScene(eng::Ref*) { leaveFor("profile", 6, "profileScreen"); }
 
-void MarketScene::GoToSettingsScene(eng::Ref*) { leaveFor("settings", "", 6, "settingsScreen"); }
+void MarketScene::GoToSettingsScene(eng::Ref*) { leaveFor("settings", 6, "settingsScreen"); }

@@ -88,8 +88,8 @@ eng::Scene* ResultScene::sceneFor(ResultScene* screen, std::unique_ptr<ScoreLaye
     return scene;
 }
 
-std::unique_ptr<ScoreLayer> ResultScene::handedOverOrSample(bool won) {
-    if (std::unique_ptr<ScoreLayer> handed = ScoreLayer::takeHandedOver()) return handed;
+std::unique_ptr<ScoreLayer> ResultScene::keptOrSample(const ScoreLayer* scores, bool won) {
+    if (scores) return std::make_unique<ScoreLayer>(*scores);
     // No table came before to leave its sheets loaded, and the score table draws with them.
     Operations::ImageFileAdd("game-1.plist");
     // A 50-point match with a moon shot: the human's (seat 3) when won, a computer player's when lost.

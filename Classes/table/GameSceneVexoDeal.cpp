@@ -284,10 +284,9 @@ void GameSceneVexo::gameEnded(float) {
         settings->missionIndex = std::min(settings->missionIndex + 1, Mission::kMissionCount - 1);
         settings->saveMissionIndex();
         Operations::ImageFileAdd("win.plist");
-        ScoreLayer::handOver(buildScoreData());
         leaveTable();
         SoundManager::playSound(SoundNames::Applause);
-        ScreenCatalogue::open("win");
+        ScreenCatalogue::open("win", buildScoreData().get());
         analytics->submitAchievement("achievementFirstWin");
         analytics->submitScoreToLeaderBoard("leaderboardNumberOfWins", 1);
         if (settings->losingScore > 1) {
@@ -319,9 +318,8 @@ void GameSceneVexo::gameEnded(float) {
 
 void GameSceneVexo::gotoLoseScene() {
     Operations::ImageFileAdd("lose.plist");
-    ScoreLayer::handOver(buildScoreData());
     leaveTable();
-    ScreenCatalogue::open("lose");
+    ScreenCatalogue::open("lose", buildScoreData().get());
 }
 
 std::unique_ptr<ScoreLayer> GameSceneVexo::buildScoreData() const {

@@ -18,12 +18,6 @@ namespace {
 const char* const kBold = "fonts/Lato-Black.woff";
 const char* const kRegular = "fonts/Lato-Regular.woff";
 
-std::unique_ptr<ScoreLayer>& handedOver() {
-    static std::unique_ptr<ScoreLayer> record;
-    return record;
-}
-
-
 // Columns 1 to 4 show the human first, then seats 0, 1 and 2.
 constexpr int kColumnSeats[4] = {3, 0, 1, 2};
 
@@ -60,10 +54,6 @@ std::string ScoreLayer::moonShotText() {
     if (const auto at = text.find('\n'); at != std::string::npos) text.replace(at, 1, " ");
     return text;
 }
-
-void ScoreLayer::handOver(std::unique_ptr<ScoreLayer> scores) { handedOver() = std::move(scores); }
-
-std::unique_ptr<ScoreLayer> ScoreLayer::takeHandedOver() { return std::move(handedOver()); }
 
 std::array<int, 4> ScoreLayer::totals() const {
     std::array<int, 4> sum{};

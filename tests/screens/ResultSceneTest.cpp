@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <string>
 #include <tuple>
@@ -64,7 +65,7 @@ protected:
 
     static eng::KeyValueStore& store() { return *eng::KeyValueStore::getInstance(); }
 
-    void finish(const Finished& f, float w = 960.f, float h = 540.f) {
+    void finish(const Finished& f, float w = 960.f, float h = 540.f, const ScoreLayer* scores = nullptr) {
         settings->storeCoin(f.coin);
         settings->bid = f.bid;
         settings->level = f.level;
@@ -79,7 +80,7 @@ protected:
         Operations::ImageFileAdd(f.won ? "win.plist" : "lose.plist");
         recording->clearCalls();
         events.clear();
-        open(f.won ? "win" : "lose", w, h);
+        open(f.won ? "win" : "lose", w, h, scores);
     }
     ResultScene* screen() {
         if (auto* win = layer<ResultScene>("WinScene")) return win;
@@ -229,17 +230,18 @@ TEST_F(ResultSceneTest, WinAsksForTheRatingPromptOrElseAnInterstitial) {
     EXPECT_EQ(interstitials(), 1);
 }
 
-// The screen keeps the record the table handed over; opened by itself it makes a sample match
-// of its own result.
-TEST_F(ResultSceneTest, KeepsTheHandedOverScoresOrASampleOfItsResult) {
-    auto handed = std::make_unique<ScoreLayer>();
-    handed->players = {"W", "N", "E", "Me"};
-    handed->handHistory = {{26, 0, 0, 0}};
-    const ScoreLayer* raw = handed.get();
-    ScoreLayer::handOver(std::move(handed));
-    finish({true, 1000, 100});
-    EXPECT_EQ(screen()->scoreLayerObject.get(), raw);
-    EXPECT_EQ(ScoreLayer::takeHandedOver(), nullptr);
+// The screen keeps its own copy of the scores the table opens it with (the table's go with it);
+// opened by name alone it makes a sample match of its own result, not the last one's.
+TEST_F(ResultSceneTest, KeepsACopyOfTheScoresItIsOpenedWithOrASampleOfItsResult) {
+    {
+        ScoreLayer handed;
+        handed.players = {"W", "N", "E", "Me"};
+        handed.handHistory = {{26, 0, 0, 0}};
+        finish({true, 1000, 100}, 960.f, 540.f, &handed);
+    }
+    ASSERT_NE(screen()->scoreLayerObject, nullptr);
+    EXPECT_EQ(screen()->scoreLayerObject->players, (std::array<std::string, 4>{"W", "N", "E", "Me"}));
+    EXPECT_EQ(screen()->scoreLayerObject->handHistory, (std::vector<std::vector<int>>{{26, 0, 0, 0}}));
 
     for (bool won : {true, false}) {
         finish({won, 1000, 100});

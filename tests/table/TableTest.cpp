@@ -286,12 +286,10 @@ TEST_F(TableTest, TheResultOwnsTheNamesItShowsAfterTheTableHasGone) {
     ASSERT_NE(openTable(), nullptr);
     std::array<std::string, 4> names;
     for (std::size_t seat = 0; seat < 4; ++seat) names[seat] = table->hearts->game->players[seat]->getName();
-    ScoreLayer::handOver(table->buildScoreData());
+    std::unique_ptr<ScoreLayer> scores = table->buildScoreData();
     eng::Director::getInstance()->replaceScene(eng::Scene::create());
     step(3);
     table = nullptr;
-    std::unique_ptr<ScoreLayer> scores = ScoreLayer::takeHandedOver();
-    ASSERT_NE(scores, nullptr);
     EXPECT_EQ(scores->players, names);
     EXPECT_NE(scores->showScore(true), nullptr);
 }
