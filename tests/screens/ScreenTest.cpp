@@ -18,7 +18,7 @@
 
 void ScreenTest::SetUp() {
     EngineTest::SetUp();
-    device_ = std::make_unique<Device>();
+    device_ = std::make_unique<QuietApplication>();
     speak("en");
     profile = std::make_unique<InMemoryProfile>();
     recording = std::make_shared<host::RecordingHost>();

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "engine/base/Types.h"
-#include "engine/core/Application.h"
 #include "support/EngineTest.h"
 #include "support/InMemoryProfile.h"
+#include "support/QuietApplication.h"
 
 namespace eng {
 class Node;
@@ -62,11 +62,5 @@ protected:
     std::vector<std::string> screensLogged;
 
 private:
-    class Device : public eng::Application {
-    public:
-        bool applicationDidFinishLaunching() override { return true; }
-        void applicationDidEnterBackground() override {}
-        void applicationWillEnterForeground() override {}
-    };
-    std::unique_ptr<Device> device_;
+    std::unique_ptr<QuietApplication> device_;
 };
