@@ -8,6 +8,7 @@
 #include "app/Settings.h"
 #include "app/SoundManager.h"
 #include "app/ThirdPartyManager.h"
+#include "cards/CardQueries.h"
 #include "cards/Deck.h"
 #include "cards/Game.h"
 #include "cards/HumanPlayer.h"
@@ -62,10 +63,6 @@ float halfExtent(float cw, float ch, float angle) {
     float phi = d + std::fabs(angle - 270.f);
     if (phi > 90.f) phi = 180.f - phi;
     return r * std::sin(phi / kDegree);
-}
-
-bool isQueenOfSpades(const Card* card) {
-    return card && card->getSuit() == Suit::Spades && card->getValue() == CardValue::Queen;
 }
 
 // Drops the node's actions and puts it at `to` after a short pause, then `then`.
@@ -821,7 +818,8 @@ void GameSceneVexo::spriteMoveFinished(eng::Node*) {
             removeAnimation(0);
             return;
         }
-        const bool withQueen = settings->queenOfSpades && !match.trick.empty() && isQueenOfSpades(match.trick.back());
+        const bool withQueen =
+            settings->queenOfSpades && !match.trick.empty() && CardQueries::isQueenOfSpades(match.trick.back());
         eng::SkeletonNode* hearts = eng::SkeletonNode::createWithJsonFile("kupa.json", "kupa.atlas", 0.6f);
         hearts->setName("heartsBroken");
         hearts->setAnimation(0, "animation", false);
@@ -864,7 +862,7 @@ void GameSceneVexo::spriteMoveFinished(eng::Node*) {
 
 bool GameSceneVexo::playQueenOfTheSpadesAnimation(bool alone, bool withHearts) {
     Game& match = *game();
-    const bool queenLast = !match.trick.empty() && isQueenOfSpades(match.trick.back());
+    const bool queenLast = !match.trick.empty() && CardQueries::isQueenOfSpades(match.trick.back());
     if (!settings->showAnimations) {
         if (queenLast) SoundManager::playSound(SoundNames::QueenSpades);
         return false;
