@@ -78,7 +78,7 @@ public:
     eng::ui::ScrollView* scrollView = nullptr;
     std::array<eng::ui::Widget*, 24> roomTiles{};
     eng::LayerColor* messageLayer = nullptr;
-    eng::LayerColor* messagePanel = nullptr;
+    eng::Node* messagePanel = nullptr;
     int scrollLength = 0;
     float tileScale = -100.f;
     eng::Size arrowSize;

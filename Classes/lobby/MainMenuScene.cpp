@@ -4,6 +4,7 @@
 #include <cmath>
 #include <new>
 
+#include "Common/Fonts.h"
 #include "Common/Operations.h"
 #include "Common/moneyFormat.h"
 #include "Common/nodeutils.h"
@@ -52,8 +53,8 @@
 
 namespace {
 
-const char* const kBlack = LobbyNodes::kBlack;
-const char* const kRegular = LobbyNodes::kRegular;
+const char* const kBlack = Fonts::kBlack;
+const char* const kRegular = Fonts::kRegular;
 const char* const kCategory = "MAINMENU_EVENT";
 constexpr float kSlide = 0.2f;
 constexpr int kBounceTag = 1000;

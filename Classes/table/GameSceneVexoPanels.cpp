@@ -3,6 +3,7 @@
 // this file draws the panel and keeps the table still while something lies over it.
 #include "table/GameSceneVexo.h"
 
+#include "Common/Fonts.h"
 #include "Common/Operations.h"
 #include "Common/nodeutils.h"
 #include "app/Localization.h"
@@ -32,7 +33,6 @@
 
 namespace {
 
-const char* const kFont = "fonts/Lato-Black.woff";
 constexpr int kMenuTag = 1234;
 constexpr float kGlide = 0.2f;
 const eng::Color3B kTitleColor(207, 109, 28);
@@ -46,7 +46,7 @@ using Switch = OptionControls::Switch;
 
 eng::Label* addText(eng::Node* parent, const std::string& text, float size, eng::Color3B color, eng::Vec2 anchor,
                     const std::string& name = "") {
-    eng::Label* label = eng::Label::createWithTTF(text, kFont, size);
+    eng::Label* label = eng::Label::createWithTTF(text, Fonts::kBlack, size);
     label->setColor(color);
     label->setAnchorPoint(anchor);
     parent->addChild(label, 0, name);

@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "Common/Fonts.h"
 #include "app/Localization.h"
 #include "app/SoundManager.h"
 #include "engine/core/Director.h"
@@ -20,10 +21,8 @@
 
 namespace {
 
-const char* const kFont = "fonts/Lato-Black.woff";
-
 eng::Label* caption(const std::string& text, float size, const eng::Color3B& color) {
-    eng::Label* label = eng::Label::createWithTTF(text, kFont, size, eng::Size::zero(), eng::TextHAlignment::CENTER,
+    eng::Label* label = eng::Label::createWithTTF(text, Fonts::kBlack, size, eng::Size::zero(), eng::TextHAlignment::CENTER,
                                                   eng::TextVAlignment::CENTER);
     label->setColor(color);
     return label;
@@ -100,7 +99,7 @@ void ShowMessageView::initOptions() {
     SizeFit::fit(bg1, 0.9f * box.width, 0.5f * box.height);
     panel->addChild(bg1, 0, "bg1");
 
-    eng::Label* message = eng::Label::createWithTTF(record->text, kFont, 25.f,
+    eng::Label* message = eng::Label::createWithTTF(record->text, Fonts::kBlack, 25.f,
                                                     eng::Size(0.9f * box.width - 20.f, 0.5f * box.height),
                                                     eng::TextHAlignment::CENTER, eng::TextVAlignment::CENTER);
     message->setColor(eng::Color3B(254, 244, 219));
