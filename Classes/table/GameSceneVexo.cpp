@@ -400,7 +400,7 @@ void GameSceneVexo::startTheGame(bool firstDeal, eng::Size size) {
     bool network = false;
     for (Player* player : match.players) network = network || player->usesNetwork;
     const std::string category =
-        networkCategory(network, match.aiStatsRound, settings->passCards, match.passDirection, match.allowedPlays,
+        networkCategory(network, match.aiStatsRound, match.rules.passCards, match.passDirection, match.allowedPlays,
                         match.useNewNetwork, match.useDefensiveNetwork);
     if (!category.empty())
         analytics->logEvent(category, "ROUND_STARTED", settings->getLevelName(room), settings->level, -1);
@@ -417,7 +417,7 @@ void GameSceneVexo::startTheGame(bool firstDeal, eng::Size size) {
     setRoundLabel();
 
     // The deal's end opens the passing panel over the fanned hand.
-    passingPhase = settings->passCards && match.passDirection != PassDirection::Hold;
+    passingPhase = match.rules.passCards && match.passDirection != PassDirection::Hold;
     printDeck(true, true);
     passCardsPutBelow = !passingPhase;
 }

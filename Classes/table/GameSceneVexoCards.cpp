@@ -226,7 +226,7 @@ void GameSceneVexo::removeHandPictures() {
 
 void GameSceneVexo::printDeck(bool deal, bool redraw) {
     handReady = false;
-    float t = deal ? 0.8f : (settings->passCards ? 1.f : 0.8f);
+    float t = deal ? 0.8f : (game()->rules.passCards ? 1.f : 0.8f);
     if (settings->gameSpeed == 7) t *= 0.5f;
     else if (settings->gameSpeed == 6) t *= 0.6f;
     else if (settings->gameSpeed == 5) t *= 0.7f;
@@ -819,7 +819,7 @@ void GameSceneVexo::spriteMoveFinished(eng::Node*) {
             return;
         }
         const bool withQueen =
-            settings->queenOfSpades && !match.trick.empty() && CardQueries::isQueenOfSpades(match.trick.back());
+            match.rules.queenOfSpades && !match.trick.empty() && CardQueries::isQueenOfSpades(match.trick.back());
         eng::SkeletonNode* hearts = eng::SkeletonNode::createWithJsonFile("kupa.json", "kupa.atlas", 0.6f);
         hearts->setName("heartsBroken");
         hearts->setAnimation(0, "animation", false);
@@ -909,7 +909,7 @@ void GameSceneVexo::removeAnimation(float) {
     handReady = true;
     // The deal (or a restored hand) has landed with the passing still to come: the panel opens and
     // play waits for the exchange, whose new hand lands here again with the phase over.
-    if (settings->passCards && passingPhase && !passPanel && game()->passDirection != PassDirection::Hold) {
+    if (passingPhase && !passPanel && game()->rules.passCards && game()->passDirection != PassDirection::Hold) {
         if (backgroundLayer) backgroundLayer->runAction(eng::FadeTo::create(1.f, 196));
         resumeSaved = false;
         passCards();

@@ -473,7 +473,7 @@ void GameSceneVexo::exitGame(eng::Ref*) {
         bool network = false;
         for (Player* player : match->players) network = network || player->usesNetwork;
         auto statistics = [&](bool flag, const char* action) {
-            const std::string category = networkCategory(network, flag, settings->passCards, match->passDirection,
+            const std::string category = networkCategory(network, flag, match->rules.passCards, match->passDirection,
                                                          match->allowedPlays, match->useNewNetwork,
                                                          match->useDefensiveNetwork);
             if (!category.empty()) analytics->logEvent(category, action, level, settings->level, -1);

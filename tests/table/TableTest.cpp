@@ -252,8 +252,10 @@ TEST_F(TableTest, SpecialCardsShowTheirEffectsAndSounds) {
         ASSERT_NE(openTable(), nullptr) << row.name;
         ASSERT_TRUE(stepUntil([this] { return humanToPlay(); })) << row.name;
         settings->showAnimations = row.animations;
-        settings->queenOfSpades = row.queenRule;
         Game& game = *table->hearts->game;
+        // The effect follows the rule the deal is played under, not the settings' current one.
+        game.rules.queenOfSpades = row.queenRule;
+        settings->queenOfSpades = !row.queenRule;
         Card queen(Suit::Spades, CardValue::Queen);
         if (row.queenLast) game.trick.push_back(&queen);
         table->heartsBrokenPending = row.hearts;
