@@ -763,7 +763,7 @@ void Game::judgeMission(const Mission* mission, const std::array<std::int64_t, k
 void Game::bookExperience(std::int64_t humanTotal, bool won) {
     std::int64_t base = 15;
     std::int64_t q = 0;
-    switch (settings->losingScore) {
+    switch (rules.losingScore) {
         case 50: q = (50 - humanTotal) / 10; break;
         case 100: q = (100 - humanTotal) / 8; break;
         case 150: q = (200 - humanTotal) / 10; break;
@@ -821,7 +821,7 @@ bool Game::calculateNewLevelAndExperience(bool& over, bool& won, int& winnerSeat
     const bool result = handPoints.size() == kSeats &&
                         handPoints[3] == *std::min_element(handPoints.begin(), handPoints.end());
     const std::int64_t highest = *std::max_element(totals.begin(), totals.end());
-    switch (settings->losingScore) {
+    switch (rules.losingScore) {
         case 1: over = true; break;
         case 50: over = highest > 49; break;
         case 100: over = highest > 99; break;
@@ -848,7 +848,7 @@ bool Game::calculateNewLevelAndExperience(bool& over, bool& won, int& winnerSeat
         band.losts += won ? 0 : 1;
         band.games += 1;
         band.gainedTotalPoints = clampToInt(band.gainedTotalPoints + human);
-        const int length = Settings::lengthIndexForLosingScore(settings->losingScore);
+        const int length = Settings::lengthIndexForLosingScore(rules.losingScore);
         if (length >= 0) {
             settings->lengthStats[static_cast<std::size_t>(length)].losts += won ? 0 : 1;
             settings->lengthStats[static_cast<std::size_t>(length)].games += 1;

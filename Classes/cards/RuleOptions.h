@@ -11,6 +11,8 @@ struct RuleOptions {
     bool moonShotAddsToOpponents = true;
     // Whether the deals of the match begin with the exchange of three cards.
     bool passCards = true;
+    // The match's length: the total at which it ends (50, 100 or 150), or 1 for a single deal.
+    int losingScore = 100;
 
     // The options of the settings record as they stand; the defaults when there is none.
     static RuleOptions fromSettings();
