@@ -37,6 +37,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
 #include "table/GameSceneVexo.h"
+#include "widgets/ScreenKit.h"
 #include "widgets/SizeFit.h"
 
 namespace {
@@ -516,9 +517,7 @@ bool GameSceneVexo::onCardTouchBegan(eng::Touch* touch, eng::Event* event) {
     eng::Node* node = event->getCurrentTarget();
     if (!node || !game()) return false;
     if (playedCardsView()) return false;
-    const eng::Vec2 local = node->convertToNodeSpace(touch->getLocation());
-    const eng::Size size = node->getContentSize();
-    const bool inside = local.x >= 0 && local.y >= 0 && local.x <= size.width && local.y <= size.height;
+    const bool inside = ScreenKit::hits(node, touch->getLocation());
     if (inside) {
         previousTapTime = lastTapTime;
         lastTapTime = eng::Director::getInstance()->getClock();

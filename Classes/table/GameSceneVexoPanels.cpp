@@ -29,6 +29,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/ui/ScrollView.h"
+#include "widgets/ScreenKit.h"
 #include "widgets/SizeFit.h"
 
 namespace {
@@ -83,13 +84,6 @@ void put(eng::Node* node, eng::Vec2 at, float w, float h, bool glideMoves) {
         node->setPosition(at);
         SizeFit::fit(node, w, h);
     }
-}
-
-bool touches(eng::Node* node, eng::Touch* touch) {
-    if (!node) return false;
-    const eng::Vec2 at = node->convertToNodeSpace(touch->getLocation());
-    const eng::Size size = node->getContentSize();
-    return eng::Rect(0, 0, size.width, size.height).containsPoint(at);
 }
 
 void switchMenus(eng::Node* layer, bool enabled) {
@@ -313,11 +307,11 @@ void GameSceneVexo::onTouchEnded(eng::Touch* touch, eng::Event*) {
     auto show = [](eng::Node* toggle, bool on) {
         if (auto* sprite = dynamic_cast<eng::Sprite*>(toggle)) sprite->setSpriteFrame(OptionControls::frameFor(on));
     };
-    if (touches(soundToggle, touch)) show(soundToggle, OptionControls::press(Switch::Sound));
-    if (touches(throwToggle, touch)) {
+    if (ScreenKit::hits(soundToggle, touch->getLocation())) show(soundToggle, OptionControls::press(Switch::Sound));
+    if (ScreenKit::hits(throwToggle, touch->getLocation())) {
         show(throwToggle, OptionControls::press(Switch::Throw));
         if (throwDescLabel) throwDescLabel->setString(Localization::localize(OptionControls::throwDescriptionKey()));
-    } else if (touches(animationsToggle, touch)) {
+    } else if (ScreenKit::hits(animationsToggle, touch->getLocation())) {
         show(animationsToggle, OptionControls::press(Switch::Animations));
     }
 }
