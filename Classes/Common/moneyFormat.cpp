@@ -3,6 +3,7 @@
 #include <climits>
 #include <cstdio>
 
+#include "Common/Fonts.h"
 #include "Common/stringhelper.h"
 #include "engine/text/Label.h"
 
@@ -48,7 +49,7 @@ std::string moneyFormat::BytesToSize(double amount) {
 int moneyFormat::moneyFontSize(double amount) {
     const std::string text = money(amount);
     if (text.size() <= kMoneyCharactersAtFullSize) return kMoneyFontSize;
-    return createLabelToFitWidth(text, kMoneyFontSize, eng::Size(110.f, 37.f), "fonts/Lato-Black.woff");
+    return createLabelToFitWidth(text, kMoneyFontSize, eng::Size(110.f, 37.f), Fonts::kBlack);
 }
 
 int moneyFormat::createLabelToFitWidth(const std::string& text, int fontSize, eng::Size box, const std::string& fontFile) {

@@ -1,5 +1,6 @@
 #include "app/AdListenerScene.h"
 
+#include <cstdio>
 #include <utility>
 
 #include "app/AdMostManager.h"
@@ -12,6 +13,12 @@ AdListenerScene::~AdListenerScene() {
     AdMostManager* ads = AdMostManager::getInstance();
     if (ads->rewardedListener == this) ads->rewardedListener = nullptr;
     if (ads->interstitialListener == this) ads->interstitialListener = nullptr;
+}
+
+std::string AdListenerScene::revenueText(double revenue) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%f", revenue);
+    return text;
 }
 
 void AdListenerScene::listenForAds() {

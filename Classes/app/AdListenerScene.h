@@ -28,6 +28,9 @@ public:
     void interstitialOnClick(std::string) override {}
     void interstitialOnAdRevenuePaid(double, std::string, std::string) override {}
 
+    /// The revenue as the ad events carry it: fixed point, six decimals.
+    static std::string revenueText(double revenue);
+
 protected:
     AdListenerScene();
     ~AdListenerScene();

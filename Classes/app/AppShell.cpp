@@ -4,6 +4,7 @@
 #include "app/Mission.h"
 #include "app/NativeCallbacks.h"
 #include "app/Screen.h"
+#include "app/ScreenCatalogue.h"
 #include "app/SplashScene.h"
 #include "app/ThirdPartyManager.h"
 #include "engine/audio/AudioEngine.h"
@@ -21,20 +22,6 @@ constexpr float kPortraitAspect = 540.f / 960.f;
 std::unique_ptr<AppShell>& theShell() {
     static std::unique_ptr<AppShell> shell;
     return shell;
-}
-
-// The screens' layer names in the order the shell looks for them on the running scene.
-constexpr const char* kScreenNames[] = {"MainMenuScene", "ProfileScene", "SettingsScene", "BetScene",
-                                        "WinScene",      "LoseScene",    "GameSceneVexo", "GameRoomsScene",
-                                        "RulesScene",    "MarketScene",  "WheelScene"};
-
-// The running screen's layer, or null (the splash, a scene between screens).
-Screen* runningScreen() {
-    eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
-    if (!scene) return nullptr;
-    for (const char* name : kScreenNames)
-        if (auto* screen = dynamic_cast<Screen*>(scene->getChildByName(name))) return screen;
-    return nullptr;
 }
 
 }  // namespace
@@ -118,7 +105,7 @@ void AppShell::applicationDidEnterBackground() {
     eng::AudioEngine::pauseBackgroundMusic();
     eng::AudioEngine::pauseAll();
 
-    Screen* screen = runningScreen();
+    Screen* screen = ScreenCatalogue::running();
     if (screen && screen->keepsSavedGame()) {
         screen->enteredBackground();
         return;
@@ -137,7 +124,7 @@ void AppShell::applicationWillEnterForeground() {
     eng::AudioEngine::resumeBackgroundMusic();
     eng::AudioEngine::resumeAll();
 
-    if (Screen* screen = runningScreen()) screen->willEnterForeground();
+    if (Screen* screen = ScreenCatalogue::running()) screen->willEnterForeground();
 }
 
 void AppShell::applicationScreenSizeChanged(int newWidth, int newHeight) {
@@ -151,5 +138,5 @@ void AppShell::applicationScreenSizeChanged(int newWidth, int newHeight) {
     director->setDesignResolutionSize(design.width, design.height);
     director->drawScene();
 
-    if (Screen* screen = runningScreen()) screen->screenSizeChanged();
+    if (Screen* screen = ScreenCatalogue::running()) screen->screenSizeChanged();
 }

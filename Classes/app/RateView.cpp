@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <new>
 
+#include "Common/Fonts.h"
 #include "app/IncentivizedReview.h"
 #include "app/Localization.h"
 #include "engine/core/Director.h"
@@ -13,8 +14,6 @@
 #include "engine/text/Label.h"
 
 namespace {
-
-const char* const kFont = "fonts/Lato-Black.woff";
 
 // Scales a sprite so its picture covers w x h points.
 void fit(eng::Node* node, float w, float h) {
@@ -32,7 +31,7 @@ eng::MenuItemSprite* button(const char* frame, float x, float y, const eng::Menu
 }
 
 eng::Label* buttonLabel(const std::string& key, float size, float x, float y, eng::Color4B colour) {
-    eng::Label* label = eng::Label::createWithTTF(Localization::localize(key), kFont, size);
+    eng::Label* label = eng::Label::createWithTTF(Localization::localize(key), Fonts::kBlack, size);
     label->setPosition(eng::Vec2(x, y));
     label->setGlobalZOrder(1600.f);
     label->setTextColor(colour);
@@ -86,7 +85,7 @@ void RateView::initOptions(int) {
     fit(textBackground, 0.9f * pw, 0.58f * ph);
     panel->addChild(textBackground);
 
-    eng::Label* title = eng::Label::createWithTTF(Localization::localize("IR_GET_FREE"), kFont, 25.f,
+    eng::Label* title = eng::Label::createWithTTF(Localization::localize("IR_GET_FREE"), Fonts::kBlack, 25.f,
                                                   eng::Size(0.9f * pw - 20.f, 0.5f * ph), eng::TextHAlignment::CENTER,
                                                   eng::TextVAlignment::CENTER);
     title->setPosition(eng::Vec2(0.5f * pw, 0.65f * ph));

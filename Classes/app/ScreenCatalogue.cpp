@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "app/Screen.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/scene/Scene.h"
@@ -11,7 +12,8 @@ namespace {
 
 struct Entry {
     std::string name;
-    ScreenCatalogue::Factory factory;
+    std::string layer;
+    ScreenCatalogue::ScoresFactory factory;
     std::string sheet;
 };
 
@@ -28,13 +30,18 @@ Entry* find(const std::string& name) {
 
 }  // namespace
 
-void ScreenCatalogue::add(const std::string& name, Factory factory, const std::string& sheet) {
+void ScreenCatalogue::add(const std::string& name, const std::string& layer, Factory factory,
+                          const std::string& sheet) {
+    add(name, layer, ScoresFactory([factory = std::move(factory)](const ScoreLayer*) { return factory(); }), sheet);
+}
+
+void ScreenCatalogue::add(const std::string& name, const std::string& layer, ScoresFactory factory,
+                          const std::string& sheet) {
     if (Entry* entry = find(name)) {
-        entry->factory = std::move(factory);
-        entry->sheet = sheet;
+        *entry = Entry{name, layer, std::move(factory), sheet};
         return;
     }
-    entries().push_back(Entry{name, std::move(factory), sheet});
+    entries().push_back(Entry{name, layer, std::move(factory), sheet});
 }
 
 std::string ScreenCatalogue::sheetOf(const std::string& name) {
@@ -44,19 +51,19 @@ std::string ScreenCatalogue::sheetOf(const std::string& name) {
 
 bool ScreenCatalogue::has(const std::string& name) { return find(name) != nullptr; }
 
-eng::Scene* ScreenCatalogue::create(const std::string& name) {
+eng::Scene* ScreenCatalogue::create(const std::string& name, const ScoreLayer* scores) {
     Entry* entry = find(name);
     if (!entry || !entry->factory) {
         eng::Log::error("screens: no screen named '" + name + "'");
         return nullptr;
     }
-    eng::Scene* scene = entry->factory();
+    eng::Scene* scene = entry->factory(scores);
     if (!scene) eng::Log::error("screens: the '" + name + "' screen could not be set up");
     return scene;
 }
 
-bool ScreenCatalogue::open(const std::string& name) {
-    eng::Scene* scene = create(name);
+bool ScreenCatalogue::open(const std::string& name, const ScoreLayer* scores) {
+    eng::Scene* scene = create(name, scores);
     if (!scene) return false;
     eng::Director* director = eng::Director::getInstance();
     if (director->getRunningScene())
@@ -64,6 +71,14 @@ bool ScreenCatalogue::open(const std::string& name) {
     else
         director->runWithScene(scene);
     return true;
+}
+
+Screen* ScreenCatalogue::running() {
+    eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
+    if (!scene) return nullptr;
+    for (const Entry& e : entries())
+        if (auto* screen = dynamic_cast<Screen*>(scene->getChildByName(e.layer))) return screen;
+    return nullptr;
 }
 
 std::vector<std::string> ScreenCatalogue::names() {

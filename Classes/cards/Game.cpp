@@ -779,7 +779,7 @@ bool Game::judgeDeal(bool& over, bool& won, int& winnerSeat, const Mission* miss
     const bool result = handPoints.size() == kSeats &&
                         handPoints[3] == *std::min_element(handPoints.begin(), handPoints.end());
     const std::int64_t highest = *std::max_element(totals.begin(), totals.end());
-    switch (settings->losingScore) {
+    switch (rules.losingScore) {
         case 1: over = true; break;
         case 50: over = highest > 49; break;
         case 100: over = highest > 99; break;

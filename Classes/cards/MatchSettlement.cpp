@@ -44,7 +44,7 @@ std::int64_t humanTotal(const Game& match) {
 void bookExperience(const Game& match, Settings& profile, std::int64_t human, bool won) {
     std::int64_t base = 15;
     std::int64_t q = 0;
-    switch (profile.losingScore) {
+    switch (match.rules.losingScore) {
         case 50: q = (50 - human) / 10; break;
         case 100: q = (100 - human) / 8; break;
         case 150: q = (200 - human) / 10; break;
@@ -182,7 +182,7 @@ void MatchSettlement::bookProfile(const Game& match, Settings& profile, bool ove
         band.losts += won ? 0 : 1;
         band.games += 1;
         band.gainedTotalPoints = clampToInt(band.gainedTotalPoints + human);
-        const int length = Settings::lengthIndexForLosingScore(profile.losingScore);
+        const int length = Settings::lengthIndexForLosingScore(match.rules.losingScore);
         if (length >= 0) {
             profile.lengthStats[static_cast<std::size_t>(length)].losts += won ? 0 : 1;
             profile.lengthStats[static_cast<std::size_t>(length)].games += 1;

@@ -5,5 +5,5 @@
 RuleOptions RuleOptions::fromSettings() {
     if (settings == nullptr) return {};
     return {settings->firstRoundHearts, settings->queenOfSpades, settings->jackOfDiamonds,
-            settings->moonShotAddsToOpponents};
+            settings->moonShotAddsToOpponents, settings->passCards, settings->losingScore};
 }

@@ -29,17 +29,17 @@ std::string savedMatchProblem(const rapidjson::Value& saved) {
 }  // namespace
 
 void GameScreens::registerAll() {
-    ScreenCatalogue::add("menu", &MainMenuScene::createScene, "main.plist");
-    ScreenCatalogue::add("rooms", &GameRoomsScene::createScene, "rooms.plist");
-    ScreenCatalogue::add("stake", &BetScene::createScene, "bet.plist");
-    ScreenCatalogue::add("wheel", &WheelScene::createScene, "wheel.plist");
-    ScreenCatalogue::add("market", &MarketScene::createScene, "market.plist");
-    ScreenCatalogue::add("profile", &ProfileScene::createScene, "profile.plist");
-    ScreenCatalogue::add("settings", &SettingsScene::createScene);
-    ScreenCatalogue::add("rules", &RulesScene::createScene);
-    ScreenCatalogue::add("table", &GameSceneVexo::createScene, "game-1.plist");
-    ScreenCatalogue::add("win", &WinScene::createScene, "win.plist");
-    ScreenCatalogue::add("lose", &LoseScene::createScene, "lose.plist");
-    ScreenCatalogue::add("resume", &GameSceneVexo::createForSavedGame, "game-1.plist");
+    ScreenCatalogue::add("menu", "MainMenuScene", &MainMenuScene::createScene, "main.plist");
+    ScreenCatalogue::add("rooms", "GameRoomsScene", &GameRoomsScene::createScene, "rooms.plist");
+    ScreenCatalogue::add("stake", "BetScene", &BetScene::createScene, "bet.plist");
+    ScreenCatalogue::add("wheel", "WheelScene", &WheelScene::createScene, "wheel.plist");
+    ScreenCatalogue::add("market", "MarketScene", &MarketScene::createScene, "market.plist");
+    ScreenCatalogue::add("profile", "ProfileScene", &ProfileScene::createScene, "profile.plist");
+    ScreenCatalogue::add("settings", "SettingsScene", &SettingsScene::createScene);
+    ScreenCatalogue::add("rules", "RulesScene", &RulesScene::createScene);
+    ScreenCatalogue::add("table", "GameSceneVexo", &GameSceneVexo::createScene, "game-1.plist");
+    ScreenCatalogue::add("win", "WinScene", &WinScene::createScene, "win.plist");
+    ScreenCatalogue::add("lose", "LoseScene", &LoseScene::createScene, "lose.plist");
+    ScreenCatalogue::add("resume", "GameSceneVexo", &GameSceneVexo::createForSavedGame, "game-1.plist");
     SplashScene::setResumeCheck(&savedMatchProblem);
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "Common/Fonts.h"
 #include "Common/moneyFormat.h"
 #include "Common/nodeutils.h"
 #include "app/Localization.h"
@@ -174,10 +175,10 @@ void BetScene::CreateUI(eng::Size visible, eng::Vec2 origin) {
         GoToSettingsScene(settingsButton);
     });
     settingsLabel = LobbyNodes::add(
-        this, LobbyNodes::label(Localization::localize("MM_SETTINGS_SMALL"), LobbyNodes::kBlack, 14.f,
+        this, LobbyNodes::label(Localization::localize("MM_SETTINGS_SMALL"), Fonts::kBlack, 14.f,
                                 eng::Color3B::WHITE, eng::TextHAlignment::CENTER, eng::TextVAlignment::TOP));
     profileLabel = LobbyNodes::add(
-        this, LobbyNodes::label(Localization::localize("MM_PROFILE_SMALL"), LobbyNodes::kBlack, 14.f,
+        this, LobbyNodes::label(Localization::localize("MM_PROFILE_SMALL"), Fonts::kBlack, 14.f,
                                 eng::Color3B::WHITE, eng::TextHAlignment::CENTER, eng::TextVAlignment::TOP));
     for (eng::Label* label : {settingsLabel, profileLabel}) {
         label->setAnchorPoint(eng::Vec2(0.5f, 0.f));
@@ -188,7 +189,7 @@ void BetScene::CreateUI(eng::Size visible, eng::Vec2 origin) {
 
     const std::string title = settings->betMode ? Localization::localize("TABLE") + std::to_string(room.minLevel)
                                                 : Localization::localize("PLAY_BET_FREE");
-    titleLabel = LobbyNodes::label(title, LobbyNodes::kBlack, 60.f, eng::Color3B::BLACK);
+    titleLabel = LobbyNodes::label(title, Fonts::kBlack, 60.f, eng::Color3B::BLACK);
     addChild(titleLabel, 3);
     titleLabel->setName("lblLevel");
     titleLabel->setOpacity(0);
@@ -198,9 +199,9 @@ void BetScene::CreateUI(eng::Size visible, eng::Vec2 origin) {
     betLayer = LobbyNodes::add(this, panel("betLayer", visible));
     betLayer->setPosition(ox + w, oy);
     betCaption = LobbyNodes::add(
-        betLayer, LobbyNodes::label(Localization::localize("BT_BET"), LobbyNodes::kBlack, 30.f, kCaptionColour));
+        betLayer, LobbyNodes::label(Localization::localize("BT_BET"), Fonts::kBlack, 30.f, kCaptionColour));
     betPlate = LobbyNodes::add(betLayer, LobbyNodes::frameSprite("room_bet_panel.png"));
-    amountLabel = LobbyNodes::add(betLayer, LobbyNodes::label(moneyFormat::money(maxStake), LobbyNodes::kBlack, 55.f,
+    amountLabel = LobbyNodes::add(betLayer, LobbyNodes::label(moneyFormat::money(maxStake), Fonts::kBlack, 55.f,
                                                               kAmountColour, eng::TextHAlignment::RIGHT));
     amountLabel->setAnchorPoint(eng::Vec2(1.f, 0.5f));
     if ((chipIcon = LobbyNodes::frameSprite("gold.png"))) {
@@ -219,13 +220,13 @@ void BetScene::CreateUI(eng::Size visible, eng::Vec2 origin) {
     });
     LobbyNodes::add(betLayer, bidSlider);
     minValueLabel = LobbyNodes::add(
-        betLayer, LobbyNodes::label(moneyFormat::money(room.minBid), LobbyNodes::kBlack, 26.f, kCaptionColour));
+        betLayer, LobbyNodes::label(moneyFormat::money(room.minBid), Fonts::kBlack, 26.f, kCaptionColour));
     minCaption = LobbyNodes::add(
-        betLayer, LobbyNodes::label(Localization::localize("MIN"), LobbyNodes::kBlack, 22.f, kCaptionColour));
+        betLayer, LobbyNodes::label(Localization::localize("MIN"), Fonts::kBlack, 22.f, kCaptionColour));
     maxValueLabel = LobbyNodes::add(
-        betLayer, LobbyNodes::label(moneyFormat::money(maxStake), LobbyNodes::kBlack, 26.f, kCaptionColour));
+        betLayer, LobbyNodes::label(moneyFormat::money(maxStake), Fonts::kBlack, 26.f, kCaptionColour));
     maxCaption = LobbyNodes::add(
-        betLayer, LobbyNodes::label(Localization::localize("MAX"), LobbyNodes::kBlack, 22.f, kCaptionColour));
+        betLayer, LobbyNodes::label(Localization::localize("MAX"), Fonts::kBlack, 22.f, kCaptionColour));
 
     stake = settings->betMode ? room.minBid : 0.0;
     amountWidth = static_cast<int>(1.1f * amountLabel->getBoundingBox().size.width);
@@ -241,8 +242,8 @@ void BetScene::CreateUI(eng::Size visible, eng::Vec2 origin) {
     scoreLayer->setPosition(ox + w, oy);
     lineA = LobbyNodes::add(scoreLayer, LobbyNodes::frameSprite("line.png"));
     scoreCaption = LobbyNodes::add(
-        scoreLayer, LobbyNodes::label(Localization::localize("BT_SCORE"), LobbyNodes::kBlack, 30.f, kCaptionColour));
-    descriptionLabel = LobbyNodes::add(scoreLayer, LobbyNodes::label("", LobbyNodes::kRegular, 22.f, kCaptionColour));
+        scoreLayer, LobbyNodes::label(Localization::localize("BT_SCORE"), Fonts::kBlack, 30.f, kCaptionColour));
+    descriptionLabel = LobbyNodes::add(scoreLayer, LobbyNodes::label("", Fonts::kRegular, 22.f, kCaptionColour));
     eng::Menu* menu = eng::Menu::create();
     menu->setPosition(0.5f, 0.f);
     menu->setGlobalZOrder(kOverlayZ);
@@ -260,10 +261,10 @@ void BetScene::CreateUI(eng::Size visible, eng::Vec2 origin) {
         menu->addChild(item);
         lengthButtons[k] = item;
         lengthNumbers[k] =
-            LobbyNodes::add(scoreLayer, overlay(LobbyNodes::label(numbers[k], LobbyNodes::kBlack, 32.f, kLengthText)));
+            LobbyNodes::add(scoreLayer, overlay(LobbyNodes::label(numbers[k], Fonts::kBlack, 32.f, kLengthText)));
         lengthSubtitles[k] = LobbyNodes::add(
             scoreLayer, overlay(LobbyNodes::label(Localization::localize(k == 0 ? "ROUND_L" : "POINTS_L"),
-                                                  LobbyNodes::kBlack, 19.f, kLengthText)));
+                                                  Fonts::kBlack, 19.f, kLengthText)));
     }
     lineB = LobbyNodes::add(scoreLayer, LobbyNodes::frameSprite("line.png"));
     SetGameType(lengthOrSingle(settings->losingScore));
@@ -272,12 +273,12 @@ void BetScene::CreateUI(eng::Size visible, eng::Vec2 origin) {
     buttonLayer->setPosition(ox, oy - 0.5f * h);
     startButton = LobbyNodes::releaseButton(buttonLayer, "green_button.png", [this] { GoToGameScene(startButton); });
     startLabel =
-        LobbyNodes::add(buttonLayer, overlay(LobbyNodes::label(Localization::localize("BT_PLAY"), LobbyNodes::kBlack,
+        LobbyNodes::add(buttonLayer, overlay(LobbyNodes::label(Localization::localize("BT_PLAY"), Fonts::kBlack,
                                                                40.f, eng::Color3B(20, 94, 12))));
     startLabel->setName("lblPlay");
     backButton = LobbyNodes::releaseButton(buttonLayer, "button.png", [this] { GoToGameRooms(); });
     backLabel =
-        LobbyNodes::add(buttonLayer, overlay(LobbyNodes::label(Localization::localize("BT_CANCEL"), LobbyNodes::kBlack,
+        LobbyNodes::add(buttonLayer, overlay(LobbyNodes::label(Localization::localize("BT_CANCEL"), Fonts::kBlack,
                                                                30.f, eng::Color3B(96, 34, 8))));
     backLabel->setName("lblCancel");
 
@@ -483,8 +484,8 @@ void BetScene::SetGameType(int length) {
     }
 }
 
-bool BetScene::leaveFor(const char* screen, const char* sheet) {
-    if (!LobbyNodes::replaceScreen(screen, "bet.plist", sheet)) return false;
+bool BetScene::leaveFor(const char* screen) {
+    if (!LobbyNodes::replaceScreen(screen, "bet.plist")) return false;
     leaving_ = true;
     return true;
 }
@@ -514,7 +515,7 @@ void BetScene::GoToGameScene(eng::Ref*) {
                                                settings->betMode ? "WITH_BET" : "NO_BET", settings->level, -1);
     // leaving_ is set before the table is built, so a second tap in this frame takes nothing.
     leaving_ = true;
-    if (!leaveFor("table", "game-1.plist")) {
+    if (!leaveFor("table")) {
         leaving_ = false;
         settings->storeCoin(before);  // no match, no stake
     }
@@ -524,23 +525,23 @@ void BetScene::GoToGameRooms() {
     if (leaving_) return;
     SoundManager::playSound(SoundNames::Click);
     if (store()->getIntegerForKey("betScreen", 0) != 0)
-        leaveFor("menu", "main.plist");
+        leaveFor("menu");
     else
-        leaveFor("rooms", "rooms.plist");
+        leaveFor("rooms");
 }
 
 void BetScene::GoToProfileScene(eng::Ref*) {
     if (leaving_) return;
     SoundManager::playSound(SoundNames::Click);
     store()->setIntegerForKey("profileScreen", 2);
-    leaveFor("profile", "profile.plist");
+    leaveFor("profile");
 }
 
 void BetScene::GoToSettingsScene(eng::Ref*) {
     if (leaving_) return;
     SoundManager::playSound(SoundNames::Click);
     store()->setIntegerForKey("settingsScreen", 2);
-    leaveFor("settings", "");
+    leaveFor("settings");
 }
 
 bool BetScene::onTouchBegan(eng::Touch*, eng::Event*) { return true; }

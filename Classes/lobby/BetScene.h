@@ -110,8 +110,8 @@ private:
     BetScene() = default;
     bool init();
     /// Replaces the running scene with the named screen, after unloading this screen's sheet and
-    /// loading `sheet` (none when empty); false, with everything as it was, when it cannot.
-    bool leaveFor(const char* screen, const char* sheet);
+    /// loading the next one's; false, with everything as it was, when it cannot.
+    bool leaveFor(const char* screen);
     static int lengthOrSingle(int length);
 
     bool leaving_ = false;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "Common/Fonts.h"
 #include "Common/moneyFormat.h"
 #include "Common/nodeutils.h"
 #include "app/ChipAmounts.h"
@@ -16,11 +17,8 @@
 #include "app/SoundManager.h"
 #include "app/SpriteSheets.h"
 #include "app/ThirdPartyManager.h"
-#include "engine/actions/MoveTo.h"
-#include "engine/actions/ResizeTo.h"
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
-#include "engine/actions/Spawn.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/input/EventDispatcher.h"
@@ -35,6 +33,7 @@
 #include "engine/ui/Button.h"
 #include "lobby/LobbyNodes.h"
 #include "widgets/IMListener.h"
+#include "widgets/NotEnoughChipsBox.h"
 #include "widgets/PlayerInfoLayer.h"
 #include "widgets/SizeFit.h"
 #include "widgets/ScreenInput.h"
@@ -152,7 +151,7 @@ void GameRoomsScene::CreateUI(eng::Size visible, eng::Vec2 origin) {
         SizeFit::fit(closeButton, 65.f, 65.f);
         closeButton->setPosition(ox + w - 37.5f, oy + h - 37.5f);
     }
-    titleLabel = LobbyNodes::label(Localization::localize("SELECT_TABLE"), LobbyNodes::kBlack, 26.f,
+    titleLabel = LobbyNodes::label(Localization::localize("SELECT_TABLE"), Fonts::kBlack, 26.f,
                                    eng::Color3B(195, 178, 156));
     titleLabel->setAnchorPoint(eng::Vec2(0.5f, 1.f));
     titleLabel->setPosition(ox + w / 2.f, -100.f);
@@ -188,10 +187,10 @@ void GameRoomsScene::CreateUI(eng::Size visible, eng::Vec2 origin) {
         SizeFit::fit(button, 70.f, 70.f);
     }
     settingsLabel = LobbyNodes::add(
-        this, LobbyNodes::label(Localization::localize("MM_SETTINGS_SMALL"), LobbyNodes::kBlack, 14.f,
+        this, LobbyNodes::label(Localization::localize("MM_SETTINGS_SMALL"), Fonts::kBlack, 14.f,
                                 eng::Color3B::WHITE, eng::TextHAlignment::CENTER, eng::TextVAlignment::TOP));
     profileLabel = LobbyNodes::add(
-        this, LobbyNodes::label(Localization::localize("MM_PROFILE_SMALL"), LobbyNodes::kBlack, 14.f,
+        this, LobbyNodes::label(Localization::localize("MM_PROFILE_SMALL"), Fonts::kBlack, 14.f,
                                 eng::Color3B::WHITE, eng::TextHAlignment::CENTER, eng::TextVAlignment::TOP));
     for (eng::Label* label : {settingsLabel, profileLabel}) {
         label->setAnchorPoint(eng::Vec2(0.5f, 0.f));
@@ -236,7 +235,7 @@ eng::ui::Widget* GameRoomsScene::createRoom(int room, int level, int) {
 
     const float stripY = th / 8.f + 4.f;
     eng::Label* caption =
-        LobbyNodes::add(tile, LobbyNodes::label(Localization::localize("BT_BET") + ":   ", LobbyNodes::kBlack, 18.f,
+        LobbyNodes::add(tile, LobbyNodes::label(Localization::localize("BT_BET") + ":   ", Fonts::kBlack, 18.f,
                                                 eng::Color3B(219, 158, 201), eng::TextHAlignment::LEFT));
     caption->setAnchorPoint(eng::Vec2(0.f, 0.5f));
     caption->setPosition(10.f, stripY);
@@ -248,7 +247,7 @@ eng::ui::Widget* GameRoomsScene::createRoom(int room, int level, int) {
     }
     eng::Label* range = LobbyNodes::add(
         tile, LobbyNodes::label(moneyFormat::BytesToSize(r.minBid) + " - " + moneyFormat::BytesToSize(r.maxBid),
-                                LobbyNodes::kBlack, 20.f, eng::Color3B(246, 207, 73), eng::TextHAlignment::LEFT));
+                                Fonts::kBlack, 20.f, eng::Color3B(246, 207, 73), eng::TextHAlignment::LEFT));
     range->setAnchorPoint(eng::Vec2(0.f, 0.5f));
     range->setPosition(bw + 38.f, stripY);
 
@@ -257,7 +256,7 @@ eng::ui::Widget* GameRoomsScene::createRoom(int room, int level, int) {
         const float yl = th / 4.f + 5.f + ls / 2.f;
         eng::Label* lockText =
             LobbyNodes::add(tile, LobbyNodes::label(Localization::localize("LEVEL") + " " + std::to_string(r.minLevel),
-                                                    LobbyNodes::kBlack, 19.f, eng::Color3B::WHITE));
+                                                    Fonts::kBlack, 19.f, eng::Color3B::WHITE));
         lockText->setName("lockLabel");
         lockText->setPosition(tw / 2.f, yl + ls / 2.f + 15.f);
         if (eng::Sprite* lock = LobbyNodes::add(tile, LobbyNodes::frameSprite("level_table_locked.png"))) {
@@ -382,17 +381,8 @@ void GameRoomsScene::drawLayout(eng::Size visible, eng::Vec2 origin) {
     settingsLabel->setPosition(ox + w - 57.6f, oy + 1.f);
     profileLabel->setPosition(profileX - 2.f, oy + 1.f);
 
-    if (messageLayer && getChildByName("backgroundLayerMessage")) {
-        const float S = landscape ? h : w;
-        messageLayer->setContentSize(visible);
-        messageLayer->setPosition(origin);
-        nodeutils::run_action(
-            messagePanel,
-            eng::Spawn::create(
-                eng::ResizeTo::create(kGlide, eng::Size(0.9f * S, 0.6f * S)),
-                eng::MoveTo::create(kGlide, eng::Vec2(ox + w / 2.f - 0.45f * S, oy + h / 2.f - 0.3f * S - 10.f))),
-            kLayoutTag, true, false);
-    }
+    if (messageLayer && getChildByName("backgroundLayerMessage"))
+        NotEnoughChipsBox::layOut(messageLayer, messagePanel, landscape, kGlide, kLayoutTag);
     arrangeScrollButtonsEnabled();
 }
 
@@ -427,7 +417,7 @@ void GameRoomsScene::GoToBetScene(int room) {
         store()->setIntegerForKey("profileScreen", 1);
         store()->setIntegerForKey("betScreen", 0);
         store()->setIntegerForKey("selectedroom", room);
-        leaveFor("stake", "bet.plist");
+        leaveFor("stake");
         return;
     }
     SoundManager::playSound(SoundNames::Error);
@@ -447,69 +437,9 @@ void GameRoomsScene::shakeLock(int room) {
 
 void GameRoomsScene::showMessage(int room, int) {
     roomsEvent("COIN_NOT_ENOUGH", settings->getLevelName(room), wholeChips());
-    eng::Director* director = eng::Director::getInstance();
-    const eng::Size visible = director->getVisibleSize();
-    const eng::Vec2 origin = director->getVisibleOrigin();
-    const float w = visible.width, h = visible.height, oy = origin.y;
-
-    messageLayer = eng::LayerColor::create(eng::Color4B(0, 0, 0, 170), w, h);
-    messageLayer->setPosition(origin);
-    addChild(messageLayer);
-    messageLayer->setLocalZOrder(100);
-
-    const float S = landscape ? h : w;
-    const float pw = 0.9f * S, ph = 0.65f * S;
-    messagePanel = eng::LayerColor::create(eng::Color4B(0, 0, 0, 0), pw, ph);
-    if (eng::Sprite* picture = LobbyNodes::add(messagePanel, LobbyNodes::frameSprite("popup_sm.png"))) {
-        picture->setAnchorPoint(eng::Vec2::zero());
-        SizeFit::fit(picture, pw, ph);
-    }
-    if (eng::Sprite* field = LobbyNodes::add(messagePanel, LobbyNodes::frameSprite("popup_txt_bg.png"))) {
-        field->setAnchorPoint(eng::Vec2(0.5f, 1.f));
-        field->setPosition(0.5f * pw, 0.9f * ph);
-        SizeFit::fit(field, 0.9f * pw, 0.5f * ph);
-    }
-    eng::Label* text =
-        LobbyNodes::add(messagePanel, LobbyNodes::label(Localization::localize("TABLE_NOT_AVAILABLE_MONEY"),
-                                                        LobbyNodes::kBlack, 25.f, eng::Color3B(254, 244, 219)));
-    text->setDimensions(0.9f * pw - 20.f, 0.5f * ph);
-    text->setPosition(0.5f * pw, 0.65f * ph);
-
-    const int language = Localization::getLanguageCode();
-    const float F = language == Localization::kGerman ? 25.f : language == Localization::kPortuguese ? 22.f : 30.f;
-    const float f = language == Localization::kGerman ? 14.f : language == Localization::kPortuguese ? 15.f : 17.f;
-    const bool video = ThirdPartyManager::getInstance()->isRewardedAdAvailableNow();
-    const float buttonY = ph / 12.f + oy + 30.f;
-    const float okX = video ? 0.05f * pw + 105.f : 0.5f * pw;
-    const eng::Color3B brown(96, 34, 8);
-
-    auto boxButton = [this, buttonY](const char* frame, const char* name, float x, std::function<void()> act) {
-        if (eng::ui::Button* button = LobbyNodes::releaseButton(messagePanel, frame, std::move(act))) {
-            button->setName(name);
-            button->setAnchorPoint(eng::Vec2(0.5f, 0.f));
-            button->setPosition(x, buttonY);
-            SizeFit::fit(button, 210.f, 80.f);
-        }
-    };
-    boxButton("button.png", "btnMessageOk", okX, [this] { MsgOk_click(nullptr); });
-    LobbyNodes::add(messagePanel, LobbyNodes::label(Localization::localize("EGWS_OKEY"), LobbyNodes::kBlack, F, brown))
-        ->setPosition(okX, ph / 12.f + oy + 70.f);
-    if (video) {
-        const float x = 0.95f * pw - 105.f;
-        boxButton("green_button.png", "btnMessageWatch", x, [this] { MsgWatch_click(nullptr); });
-        eng::Label* note =
-            LobbyNodes::add(messagePanel, LobbyNodes::label(Localization::localize("EGWS_WATCH_AD_GET_CHIPS"),
-                                                            LobbyNodes::kBlack, f, eng::Color3B::WHITE));
-        note->setPosition(x, ph / 12.f + oy + 23.f);
-        note->setGlobalZOrder(1600.f);
-        eng::Label* caption = LobbyNodes::add(
-            messagePanel, LobbyNodes::label(Localization::localize("EGWS_GET_CHIPS"), LobbyNodes::kBlack, F, brown));
-        caption->setPosition(x, ph / 12.f + oy + 70.f);
-        caption->setGlobalZOrder(1600.f);
-    }
-    messagePanel->setPosition(origin.x + 0.5f * w - 0.5f * pw, oy + 0.5f * h - 0.5f * ph - 10.f);
-    messageLayer->addChild(messagePanel);
-    messageLayer->setName("backgroundLayerMessage");
+    messageLayer = NotEnoughChipsBox::open(this, landscape, "TABLE_NOT_AVAILABLE_MONEY",
+                                           {"btnMessageOk", [this] { MsgOk_click(nullptr); }},
+                                           {"btnMessageWatch", [this] { MsgWatch_click(nullptr); }}, messagePanel);
 }
 
 void GameRoomsScene::closeMessage() {
@@ -546,8 +476,8 @@ void GameRoomsScene::removeAdListenerObjects() {
     stopShowingVideos();
 }
 
-bool GameRoomsScene::leaveFor(const char* screen, const char* sheet) {
-    if (!LobbyNodes::replaceScreen(screen, "rooms.plist", sheet)) return false;
+bool GameRoomsScene::leaveFor(const char* screen) {
+    if (!LobbyNodes::replaceScreen(screen, "rooms.plist")) return false;
     leaving_ = true;
     removeAdListenerObjects();
     return true;
@@ -556,21 +486,21 @@ bool GameRoomsScene::leaveFor(const char* screen, const char* sheet) {
 void GameRoomsScene::GoToMainMenuScene() {
     if (leaving_) return;
     SoundManager::playSound(SoundNames::Click);
-    leaveFor("menu", "main.plist");
+    leaveFor("menu");
 }
 
 void GameRoomsScene::GoToProfileScene(eng::Ref*) {
     if (leaving_) return;
     SoundManager::playSound(SoundNames::Click);
     store()->setIntegerForKey("profileScreen", 5);
-    leaveFor("profile", "profile.plist");
+    leaveFor("profile");
 }
 
 void GameRoomsScene::GoToSettingsScene(eng::Ref*) {
     if (leaving_) return;
     SoundManager::playSound(SoundNames::Click);
     store()->setIntegerForKey("settingsScreen", 5);
-    leaveFor("settings", "");
+    leaveFor("settings");
 }
 
 // ---- Input -----------------------------------------------------------------------------------

@@ -78,7 +78,7 @@ public:
     eng::ui::ScrollView* scrollView = nullptr;
     std::array<eng::ui::Widget*, 24> roomTiles{};
     eng::LayerColor* messageLayer = nullptr;
-    eng::LayerColor* messagePanel = nullptr;
+    eng::Node* messagePanel = nullptr;
     int scrollLength = 0;
     float tileScale = -100.f;
     eng::Size arrowSize;
@@ -97,7 +97,7 @@ private:
     void arrangeOffsets(eng::Size visibleSize);
     void closeMessage();
     void shakeLock(int room);
-    bool leaveFor(const char* screen, const char* sheet);
+    bool leaveFor(const char* screen);
 
     bool leaving_ = false;
 };

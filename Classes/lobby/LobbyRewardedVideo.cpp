@@ -1,6 +1,5 @@
 #include "lobby/LobbyRewardedVideo.h"
 
-#include <cstdio>
 #include <utility>
 
 #include "app/Settings.h"
@@ -58,12 +57,6 @@ LobbyRewardedVideo::~LobbyRewardedVideo() {
 std::shared_ptr<LobbyRewardedVideo::Request>& LobbyRewardedVideo::outstanding() {
     static std::shared_ptr<Request> request;
     return request;
-}
-
-std::string LobbyRewardedVideo::revenueText(double revenue) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%f", revenue);
-    return text;
 }
 
 void LobbyRewardedVideo::listenForVideos(Hooks hooks) {

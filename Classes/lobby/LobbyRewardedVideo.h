@@ -50,9 +50,6 @@ public:
     void rewardedOnReward(int) override;
     void rewardedOnAdRevenuePaid(double revenue, std::string, std::string) override;
 
-    /// The revenue as the events carry it: fixed point, six decimals.
-    static std::string revenueText(double revenue);
-
 protected:
     LobbyRewardedVideo();
     ~LobbyRewardedVideo();

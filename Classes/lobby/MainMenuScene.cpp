@@ -4,6 +4,7 @@
 #include <cmath>
 #include <new>
 
+#include "Common/Fonts.h"
 #include "Common/Operations.h"
 #include "Common/moneyFormat.h"
 #include "Common/nodeutils.h"
@@ -52,8 +53,8 @@
 
 namespace {
 
-const char* const kBlack = LobbyNodes::kBlack;
-const char* const kRegular = LobbyNodes::kRegular;
+const char* const kBlack = Fonts::kBlack;
+const char* const kRegular = Fonts::kRegular;
 const char* const kCategory = "MAINMENU_EVENT";
 constexpr float kSlide = 0.2f;
 constexpr int kBounceTag = 1000;
@@ -614,10 +615,10 @@ void MainMenuScene::onKeyReleased(int keyCode, eng::Event*) {
 
 // ---- Ways out --------------------------------------------------------------------------------
 
-bool MainMenuScene::leaveFor(const std::string& screen, const std::string& sheet, bool click) {
+bool MainMenuScene::leaveFor(const std::string& screen, bool click) {
     if (click) SoundManager::playSound(SoundNames::Click);
     store()->setIntegerForKey("time", static_cast<int>(giftTimeLeft));
-    if (!LobbyNodes::replaceScreen(screen, "main.plist", sheet)) return false;
+    if (!LobbyNodes::replaceScreen(screen, "main.plist")) return false;
     leaving_ = true;
     // A video finished from now on is credited without this screen.
     rewardRecord.reset();
@@ -631,13 +632,13 @@ void MainMenuScene::GoToBetScene(eng::Ref*) {
     const eng::KeyValueStore::Batch together;
     store()->setIntegerForKey("profileScreen", 1);
     store()->setIntegerForKey("betScreen", 1);
-    leaveFor("stake", "bet.plist");
+    leaveFor("stake");
 }
 
 void MainMenuScene::GoToProfileScene(eng::Ref*) {
     if (leaving_) return;
     store()->setIntegerForKey("profileScreen", 1);
-    leaveFor("profile", "profile.plist");
+    leaveFor("profile");
 }
 
 void MainMenuScene::GoToGameRoomsScene(eng::Ref*) {
@@ -648,31 +649,31 @@ void MainMenuScene::GoToGameRoomsScene(eng::Ref*) {
     settings->betMode = true;
     store()->setIntegerForKey("mission", 0);
     settings->missionMode = false;
-    leaveFor("rooms", "rooms.plist");
+    leaveFor("rooms");
 }
 
 void MainMenuScene::GoToWheelScene(eng::Ref*) {
     if (leaving_) return;
     menuEvent("WHEEL_BUTTON_CLICK", std::to_string(settings->level), settings->level);
-    leaveFor("wheel", "wheel.plist");
+    leaveFor("wheel");
 }
 
 void MainMenuScene::GoToMarketScene(eng::Ref*) {
     if (leaving_) return;
     menuEvent("MARKET_BUTTON_CLICK", std::to_string(settings->level), settings->level);
-    leaveFor("market", "market.plist");
+    leaveFor("market");
 }
 
 void MainMenuScene::GoToSettingsScene(eng::Ref*) {
     if (leaving_) return;
     store()->setIntegerForKey("settingsScreen", 1);
-    leaveFor("settings", "");
+    leaveFor("settings");
 }
 
 void MainMenuScene::GoToRulesScene(eng::Ref*) {
     if (leaving_) return;
     store()->setIntegerForKey("settingsScreen", 1);
-    leaveFor("rules", "");
+    leaveFor("rules");
 }
 
 // ---- Play offers -----------------------------------------------------------------------------
@@ -740,7 +741,7 @@ void MainMenuScene::missionPopupButtonClicked(int index) {
     menuEvent("PLAYMISSION_OK_CLICK", mission, settings->level);
     settings->startMission();
     // The panel's button has played the click already.
-    if (leaveFor("table", "game-1.plist", false)) removeChildByName("missionToPlay", true);
+    if (leaveFor("table", false)) removeChildByName("missionToPlay", true);
 }
 
 void MainMenuScene::offerFreeChips() {

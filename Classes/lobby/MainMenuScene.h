@@ -155,6 +155,6 @@ private:
     void scheduleReminders();
     /// Leaves for a screen of the catalogue: click, sheets, "time", the record dropped; false
     /// (and the menu as it was) when the screen could not be made.
-    bool leaveFor(const std::string& screen, const std::string& sheet, bool click = true);
+    bool leaveFor(const std::string& screen, bool click = true);
     bool leaving_ = false;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "Common/Fonts.h"
 #include "Common/Operations.h"
 #include "Common/moneyFormat.h"
 #include "Common/nodeutils.h"
@@ -19,7 +20,6 @@
 #include "engine/actions/FadeOut.h"
 #include "engine/actions/MoveBy.h"
 #include "engine/actions/MoveTo.h"
-#include "engine/actions/ResizeTo.h"
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Spawn.h"
@@ -36,6 +36,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "lobby/LobbyNodes.h"
+#include "widgets/NotEnoughChipsBox.h"
 #include "widgets/PlayerInfoLayer.h"
 #include "widgets/ShowMessage.h"
 #include "widgets/SizeFit.h"
@@ -50,7 +51,6 @@ constexpr int kLayoutTag = 1234;
 constexpr int kBounceTag = 1000;
 const eng::Color3B kTabText(183, 187, 211);
 const eng::Color3B kCaptionText(30, 73, 4);
-const eng::Color3B kButtonText(96, 34, 8);
 
 // Level and base of each frame; the price is (level x 10) x base, worked out at set-up.
 constexpr std::array<std::array<float, 2>, MarketScene::kFrameCount> kFrameBases = {{
@@ -88,11 +88,6 @@ eng::FiniteTimeAction* bounce(eng::Vec2 rest, float firstStretch) {
                                  eng::ScaleTo::create(0.2f, rest.x * 0.92f, rest.y * 0.72f),
                                  eng::ScaleTo::create(0.1f, rest.x * 1.02f, rest.y * 1.17f),
                                  eng::ScaleTo::create(0.2f, rest.x, rest.y));
-}
-
-float languageSize(float german, float portuguese, float other) {
-    const int language = Localization::getLanguageCode();
-    return language == Localization::kGerman ? german : language == Localization::kPortuguese ? portuguese : other;
 }
 
 // The scroll view's size, container and direction for the orientation of this size.
@@ -230,7 +225,7 @@ void MarketScene::CreateUI(eng::Size visibleSize, eng::Vec2 origin) {
     if ((framesIcon = LobbyNodes::add(this, sized(LobbyNodes::frameSprite("frame_symbol.png"), 24.f, 24.f))))
         framesIcon->setAnchorPoint(eng::Vec2(0.f, 0.5f));
     framesLabel =
-        LobbyNodes::add(this, LobbyNodes::label(Localization::localize("FRAMES"), LobbyNodes::kBlack, 18.f, kTabText));
+        LobbyNodes::add(this, LobbyNodes::label(Localization::localize("FRAMES"), Fonts::kBlack, 18.f, kTabText));
     framesLabel->setAnchorPoint(eng::Vec2(0.f, 0.5f));
     if ((cardFacesTab = LobbyNodes::add(
              this, sized(LobbyNodes::frameSprite("market_button_2.png"), tabSize.width, tabSize.height))))
@@ -238,7 +233,7 @@ void MarketScene::CreateUI(eng::Size visibleSize, eng::Vec2 origin) {
     if ((cardFacesIcon = LobbyNodes::add(this, sized(LobbyNodes::frameSprite("card_symbol.png"), 32.f, 32.f))))
         cardFacesIcon->setAnchorPoint(eng::Vec2(0.f, 0.5f));
     cardFacesLabel = LobbyNodes::add(
-        this, LobbyNodes::label(Localization::localize("CARD_FACES"), LobbyNodes::kBlack, 18.f, kTabText));
+        this, LobbyNodes::label(Localization::localize("CARD_FACES"), Fonts::kBlack, 18.f, kTabText));
     cardFacesLabel->setAnchorPoint(eng::Vec2(0.f, 0.5f));
     LobbyNodes::place(framesTab, eng::Vec2(framesX, vh));
     LobbyNodes::place(framesIcon, eng::Vec2(framesX - 95.f + 25.f, vh - 40.f));
@@ -279,7 +274,7 @@ void MarketScene::CreateUI(eng::Size visibleSize, eng::Vec2 origin) {
             this,
             LobbyNodes::label(
                 Localization::localize(caption == &settingsLabel ? "MM_SETTINGS_SMALL" : "MM_PROFILE_SMALL"),
-                LobbyNodes::kBlack, 14.f, eng::Color3B::WHITE, eng::TextHAlignment::CENTER, eng::TextVAlignment::TOP));
+                Fonts::kBlack, 14.f, eng::Color3B::WHITE, eng::TextHAlignment::CENTER, eng::TextVAlignment::TOP));
         (*caption)->setAnchorPoint(eng::Vec2(0.5f, 0.f));
         (*caption)->setPosition(-200.f, -200.f);
     }
@@ -343,7 +338,7 @@ eng::ui::Widget* MarketScene::createRoom(int index, bool refresh) {
         }
         eng::Label* caption = LobbyNodes::add(
             tile, LobbyNodes::label(Localization::localize("LEVEL") + " " + moneyFormat::BytesToSize(entry.level),
-                                    LobbyNodes::kBlack, 19.f, eng::Color3B::WHITE));
+                                    Fonts::kBlack, 19.f, eng::Color3B::WHITE));
         caption->setName("lockLabel");
         caption->setWidth(w);
         caption->setAnchorPoint(eng::Vec2(0.5f, 0.f));
@@ -356,7 +351,7 @@ eng::ui::Widget* MarketScene::createRoom(int index, bool refresh) {
     const std::string text = chosen  ? Localization::localize("ACTIVE")
                              : owned ? Localization::localize("USE_IT")
                                      : moneyFormat::BytesToSize(entry.price);
-    eng::Label* caption = LobbyNodes::add(tile, LobbyNodes::label(text, LobbyNodes::kBlack, 20.f, kCaptionText));
+    eng::Label* caption = LobbyNodes::add(tile, LobbyNodes::label(text, Fonts::kBlack, 20.f, kCaptionText));
     caption->setName("caption");
     caption->setPosition(w / 2.f - (priced ? 8.5f : 0.f), h / 8.f + 4.f);
     if (priced) {
@@ -485,17 +480,7 @@ void MarketScene::drawLayout(eng::Size visibleSize, eng::Vec2 origin) {
     LobbyNodes::place(settingsLabel, eng::Vec2(settingsX, oy + 1.f));
     LobbyNodes::place(profileLabel, eng::Vec2(profileX - 2.f, oy + 1.f));
 
-    if (messageLayer && messagePanel) {
-        const float m = landscape ? vh : vw;
-        messageLayer->setContentSize(visibleSize);
-        messageLayer->setPosition(origin);
-        nodeutils::run_action(
-            messagePanel,
-            eng::Spawn::create(
-                eng::ResizeTo::create(kSlide, eng::Size(0.9f * m, 0.6f * m)),
-                eng::MoveTo::create(kSlide, eng::Vec2(ox + vw / 2.f - 0.45f * m, oy + vh / 2.f - 0.3f * m - 10.f))),
-            kLayoutTag, true, false);
-    }
+    if (messageLayer && messagePanel) NotEnoughChipsBox::layOut(messageLayer, messagePanel, landscape, kSlide, kLayoutTag);
     arrangeScrollButtonsEnabled();
     LobbyNodes::layOutOpenPopups(this, landscape);
 }
@@ -649,72 +634,9 @@ void MarketScene::ShowMessageOnCancelClicked() { pendingItem = -1; }
 void MarketScene::showMessage(int index, int reason) {
     if (reason != 1 || messageLayer) return;
     marketEvent("COIN_NOT_ENOUGH", settings->getLevelName(index));
-    eng::Director* director = eng::Director::getInstance();
-    const eng::Size visible = director->getVisibleSize();
-    const eng::Vec2 origin = director->getVisibleOrigin();
-    const float m = landscape ? visible.height : visible.width;
-    const float bw = 0.9f * m, bh = 0.65f * m, oy = origin.y;
-
-    eng::LayerColor* dim = eng::LayerColor::create(eng::Color4B(0, 0, 0, 170), visible.width, visible.height);
-    dim->setPosition(origin);
-    addChild(dim);
-    dim->setLocalZOrder(100);
-    messageLayer = dim;
-
-    eng::Node* box = eng::Node::create();
-    box->setContentSize(eng::Size(bw, bh));
-    messagePanel = box;
-    if (eng::Sprite* panel = LobbyNodes::add(box, sized(LobbyNodes::frameSprite("popup_sm.png"), bw, bh))) {
-        panel->setAnchorPoint(eng::Vec2::zero());
-        panel->setPosition(0.f, 0.f);
-    }
-    if (eng::Sprite* textPanel =
-            LobbyNodes::add(box, sized(LobbyNodes::frameSprite("popup_txt_bg.png"), 0.9f * bw, 0.5f * bh))) {
-        textPanel->setAnchorPoint(eng::Vec2(0.5f, 1.f));
-        textPanel->setPosition(bw / 2.f, 0.9f * bh);
-    }
-    eng::Label* message =
-        LobbyNodes::add(box, LobbyNodes::label(Localization::localize("TABLE_NOT_AVAILABLE_MONEY_MARKET"),
-                                               LobbyNodes::kBlack, 25.f, eng::Color3B(254, 244, 219)));
-    message->setDimensions(0.9f * bw - 20.f, 0.5f * bh);
-    message->setPosition(bw / 2.f, 0.65f * bh);
-
-    const bool video = ThirdPartyManager::getInstance()->isRewardedAdAvailableNow();
-    const float okX = video ? 0.05f * bw + 105.f : bw / 2.f;
-    const float baseY = bh / 12.f + oy;
-    if (eng::ui::Button* ok = LobbyNodes::add(box, LobbyNodes::pictureButton("button.png"))) {
-        ok->setName("btnOk");
-        SizeFit::fit(ok, 210.f, 80.f);
-        ok->setAnchorPoint(eng::Vec2(0.5f, 0.f));
-        ok->setPosition(okX, baseY + 30.f);
-        LobbyNodes::onEnded(ok, [this, ok] { MsgOk_click(ok); });
-    }
-    LobbyNodes::add(box, LobbyNodes::label(Localization::localize("EGWS_OKEY"), LobbyNodes::kBlack,
-                                           languageSize(25.f, 22.f, 30.f), kButtonText))
-        ->setPosition(okX, baseY + 70.f);
-    if (video) {
-        const float watchX = 0.95f * bw - 105.f;
-        if (eng::ui::Button* watch = LobbyNodes::add(box, LobbyNodes::pictureButton("green_button.png"))) {
-            watch->setName("btnWatch");
-            SizeFit::fit(watch, 210.f, 80.f);
-            watch->setAnchorPoint(eng::Vec2(0.5f, 0.f));
-            watch->setPosition(watchX, baseY + 30.f);
-            LobbyNodes::onEnded(watch, [this, watch] { MsgWatch_click(watch); });
-        }
-        eng::Label* hint = LobbyNodes::add(
-            box, LobbyNodes::label(Localization::localize("EGWS_WATCH_AD_GET_CHIPS"), LobbyNodes::kBlack,
-                                   languageSize(14.f, 15.f, 17.f), eng::Color3B::WHITE));
-        hint->setPosition(watchX, baseY + 23.f);
-        hint->setGlobalZOrder(1600.f);
-        eng::Label* chips =
-            LobbyNodes::add(box, LobbyNodes::label(Localization::localize("EGWS_GET_CHIPS"), LobbyNodes::kBlack,
-                                                   languageSize(25.f, 22.f, 30.f), kButtonText));
-        chips->setPosition(watchX, baseY + 70.f);
-        chips->setGlobalZOrder(1600.f);
-    }
-    box->setPosition(origin.x + visible.width / 2.f - bw / 2.f, oy + visible.height / 2.f - bh / 2.f - 10.f);
-    dim->addChild(box);
-    dim->setName("backgroundLayerMessage");
+    messageLayer = NotEnoughChipsBox::open(this, landscape, "TABLE_NOT_AVAILABLE_MONEY_MARKET",
+                                           {"btnOk", [this] { MsgOk_click(nullptr); }},
+                                           {"btnWatch", [this] { MsgWatch_click(nullptr); }}, messagePanel);
 }
 
 void MarketScene::closeMessage() {
@@ -783,18 +705,17 @@ void MarketScene::removeAdListenerObjects() {
     imListener.reset();
 }
 
-void MarketScene::leaveFor(const std::string& screen, const std::string& sheet, int returnKeyValue,
-                           const char* returnKey) {
+void MarketScene::leaveFor(const std::string& screen, int returnKeyValue, const char* returnKey) {
     if (leaving_) return;
     SoundManager::playSound(SoundNames::Click);
     if (returnKey) store()->setIntegerForKey(returnKey, returnKeyValue);
-    if (!LobbyNodes::replaceScreen(screen, kSheet, sheet)) return;
+    if (!LobbyNodes::replaceScreen(screen, kSheet)) return;
     leaving_ = true;
     removeAdListenerObjects();
 }
 
-void MarketScene::GoToMainMenuScene() { leaveFor("menu", "main.plist", 0, nullptr); }
+void MarketScene::GoToMainMenuScene() { leaveFor("menu", 0, nullptr); }
 
-void MarketScene::GoToProfileScene(eng::Ref*) { leaveFor("profile", "profile.plist", 6, "profileScreen"); }
+void MarketScene::GoToProfileScene(eng::Ref*) { leaveFor("profile", 6, "profileScreen"); }
 
-void MarketScene::GoToSettingsScene(eng::Ref*) { leaveFor("settings", "", 6, "settingsScreen"); }
+void MarketScene::GoToSettingsScene(eng::Ref*) { leaveFor("settings", 6, "settingsScreen"); }

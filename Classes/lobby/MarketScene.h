@@ -146,7 +146,7 @@ private:
     const MarketItem& item(int index) const;
     std::string& ownership();
     void closeMessage();
-    void leaveFor(const std::string& screen, const std::string& sheet, int returnKeyValue, const char* returnKey);
+    void leaveFor(const std::string& screen, int returnKeyValue, const char* returnKey);
 
     std::array<MarketItem, kFrameCount> frameItems{};
     std::array<MarketItem, kCardFaceCount> cardFaceItems{};

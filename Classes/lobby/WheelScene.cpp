@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "Common/Fonts.h"
 #include "Common/Operations.h"
 #include "Common/timerOperations.h"
 #include "app/Localization.h"
@@ -156,11 +157,11 @@ void WheelScene::CreateUI(eng::Size visibleSize, eng::Vec2 origin) {
     spinButton =
         LobbyNodes::add(this, sized(LobbyNodes::frameSprite("wheel_bttn_unpressed.png"), 0.7f * S - 20.f, 70.f));
     spinLabel =
-        LobbyNodes::add(this, LobbyNodes::label(Localization::localize("SPIN"), LobbyNodes::kBlack, 22.f, kButtonText));
+        LobbyNodes::add(this, LobbyNodes::label(Localization::localize("SPIN"), Fonts::kBlack, 22.f, kButtonText));
     videoBacking = LobbyNodes::add(this, sized(LobbyNodes::frameSprite("wheel_bttn_bg.png"), 0.7f * S, 90.f));
     videoButton = LobbyNodes::add(this, sized(LobbyNodes::frameSprite("whee_bttn_adv.png"), 0.7f * S - 20.f, 70.f));
     videoLabel = LobbyNodes::add(
-        this, LobbyNodes::label(Localization::localize("WATCH_SPIN"), LobbyNodes::kBlack, 22.f, kButtonText));
+        this, LobbyNodes::label(Localization::localize("WATCH_SPIN"), Fonts::kBlack, 22.f, kButtonText));
 
     wheelNode = eng::Node::create();
     wheelNode->setAnchorPoint(eng::Vec2::zero());
@@ -187,7 +188,7 @@ void WheelScene::CreateUI(eng::Size visibleSize, eng::Vec2 origin) {
             segmentCoins[i]->setRotation(-a);
         }
         segmentLabels[i] =
-            LobbyNodes::add(wheelNode, LobbyNodes::label(std::to_string(segments[i]), LobbyNodes::kBlack, 21.f,
+            LobbyNodes::add(wheelNode, LobbyNodes::label(std::to_string(segments[i]), Fonts::kBlack, 21.f,
                                                          eng::Color3B(245, 196, 90), eng::TextHAlignment::LEFT));
         segmentLabels[i]->setAnchorPoint(eng::Vec2(0.f, 0.5f));
         segmentLabels[i]->setPosition(along * 121.f);

@@ -6,6 +6,6 @@ const ResultScene::Variant LoseScene::kVariant{
     false,         "LoseScene", "Lose Screen", "LOSESCENE_EVENT", "lose.plist", "lose_panel.png",
     350.f / 866.f, "REPLAY_MISSION"};
 
-eng::Scene* LoseScene::createScene() {
-    return sceneFor(eng::NodeFactory::create<LoseScene>(), handedOverOrSample(false));
+eng::Scene* LoseScene::createScene(const ScoreLayer* scores) {
+    return sceneFor(eng::NodeFactory::create<LoseScene>(), keptOrSample(scores, false));
 }

@@ -7,9 +7,9 @@
 // balance below 10 chips, and a new match only when its stake fits the balance.
 class LoseScene : public ResultScene {
 public:
-    /// The catalogue's "lose": with the score data the table handed over (a sample match when
-    /// none was).
-    static eng::Scene* createScene();
+    /// The catalogue's "lose": with a copy of the finished match's scores the table opens it
+    /// with (a sample match for none).
+    static eng::Scene* createScene(const ScoreLayer* scores);
     static const Variant kVariant;
 
 private:

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "Common/Fonts.h"
 #include "app/Localization.h"
 #include "app/ScreenCatalogue.h"
 #include "app/Settings.h"
@@ -36,7 +37,7 @@ std::string ProfileEditing::cleanName(const std::string& text) {
 
 eng::ui::TextField* ProfileEditing::createNameField() {
     eng::ui::TextField* field =
-        eng::ui::TextField::create(Localization::localize("OPT_PR_NAME"), "fonts/Lato-Black.woff", 35.f);
+        eng::ui::TextField::create(Localization::localize("OPT_PR_NAME"), Fonts::kBlack, 35.f);
     field->setMaxLengthEnabled(true);
     field->setMaxLength(kNameLimit);
     field->setTextColor(eng::Color4B(254, 244, 219, 255));

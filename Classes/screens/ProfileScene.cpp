@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "Common/Fonts.h"
 #include "app/Localization.h"
 #include "app/ScreenScene.h"
 #include "app/Settings.h"
@@ -15,9 +16,9 @@
 #include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
 #include "screens/ScreenBackground.h"
-#include "screens/ScreenParts.h"
 #include "widgets/ScreenInput.h"
 #include "widgets/PlayerInfoLayer.h"
+#include "widgets/ScreenKit.h"
 #include "widgets/SizeFit.h"
 
 namespace {
@@ -105,7 +106,7 @@ void ProfileScene::CreateUI(eng::Size size, eng::Vec2 origin) {
     addChild(achievementsButton, 0);
     achievementsButton->setVisible(false);
 
-    titleLabel = ScreenParts::label(Localization::localize("PR_PROFILE"), 35.f, kTitle);
+    titleLabel = ScreenKit::anchoredLabel(Localization::localize("PR_PROFILE"), 35.f, kTitle);
     titleLabel->setName("titleLabel");
     addChild(titleLabel, 0);
 
@@ -119,7 +120,7 @@ void ProfileScene::CreateUI(eng::Size size, eng::Vec2 origin) {
     PlayerInfoLayer::resize(this, landscape, size, origin, settings->experience, settings->level, false, headerX,
                             static_cast<int>(f.y(landscape ? 55.f : 52.f)), false, false);
 
-    nameCaptionLabel = ScreenParts::label(Localization::localize("OPT_PR_PNAME"), 28.f, kCaption);
+    nameCaptionLabel = ScreenKit::anchoredLabel(Localization::localize("OPT_PR_PNAME"), 28.f, kCaption);
     nameCaptionLabel->setName("nameCaptionLabel");
     addChild(nameCaptionLabel, 0);
 
@@ -134,7 +135,7 @@ void ProfileScene::CreateUI(eng::Size size, eng::Vec2 origin) {
     nameField->addEventListener([this](eng::Ref* source, eng::ui::TextField::EventType type) { txtChange(source, type); });
     addChild(nameField, 0);
 
-    statisticsLabel = ScreenParts::label(Localization::localize("STATISTICS"), 30.f, kTitle, middleLeft);
+    statisticsLabel = ScreenKit::anchoredLabel(Localization::localize("STATISTICS"), 30.f, kTitle, middleLeft);
     statisticsLabel->setName("statisticsLabel");
     addChild(statisticsLabel, 0);
 
@@ -145,15 +146,15 @@ void ProfileScene::CreateUI(eng::Size size, eng::Vec2 origin) {
     addChild(statisticsPanel, 0);
 
     for (int b = 0; b < kBands; ++b) {
-        bandLabels[b] = ScreenParts::label(Localization::localize(kBandKeys[b]), 23.f, kTitle);
+        bandLabels[b] = ScreenKit::anchoredLabel(Localization::localize(kBandKeys[b]), 23.f, kTitle);
         bandLabels[b]->setName(std::string("band") + std::to_string(b));
         addChild(bandLabels[b], 0);
     }
-    numberSignLabel = ScreenParts::label("#", 35.f, kHead, eng::Vec2(0.5f, 0.5f), ScreenParts::kRegular);
+    numberSignLabel = ScreenKit::anchoredLabel("#", 35.f, kHead, eng::Vec2(0.5f, 0.5f), Fonts::kRegular);
     numberSignLabel->setName("numberSignLabel");
     addChild(numberSignLabel, 0);
     for (int c = 0; c < kBands; ++c) {
-        columnLabels[c] = ScreenParts::label(Localization::localize(kColumnKeys[c]), 23.f, kHead);
+        columnLabels[c] = ScreenKit::anchoredLabel(Localization::localize(kColumnKeys[c]), 23.f, kHead);
         columnLabels[c]->setName(kColumnKeys[c]);
         addChild(columnLabels[c], 0);
     }
@@ -173,7 +174,7 @@ void ProfileScene::CreateUI(eng::Size size, eng::Vec2 origin) {
 
     // Read once: a match cannot end while the profile is open.
     auto cell = [this](std::array<eng::Label*, kBands>& column, const char* name, int band, int value) {
-        column[band] = ScreenParts::label(std::to_string(value), 23.f, kCaption);
+        column[band] = ScreenKit::anchoredLabel(std::to_string(value), 23.f, kCaption);
         column[band]->setName(std::string(name) + std::to_string(band));
         addChild(column[band], 0);
     };
@@ -249,9 +250,9 @@ void ProfileScene::applicationHasNewRotation() {
 bool ProfileScene::onTouchBegan(eng::Touch*, eng::Event*) { return true; }
 
 void ProfileScene::onTouchEnded(eng::Touch* touch, eng::Event*) {
-    if (ScreenParts::hits(backButton, touch)) {
+    if (ScreenKit::hits(backButton, touch->getLocation())) {
         goBack();
-    } else if (ScreenParts::hits(achievementsButton, touch)) {
+    } else if (ScreenKit::hits(achievementsButton, touch->getLocation())) {
         // Hidden, yet its corner still answers.
         SoundManager::playSound(SoundNames::Click);
         ThirdPartyManager::getInstance()->showAchievements();

@@ -17,6 +17,7 @@
 #include "engine/actions/ResizeTo.h"
 #include "engine/actions/Spawn.h"
 #include "engine/core/Director.h"
+#include "engine/input/Touch.h"
 #include "engine/input/KeyCode.h"
 #include "engine/scene/LayerGradient.h"
 #include "engine/scene/Menu.h"
@@ -26,12 +27,12 @@
 #include "engine/storage/KeyValueStore.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Slider.h"
-#include "screens/ScreenParts.h"
 #include "widgets/ScreenInput.h"
 #include "widgets/MissionInfo.h"
 #include "widgets/PlayerInfoLayer.h"
 #include "widgets/RewardCoin.h"
 #include "widgets/ScoreLayer.h"
+#include "widgets/ScreenKit.h"
 #include "widgets/SizeFit.h"
 
 namespace {
@@ -45,7 +46,7 @@ const eng::Color3B kValue(240, 215, 53);
 eng::KeyValueStore* store() { return eng::KeyValueStore::getInstance(); }
 
 eng::Label* addLabel(eng::Node* parent, const std::string& text, float size, eng::Color3B color) {
-    eng::Label* label = ScreenParts::label(text, size, color);
+    eng::Label* label = ScreenKit::anchoredLabel(text, size, color);
     parent->addChild(label, 0);
     return label;
 }
@@ -90,8 +91,8 @@ eng::Scene* ResultScene::sceneFor(ResultScene* screen, std::unique_ptr<ScoreLaye
     return scene;
 }
 
-std::unique_ptr<ScoreLayer> ResultScene::handedOverOrSample(bool won) {
-    if (std::unique_ptr<ScoreLayer> handed = ScoreLayer::takeHandedOver()) return handed;
+std::unique_ptr<ScoreLayer> ResultScene::keptOrSample(const ScoreLayer* scores, bool won) {
+    if (scores) return std::make_unique<ScoreLayer>(*scores);
     // No table came before to leave its sheets loaded, and the score table draws with them.
     Operations::ImageFileAdd("game-1.plist");
     // A 50-point match with a moon shot: the human's (seat 3) when won, a computer player's when lost.
@@ -323,11 +324,11 @@ bool ResultScene::onTouchBegan(eng::Touch*, eng::Event*) { return true; }
 
 void ResultScene::onTouchEnded(eng::Touch* touch, eng::Event*) {
     if (scoreNode) return;
-    if (ScreenParts::hits(exitButton, touch))
+    if (ScreenKit::hits(exitButton, touch->getLocation()))
         GoToMainMenuScene();
-    else if (ScreenParts::hits(newGameButton, touch))
+    else if (ScreenKit::hits(newGameButton, touch->getLocation()))
         settings->missionMode ? openMissionInfo() : GoToGameScene();
-    else if (ScreenParts::hits(scoreButton, touch))
+    else if (ScreenKit::hits(scoreButton, touch->getLocation()))
         createScoreLayer();
 }
 

@@ -27,7 +27,7 @@ class ResultScene : public eng::Node, public Screen {
 public:
     struct Variant {
         bool won;
-        const char* nodeName;      // "WinScene": the shell finds the screen by it
+        const char* nodeName;      // "WinScene": the layer's name, as the catalogue registers it
         const char* screenName;    // reported to analytics
         const char* category;      // analytics category
         const char* sheet;         // the screen's own sprite sheet
@@ -42,9 +42,9 @@ public:
     /// nothing); the screen's set-up runs before it receives them, and the reward popup opens
     /// once the screen stands in its scene.
     static eng::Scene* sceneFor(ResultScene* screen, std::unique_ptr<ScoreLayer> scores);
-    /// The score data the table handed over or, when the screen was opened by itself (the
-    /// runner's --open), a sample finished match so that it has a score table to show.
-    static std::unique_ptr<ScoreLayer> handedOverOrSample(bool won);
+    /// A copy of the scores the table opened the screen with or, when it was opened by name
+    /// alone (the runner's --open), a sample finished match so that it has a score table to show.
+    static std::unique_ptr<ScoreLayer> keptOrSample(const ScoreLayer* scores, bool won);
 
     void CreateUI(eng::Size visibleSize, eng::Vec2 visibleOrigin);
     void drawLayout(eng::Size visibleSize, eng::Vec2 visibleOrigin);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Common/Fonts.h"
 #include "app/Localization.h"
 #include "app/ScreenCatalogue.h"
 #include "app/ScreenScene.h"
@@ -14,8 +15,8 @@
 #include "engine/text/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "screens/ScreenBackground.h"
-#include "screens/ScreenParts.h"
 #include "widgets/ScreenInput.h"
+#include "widgets/ScreenKit.h"
 #include "widgets/SizeFit.h"
 
 namespace {
@@ -24,7 +25,7 @@ constexpr float kGlide = 0.2f;
 constexpr float kFontSize = 24.f;
 
 eng::Label* rulesText(const std::string& text, float width) {
-    eng::Label* label = eng::Label::createWithTTF(text, ScreenParts::kBlack, kFontSize, eng::Size(width, 0.f),
+    eng::Label* label = eng::Label::createWithTTF(text, Fonts::kBlack, kFontSize, eng::Size(width, 0.f),
                                                   eng::TextHAlignment::CENTER, eng::TextVAlignment::TOP);
     label->setAnchorPoint(eng::Vec2(0.f, 1.f));
     return label;
@@ -78,7 +79,7 @@ void RulesScene::CreateUI(eng::Size size, eng::Vec2 origin) {
     SizeFit::fit(closeButton, 70.f, 70.f);
     addChild(closeButton, 0);
 
-    titleLabel = ScreenParts::label(Localization::localize("RULES_TITLE"), 28.f, eng::Color3B(195, 178, 156),
+    titleLabel = ScreenKit::anchoredLabel(Localization::localize("RULES_TITLE"), 28.f, eng::Color3B(195, 178, 156),
                                     eng::Vec2(0.5f, 1.f));
     titleLabel->setName("titleLabel");
     titleLabel->setPosition(origin.x + size.width / 2.f, top - 60.f);
@@ -132,7 +133,7 @@ void RulesScene::applicationHasNewRotation() {
 bool RulesScene::onTouchBegan(eng::Touch*, eng::Event*) { return true; }
 
 void RulesScene::onTouchEnded(eng::Touch* touch, eng::Event*) {
-    if (ScreenParts::hits(closeButton, touch)) GoToMainMenuScene();
+    if (ScreenKit::hits(closeButton, touch->getLocation())) GoToMainMenuScene();
 }
 
 void RulesScene::onKeyReleased(int keyCode, eng::Event*) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Common/Fonts.h"
 #include "app/Localization.h"
 #include "app/ScreenScene.h"
 #include "app/Settings.h"
@@ -13,8 +14,8 @@
 #include "engine/text/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "screens/ScreenBackground.h"
-#include "screens/ScreenParts.h"
 #include "widgets/ScreenInput.h"
+#include "widgets/ScreenKit.h"
 #include "widgets/SizeFit.h"
 
 namespace {
@@ -46,14 +47,14 @@ constexpr SwitchRow kSwitchRows[] = {
 
 eng::Label* addLabel(eng::Node* parent, const std::string& key, float size, eng::Color3B color,
                      eng::Vec2 anchor = eng::Vec2(0.5f, 0.5f)) {
-    eng::Label* label = ScreenParts::label(Localization::localize(key), size, color, anchor);
+    eng::Label* label = ScreenKit::anchoredLabel(Localization::localize(key), size, color, anchor);
     label->setName(key);
     parent->addChild(label);
     return label;
 }
 
 eng::Label* addDescription(eng::Node* parent, const std::string& text, float width) {
-    eng::Label* label = ScreenParts::label(text, 20.f, kCaption, kMiddleLeft);
+    eng::Label* label = ScreenKit::anchoredLabel(text, 20.f, kCaption, kMiddleLeft);
     label->setDimensions(width, 0.f);
     parent->addChild(label);
     return label;
@@ -214,8 +215,8 @@ void SettingsScene::CreateUI(eng::Size size, eng::Vec2 origin) {
     shooterMinusButton = addSprite(scroll, OptionControls::kUnchosenFrame, "shooterMinusButton", 60.f, 60.f);
     shooterPlusButton->setPosition(ox + W - 125.f, oy + 615.f);
     shooterMinusButton->setPosition(ox + W - 45.f, oy + 615.f);
-    shooterPlusLabel = ScreenParts::label("+26", 22.f, eng::Color3B::WHITE, eng::Vec2(0.5f, 0.5f), ScreenParts::kRegular);
-    shooterMinusLabel = ScreenParts::label("-26", 22.f, eng::Color3B::WHITE, eng::Vec2(0.5f, 0.5f), ScreenParts::kRegular);
+    shooterPlusLabel = ScreenKit::anchoredLabel("+26", 22.f, eng::Color3B::WHITE, eng::Vec2(0.5f, 0.5f), Fonts::kRegular);
+    shooterMinusLabel = ScreenKit::anchoredLabel("-26", 22.f, eng::Color3B::WHITE, eng::Vec2(0.5f, 0.5f), Fonts::kRegular);
     scroll->addChild(shooterPlusLabel);
     scroll->addChild(shooterMinusLabel);
     showMoonShot();
@@ -228,7 +229,7 @@ void SettingsScene::CreateUI(eng::Size size, eng::Vec2 origin) {
         gameSpeedSliderEvent(slider, type, OptionControls::kGameSpeed.low, OptionControls::kGameSpeed.high);
     });
     scroll->addChild(gameSpeedSlider);
-    gameSpeedValueLabel = ScreenParts::label(OptionControls::gameSpeedText(settings->gameSpeed), 20.f, kCaption,
+    gameSpeedValueLabel = ScreenKit::anchoredLabel(OptionControls::gameSpeedText(settings->gameSpeed), 20.f, kCaption,
                                              kMiddleRight);
     scroll->addChild(gameSpeedValueLabel);
 
@@ -252,7 +253,7 @@ void SettingsScene::CreateUI(eng::Size size, eng::Vec2 origin) {
         animationIntervalSliderEvent(slider, type, OptionControls::kFrameRate.low, OptionControls::kFrameRate.high);
     });
     scroll->addChild(animationIntervalSlider);
-    animationIntervalValueLabel = ScreenParts::label(
+    animationIntervalValueLabel = ScreenKit::anchoredLabel(
         OptionControls::frameRateText(animationIntervalSlider->getPercent()), 26.f, kRowTitle, kMiddleRight);
     scroll->addChild(animationIntervalValueLabel);
     animationIntervalLowLabel = addLabel(scroll, "OPT_ANIM_INTERVAL_LOW", 16.f, kCaption, kMiddleLeft);
@@ -357,22 +358,22 @@ void SettingsScene::pressSwitch(Switch option) {
 
 void SettingsScene::onTouchEnded(eng::Touch* touch, eng::Event*) {
     // Where the touch began plays no part: a drag that ends on a control works it too.
-    if (ScreenParts::hits(backButton, touch)) {
+    if (ScreenKit::hits(backButton, touch->getLocation())) {
         SoundManager::playSound(SoundNames::Click);
         goBack();
         return;
     }
     for (Switch option : {Switch::Sound, Switch::Reminders, Switch::JackOfDiamonds, Switch::PassCards,
                           Switch::QueenOfSpades, Switch::FirstRoundHearts}) {
-        if (ScreenParts::hits(switchOf(option), touch)) return pressSwitch(option);
+        if (ScreenKit::hits(switchOf(option), touch->getLocation())) return pressSwitch(option);
     }
-    if (ScreenParts::hits(shooterPlusButton, touch) || ScreenParts::hits(shooterMinusButton, touch)) {
-        OptionControls::chooseMoonShot(ScreenParts::hits(shooterPlusButton, touch));
+    if (ScreenKit::hits(shooterPlusButton, touch->getLocation()) || ScreenKit::hits(shooterMinusButton, touch->getLocation())) {
+        OptionControls::chooseMoonShot(ScreenKit::hits(shooterPlusButton, touch->getLocation()));
         showMoonShot();
         return;
     }
     for (Switch option : {Switch::Throw, Switch::Animations})
-        if (ScreenParts::hits(switchOf(option), touch)) return pressSwitch(option);
+        if (ScreenKit::hits(switchOf(option), touch->getLocation())) return pressSwitch(option);
 }
 
 void SettingsScene::onKeyReleased(int keyCode, eng::Event*) {

@@ -7,9 +7,9 @@
 // rating prompt or an ad.
 class WinScene : public ResultScene {
 public:
-    /// The catalogue's "win": with the score data the table handed over (a sample match when
-    /// none was).
-    static eng::Scene* createScene();
+    /// The catalogue's "win": with a copy of the finished match's scores the table opens it
+    /// with (a sample match for none).
+    static eng::Scene* createScene(const ScoreLayer* scores);
     static const Variant kVariant;
 
 private:

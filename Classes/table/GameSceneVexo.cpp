@@ -7,6 +7,7 @@
 #include <cmath>
 #include <random>
 
+#include "Common/Fonts.h"
 #include "Common/Operations.h"
 #include "Common/moneyFormat.h"
 #include "Common/nodeutils.h"
@@ -42,12 +43,11 @@
 
 namespace {
 
-const char* const kFont = "fonts/Lato-Black.woff";
 constexpr int kLayoutTag = 1234;
 
 eng::Label* cornerLabel(eng::Node* table, const std::string& text, float size, const std::string& name,
                         eng::Color3B color = eng::Color3B(243, 243, 243)) {
-    eng::Label* label = eng::Label::createWithTTF(text, kFont, size);
+    eng::Label* label = eng::Label::createWithTTF(text, Fonts::kBlack, size);
     label->setAlignment(eng::TextHAlignment::CENTER);
     label->setAnchorPoint(eng::Vec2(0.5f, 0.f));
     label->setColor(color);
@@ -306,7 +306,7 @@ bool GameSceneVexo::init() {
     reviewWatchItem->setName("btnReviewWatch");
     reviewMenu = buttonMenu(this, {reviewItem, reviewWatchBackItem, reviewWatchItem});
 
-    watchSeeLeftLabel = eng::Label::createWithTTF(std::to_string(watchSeeLeft) + "x", kFont, 30);
+    watchSeeLeftLabel = eng::Label::createWithTTF(std::to_string(watchSeeLeft) + "x", Fonts::kBlack, 30);
     watchSeeLeftLabel->setColor(eng::Color3B(184, 169, 193));
     watchSeeLeftLabel->setAlignment(eng::TextHAlignment::CENTER);
     watchSeeLeftLabel->setAnchorPoint(eng::Vec2(1.f, 0.5f));
@@ -405,13 +405,13 @@ void GameSceneVexo::startTheGame(bool firstDeal, eng::Size size) {
     bool network = false;
     for (Player* player : match.players) network = network || player->usesNetwork;
     const std::string category =
-        networkCategory(network, match.aiStatsRound, settings->passCards, match.passDirection, match.allowedPlays,
+        networkCategory(network, match.aiStatsRound, match.rules.passCards, match.passDirection, match.allowedPlays,
                         match.useNewNetwork, match.useDefensiveNetwork);
     if (!category.empty())
         analytics->logEvent(category, "ROUND_STARTED", settings->getLevelName(room), settings->level, -1);
 
     if (firstDeal) {
-        seatPlayerBoxes(size, kFont);
+        seatPlayerBoxes(size, Fonts::kBlack);
     } else {
         for (int seat = 0; seat < 4; ++seat) setPlayerShadow(seat, true);
         playerBoxWidth = landscape ? 180.f : playerBoxShortSide;
@@ -422,7 +422,7 @@ void GameSceneVexo::startTheGame(bool firstDeal, eng::Size size) {
     setRoundLabel();
 
     // The deal's end opens the passing panel over the fanned hand.
-    passingPhase = settings->passCards && match.passDirection != PassDirection::Hold;
+    passingPhase = match.rules.passCards && match.passDirection != PassDirection::Hold;
     printDeck(true, true);
     passCardsPutBelow = !passingPhase;
 }
@@ -711,7 +711,7 @@ void GameSceneVexo::addPlayerBox(eng::Node* box, eng::Size, eng::Label* scoreLab
     if (relayout) {
         chips = box->getChildByName<eng::Label>("pbx_lblCoin");
     } else {
-        chips = eng::Label::createWithTTF(moneyFormat::BytesToSize(chipsShownFor(seat)), kFont, 17);
+        chips = eng::Label::createWithTTF(moneyFormat::BytesToSize(chipsShownFor(seat)), Fonts::kBlack, 17);
         chips->setColor(eng::Color3B(247, 201, 104));
         chips->setAlignment(eng::TextHAlignment::CENTER);
         box->addChild(chips, 4, "pbx_lblCoin");
@@ -731,7 +731,7 @@ void GameSceneVexo::addPlayerBox(eng::Node* box, eng::Size, eng::Label* scoreLab
     eng::Label* name = relayout ? box->getChildByName<eng::Label>("pbx_lblName") : nullptr;
     if (!relayout) {
         const std::string text = hearts && hearts->game ? hearts->game->players[pictureSlot]->getName() : "";
-        name = eng::Label::createWithTTF(text, kFont, 17);
+        name = eng::Label::createWithTTF(text, Fonts::kBlack, 17);
         name->setAlignment(eng::TextHAlignment::CENTER, eng::TextVAlignment::CENTER);
         box->addChild(name, 5, "pbx_lblName");
     }

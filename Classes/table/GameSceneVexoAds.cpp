@@ -5,7 +5,6 @@
 #include "table/GameSceneVexo.h"
 
 #include <array>
-#include <cstdio>
 
 #include "app/AdMostManager.h"
 #include "app/Settings.h"
@@ -58,12 +57,6 @@ void log(const std::string& action, const std::string& label) {
     ThirdPartyManager::getInstance()->logEvent("GAME_EVENT", action, label, settings->level, -1);
 }
 void log(const std::string& action) { log(action, action); }
-
-std::string revenueText(double revenue) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%f", revenue);
-    return text;
-}
 
 }  // namespace
 

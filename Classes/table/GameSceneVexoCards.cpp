@@ -8,6 +8,7 @@
 #include "app/Settings.h"
 #include "app/SoundManager.h"
 #include "app/ThirdPartyManager.h"
+#include "cards/CardQueries.h"
 #include "cards/Deck.h"
 #include "cards/Game.h"
 #include "cards/HumanPlayer.h"
@@ -36,6 +37,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
 #include "table/GameSceneVexo.h"
+#include "widgets/ScreenKit.h"
 #include "widgets/SizeFit.h"
 
 namespace {
@@ -62,10 +64,6 @@ float halfExtent(float cw, float ch, float angle) {
     float phi = d + std::fabs(angle - 270.f);
     if (phi > 90.f) phi = 180.f - phi;
     return r * std::sin(phi / kDegree);
-}
-
-bool isQueenOfSpades(const Card* card) {
-    return card && card->getSuit() == Suit::Spades && card->getValue() == CardValue::Queen;
 }
 
 // Drops the node's actions and puts it at `to` after a short pause, then `then`.
@@ -229,7 +227,7 @@ void GameSceneVexo::removeHandPictures() {
 
 void GameSceneVexo::printDeck(bool deal, bool redraw) {
     handReady = false;
-    float t = deal ? 0.8f : (settings->passCards ? 1.f : 0.8f);
+    float t = deal ? 0.8f : (game()->rules.passCards ? 1.f : 0.8f);
     if (settings->gameSpeed == 7) t *= 0.5f;
     else if (settings->gameSpeed == 6) t *= 0.6f;
     else if (settings->gameSpeed == 5) t *= 0.7f;
@@ -519,9 +517,7 @@ bool GameSceneVexo::onCardTouchBegan(eng::Touch* touch, eng::Event* event) {
     eng::Node* node = event->getCurrentTarget();
     if (!node || !game()) return false;
     if (playedCardsView()) return false;
-    const eng::Vec2 local = node->convertToNodeSpace(touch->getLocation());
-    const eng::Size size = node->getContentSize();
-    const bool inside = local.x >= 0 && local.y >= 0 && local.x <= size.width && local.y <= size.height;
+    const bool inside = ScreenKit::hits(node, touch->getLocation());
     if (inside) {
         previousTapTime = lastTapTime;
         lastTapTime = eng::Director::getInstance()->getClock();
@@ -821,7 +817,8 @@ void GameSceneVexo::spriteMoveFinished(eng::Node*) {
             removeAnimation(0);
             return;
         }
-        const bool withQueen = settings->queenOfSpades && !match.trick.empty() && isQueenOfSpades(match.trick.back());
+        const bool withQueen =
+            match.rules.queenOfSpades && !match.trick.empty() && CardQueries::isQueenOfSpades(match.trick.back());
         eng::SkeletonNode* hearts = eng::SkeletonNode::createWithJsonFile("kupa.json", "kupa.atlas", 0.6f);
         hearts->setName("heartsBroken");
         hearts->setAnimation(0, "animation", false);
@@ -864,7 +861,7 @@ void GameSceneVexo::spriteMoveFinished(eng::Node*) {
 
 bool GameSceneVexo::playQueenOfTheSpadesAnimation(bool alone, bool withHearts) {
     Game& match = *game();
-    const bool queenLast = !match.trick.empty() && isQueenOfSpades(match.trick.back());
+    const bool queenLast = !match.trick.empty() && CardQueries::isQueenOfSpades(match.trick.back());
     if (!settings->showAnimations) {
         if (queenLast) SoundManager::playSound(SoundNames::QueenSpades);
         return false;
@@ -911,7 +908,7 @@ void GameSceneVexo::removeAnimation(float) {
     handReady = true;
     // The deal (or a restored hand) has landed with the passing still to come: the panel opens and
     // play waits for the exchange, whose new hand lands here again with the phase over.
-    if (settings->passCards && passingPhase && !passPanel && game()->passDirection != PassDirection::Hold) {
+    if (passingPhase && !passPanel && game()->rules.passCards && game()->passDirection != PassDirection::Hold) {
         if (backgroundLayer) backgroundLayer->runAction(eng::FadeTo::create(1.f, 196));
         resumeSaved = false;
         passCards();

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "Common/Operations.h"
+#include "Common/Fonts.h"
 #include "app/Localization.h"
 #include "app/SpriteSheets.h"
 #include "app/ScreenCatalogue.h"
@@ -42,12 +43,6 @@
 #include "table/GameSceneVexo.h"
 #include "widgets/ScoreLayer.h"
 #include "widgets/SizeFit.h"
-
-namespace {
-
-const char* const kBold = "fonts/Lato-Black.woff";
-
-}  // namespace
 
 void GameSceneVexo::roundEnded() {
     Game& match = *game();
@@ -239,10 +234,9 @@ void GameSceneVexo::gameEnded(float) {
                 analytics->logEvent(matchCategory, "GAME_EQUAL", levelName, totals[0] + totals[1] + totals[2], -1);
         }
         Operations::ImageFileAdd("win.plist");
-        ScoreLayer::handOver(buildScoreData());
         leaveTable();
         SoundManager::playSound(SoundNames::Applause);
-        ScreenCatalogue::open("win");
+        ScreenCatalogue::open("win", buildScoreData().get());
         analytics->submitAchievement("achievementFirstWin");
         analytics->submitScoreToLeaderBoard("leaderboardNumberOfWins", 1);
         if (settings->losingScore > 1) {
@@ -272,9 +266,8 @@ void GameSceneVexo::gameEnded(float) {
 
 void GameSceneVexo::gotoLoseScene() {
     Operations::ImageFileAdd("lose.plist");
-    ScoreLayer::handOver(buildScoreData());
     leaveTable();
-    ScreenCatalogue::open("lose");
+    ScreenCatalogue::open("lose", buildScoreData().get());
 }
 
 std::unique_ptr<ScoreLayer> GameSceneVexo::buildScoreData() const {
@@ -324,7 +317,7 @@ void GameSceneVexo::showScore(bool continueFlag, int) {
 
     const float titleY = 0.95f * H + o.y - 0.3f * m;
     eng::Label* title =
-        ScoreLayer::addText(layer, Localization::localize(scoreTableByButton ? "BT_SCORE" : "MM_END_OF_ROUND"), kBold,
+        ScoreLayer::addText(layer, Localization::localize(scoreTableByButton ? "BT_SCORE" : "MM_END_OF_ROUND"), Fonts::kBlack,
                             scoreTableByButton ? 45.f : 26.f, eng::Color3B(207, 109, 28), "lblScore",
                             eng::Vec2(o.x + W / 2, titleY), 12);
     title->setAlignment(eng::TextHAlignment::CENTER, eng::TextVAlignment::TOP);
@@ -355,7 +348,7 @@ void GameSceneVexo::showScore(bool continueFlag, int) {
     std::array<eng::Label*, 4> totalLabels{};
     std::array<eng::Node*, 4> boxes{};
     for (std::size_t seat = 0; seat < 4; ++seat) {
-        totalLabels[seat] = eng::Label::createWithTTF(std::to_string(totals[seat]), kBold, 20);
+        totalLabels[seat] = eng::Label::createWithTTF(std::to_string(totals[seat]), Fonts::kBlack, 20);
         boxes[seat] = eng::Node::create();
         boxes[seat]->setName("layerBoxP" + std::to_string(seat + 1));
     }
@@ -417,7 +410,7 @@ void GameSceneVexo::showScore(bool continueFlag, int) {
     menu->setTag(1234);
     menu->setPosition(eng::Vec2::zero());
     layer->addChild(menu);
-    ScoreLayer::addText(layer, Localization::localize(scoreTableByButton ? "GB_CANCEL" : "GB_CONTINUE"), kBold, 30,
+    ScoreLayer::addText(layer, Localization::localize(scoreTableByButton ? "GB_CANCEL" : "GB_CONTINUE"), Fonts::kBlack, 30,
                         eng::Color3B(20, 94, 12), "lblContinue", next->getPosition());
 }
 

@@ -167,7 +167,7 @@ void GameSceneVexo::dealForMission(bool sameHands) {
     match->initNewGame(true, sameHands);
     for (int seat = 0; seat < 4; ++seat) setPlayerShadow(seat, true);
     // The deal starts as every deal does, with the passing panel when this deal passes.
-    passingPhase = settings->passCards && match->passDirection != PassDirection::Hold;
+    passingPhase = match->rules.passCards && match->passDirection != PassDirection::Hold;
     passCardsPutBelow = !passingPhase;
     redealing = true;
     printDeck(true, true);

@@ -3,6 +3,7 @@
 // this file draws the panel and keeps the table still while something lies over it.
 #include "table/GameSceneVexo.h"
 
+#include "Common/Fonts.h"
 #include "Common/Operations.h"
 #include "Common/nodeutils.h"
 #include "app/Localization.h"
@@ -28,11 +29,11 @@
 #include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/ui/ScrollView.h"
+#include "widgets/ScreenKit.h"
 #include "widgets/SizeFit.h"
 
 namespace {
 
-const char* const kFont = "fonts/Lato-Black.woff";
 constexpr int kMenuTag = 1234;
 constexpr float kGlide = 0.2f;
 const eng::Color3B kTitleColor(207, 109, 28);
@@ -46,7 +47,7 @@ using Switch = OptionControls::Switch;
 
 eng::Label* addText(eng::Node* parent, const std::string& text, float size, eng::Color3B color, eng::Vec2 anchor,
                     const std::string& name = "") {
-    eng::Label* label = eng::Label::createWithTTF(text, kFont, size);
+    eng::Label* label = eng::Label::createWithTTF(text, Fonts::kBlack, size);
     label->setColor(color);
     label->setAnchorPoint(anchor);
     parent->addChild(label, 0, name);
@@ -83,13 +84,6 @@ void put(eng::Node* node, eng::Vec2 at, float w, float h, bool glideMoves) {
         node->setPosition(at);
         SizeFit::fit(node, w, h);
     }
-}
-
-bool touches(eng::Node* node, eng::Touch* touch) {
-    if (!node) return false;
-    const eng::Vec2 at = node->convertToNodeSpace(touch->getLocation());
-    const eng::Size size = node->getContentSize();
-    return eng::Rect(0, 0, size.width, size.height).containsPoint(at);
 }
 
 void switchMenus(eng::Node* layer, bool enabled) {
@@ -313,11 +307,11 @@ void GameSceneVexo::onTouchEnded(eng::Touch* touch, eng::Event*) {
     auto show = [](eng::Node* toggle, bool on) {
         if (auto* sprite = dynamic_cast<eng::Sprite*>(toggle)) sprite->setSpriteFrame(OptionControls::frameFor(on));
     };
-    if (touches(soundToggle, touch)) show(soundToggle, OptionControls::press(Switch::Sound));
-    if (touches(throwToggle, touch)) {
+    if (ScreenKit::hits(soundToggle, touch->getLocation())) show(soundToggle, OptionControls::press(Switch::Sound));
+    if (ScreenKit::hits(throwToggle, touch->getLocation())) {
         show(throwToggle, OptionControls::press(Switch::Throw));
         if (throwDescLabel) throwDescLabel->setString(Localization::localize(OptionControls::throwDescriptionKey()));
-    } else if (touches(animationsToggle, touch)) {
+    } else if (ScreenKit::hits(animationsToggle, touch->getLocation())) {
         show(animationsToggle, OptionControls::press(Switch::Animations));
     }
 }
@@ -473,7 +467,7 @@ void GameSceneVexo::exitGame(eng::Ref*) {
         bool network = false;
         for (Player* player : match->players) network = network || player->usesNetwork;
         auto statistics = [&](bool flag, const char* action) {
-            const std::string category = networkCategory(network, flag, settings->passCards, match->passDirection,
+            const std::string category = networkCategory(network, flag, match->rules.passCards, match->passDirection,
                                                          match->allowedPlays, match->useNewNetwork,
                                                          match->useDefensiveNetwork);
             if (!category.empty()) analytics->logEvent(category, action, level, settings->level, -1);

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "Common/nodeutils.h"
+#include "Common/Fonts.h"
 #include "app/Localization.h"
 #include "app/Settings.h"
 #include "app/SoundManager.h"
@@ -35,7 +36,6 @@
 
 namespace {
 
-const char* const kFont = "fonts/Lato-Black.woff";
 constexpr int kLayoutTag = 1234;
 
 // A button of one picture for all its states, alone in a menu that is not one of the table's
@@ -56,7 +56,7 @@ eng::MenuItemSprite* panelButton(eng::Node* parent, int z, const char* frame, co
 
 eng::Label* panelLabel(eng::Node* parent, int z, const std::string& key, float size, eng::Color3B color,
                        const std::string& name = "") {
-    eng::Label* label = eng::Label::createWithTTF(Localization::localize(key), kFont, size);
+    eng::Label* label = eng::Label::createWithTTF(Localization::localize(key), Fonts::kBlack, size);
     label->setColor(color);
     if (!name.empty()) label->setName(name);
     parent->addChild(label, z);

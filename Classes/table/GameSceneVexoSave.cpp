@@ -7,6 +7,7 @@
 #include <rapidjson/stringbuffer.h>
 
 #include "Common/Operations.h"
+#include "Common/Fonts.h"
 #include "app/SpriteSheets.h"
 #include "Common/SavedJson.h"
 #include "app/FileOperation.h"
@@ -122,7 +123,7 @@ void GameSceneVexo::loadSavedGame(eng::Size size) {
         restoreToTheMenu();
         return;
     }
-    seatPlayerBoxes(size, "fonts/Lato-Regular.woff");
+    seatPlayerBoxes(size, Fonts::kRegular);
     for (int seat = 0; seat < 4; ++seat) setValueOfScoreForPlayer(seat);
 
     if (match.deck->cards.size() == 52 && match.trick.empty()) {

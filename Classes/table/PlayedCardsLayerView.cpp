@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "Common/Fonts.h"
 #include "Common/Operations.h"
 #include "Common/nodeutils.h"
 #include "app/Localization.h"
@@ -20,7 +21,6 @@
 
 namespace {
 
-const char* const kFont = "fonts/Lato-Black.woff";
 constexpr std::uint8_t kDimmed = 75;
 constexpr std::uint8_t kLit = 255;
 
@@ -162,7 +162,7 @@ void PlayedCardsLayerView::initOptions(const std::vector<Round*>& rounds, const 
                     face->setPosition(x, y + 10.f);
                     break;
             }
-            eng::Label* label = eng::Label::createWithTTF(number, kFont, 20);
+            eng::Label* label = eng::Label::createWithTTF(number, Fonts::kBlack, 20);
             label->setColor(eng::Color3B(236, 129, 2));
             label->setPosition(x - 130.f, y + 130.f);
             label->setName("lblNo_" + suffix);

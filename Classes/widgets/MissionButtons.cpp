@@ -1,5 +1,6 @@
 #include "widgets/MissionButtons.h"
 
+#include "Common/Fonts.h"
 #include "app/ThirdPartyManager.h"
 #include "engine/core/Director.h"
 #include "engine/scene/Sprite.h"
@@ -9,10 +10,8 @@
 
 namespace {
 
-const char* const kFont = "fonts/Lato-Black.woff";
-
 eng::Label* makeLabel(const std::string& text, float size, float wrapWidth) {
-    eng::Label* label = eng::Label::createWithTTF(text, kFont, size, eng::Size(wrapWidth, 0.f),
+    eng::Label* label = eng::Label::createWithTTF(text, Fonts::kBlack, size, eng::Size(wrapWidth, 0.f),
                                                   eng::TextHAlignment::CENTER, eng::TextVAlignment::CENTER);
     label->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
     return label;

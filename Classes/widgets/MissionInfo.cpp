@@ -4,6 +4,7 @@
 #include <limits>
 #include <utility>
 
+#include "Common/Fonts.h"
 #include "app/Localization.h"
 #include "app/Settings.h"
 #include "engine/core/Director.h"
@@ -14,7 +15,6 @@
 
 namespace {
 
-const char* const kFont = "fonts/Lato-Black.woff";
 const eng::Color3B kHeading(100, 109, 149);
 const eng::Color3B kPlate(175, 187, 231);
 
@@ -44,7 +44,7 @@ eng::Sprite* addSprite(eng::Node* parent, eng::Sprite* sprite, const eng::Vec2& 
 eng::Label* addLabel(eng::Node* parent, const std::string& text, float size, const eng::Color3B& color,
                      eng::TextHAlignment align, const eng::Vec2& anchor, const eng::Vec2& at, float width = 0.f) {
     eng::Label* label =
-        eng::Label::createWithTTF(text, kFont, size, eng::Size(width, 0.f), align, eng::TextVAlignment::CENTER);
+        eng::Label::createWithTTF(text, Fonts::kBlack, size, eng::Size(width, 0.f), align, eng::TextVAlignment::CENTER);
     label->setColor(color);
     label->setAnchorPoint(anchor);
     label->setPosition(at);
@@ -161,7 +161,7 @@ void MissionInfo::initGUI(bool withCancel, std::function<void(int)> callback) {
     choices.push_back({"continue.png", "BT_PLAY", eng::Color3B(20, 94, 12)});
     for (std::size_t i = 0; i < choices.size(); ++i) {
         auto* button = eng::ui::Button::create(choices[i].image, choices[i].image, choices[i].image);
-        button->setTitleFontName(kFont);
+        button->setTitleFontName(Fonts::kBlack);
         button->setTitleFontSize(36.f);
         button->setTitleText(Localization::localize(choices[i].key));
         button->setTitleColor(choices[i].color);

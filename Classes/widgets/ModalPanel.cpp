@@ -6,6 +6,7 @@
 #include "engine/input/Touch.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/ui/Button.h"
+#include "widgets/ScreenKit.h"
 
 void ModalPanel::addBackdrop(std::uint8_t dimOpacity, eng::Size containerSize) {
     eng::Director* director = eng::Director::getInstance();
@@ -26,9 +27,7 @@ void ModalPanel::listButton(eng::ui::Button* button) {
 
 int ModalPanel::controlAt(const eng::Vec2& world) const {
     for (std::size_t i = 0; i < buttons.size(); ++i) {
-        const eng::Vec2 local = buttons[i]->convertToNodeSpace(world);
-        const eng::Size size = buttons[i]->getContentSize();
-        if (eng::Rect(0.f, 0.f, size.width, size.height).containsPoint(local)) return static_cast<int>(i);
+        if (ScreenKit::hits(buttons[i], world)) return static_cast<int>(i);
     }
     return -1;
 }

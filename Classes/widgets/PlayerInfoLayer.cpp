@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Common/Fonts.h"
 #include "Common/moneyFormat.h"
 #include "app/Experience.h"
 #include "app/Settings.h"
@@ -14,7 +15,6 @@
 
 namespace {
 
-const char* const kFont = "fonts/Lato-Black.woff";
 constexpr float kAvatarSide = 90.f;
 constexpr float kBadgeSide = 70.f;
 constexpr float kBarWidth = 190.f;
@@ -34,7 +34,7 @@ eng::Sprite* addSprite(eng::Node* scene, const std::string& frame, const std::st
 
 eng::Label* addLabel(eng::Node* scene, const std::string& text, float size, const eng::Color3B& color,
                      const std::string& name, int z, const eng::Vec2& anchor, const eng::Vec2& position) {
-    eng::Label* label = eng::Label::createWithTTF(text, kFont, size, eng::Size::zero(), eng::TextHAlignment::CENTER,
+    eng::Label* label = eng::Label::createWithTTF(text, Fonts::kBlack, size, eng::Size::zero(), eng::TextHAlignment::CENTER,
                                                   eng::TextVAlignment::TOP);
     label->setColor(color);
     label->setAnchorPoint(anchor);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Common/Fonts.h"
 #include "engine/core/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
@@ -10,11 +11,10 @@
 
 namespace {
 
-const char* const kFont = "fonts/Lato-Black.woff";
 const eng::Color3B kGrey(74, 80, 102);
 
 eng::Label* makeLabel(const std::string& text, float size, const eng::Color3B& color, float wrapWidth) {
-    eng::Label* label = eng::Label::createWithTTF(text, kFont, size, eng::Size(wrapWidth, 0.f),
+    eng::Label* label = eng::Label::createWithTTF(text, Fonts::kBlack, size, eng::Size(wrapWidth, 0.f),
                                                   eng::TextHAlignment::CENTER, eng::TextVAlignment::CENTER);
     label->setColor(color);
     label->setAnchorPoint(eng::Vec2(0.5f, 0.5f));

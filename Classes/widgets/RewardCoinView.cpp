@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "Common/Fonts.h"
 #include "Common/moneyFormat.h"
 #include "app/Localization.h"
 #include "app/Settings.h"
@@ -22,14 +23,13 @@
 
 namespace {
 
-const char* const kFont = "fonts/Lato-Black.woff";
 const eng::Color3B kCream(255, 255, 191);
 
 eng::Label* addLabel(eng::Node* parent, const std::string& text, float size, const eng::Color3B& color,
                      const std::string& name, float z, eng::Size dimensions = eng::Size::zero(),
                      eng::TextHAlignment align = eng::TextHAlignment::CENTER) {
     eng::Label* label =
-        eng::Label::createWithTTF(text, kFont, size, dimensions, align, eng::TextVAlignment::CENTER);
+        eng::Label::createWithTTF(text, Fonts::kBlack, size, dimensions, align, eng::TextVAlignment::CENTER);
     label->setColor(color);
     label->setGlobalZOrder(z);
     parent->addChild(label, 0, name);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Common/Fonts.h"
 #include "app/Localization.h"
 #include "app/Settings.h"
 #include "engine/core/Director.h"
@@ -11,18 +12,10 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/ListView.h"
 #include "widgets/PlayerInfoLayer.h"
+#include "widgets/ScreenKit.h"
 #include "widgets/SizeFit.h"
 
 namespace {
-
-const char* const kBold = "fonts/Lato-Black.woff";
-const char* const kRegular = "fonts/Lato-Regular.woff";
-
-std::unique_ptr<ScoreLayer>& handedOver() {
-    static std::unique_ptr<ScoreLayer> record;
-    return record;
-}
-
 
 // Columns 1 to 4 show the human first, then seats 0, 1 and 2.
 constexpr int kColumnSeats[4] = {3, 0, 1, 2};
@@ -31,9 +24,7 @@ constexpr int kColumnSeats[4] = {3, 0, 1, 2};
 
 eng::Label* ScoreLayer::addText(eng::Node* parent, const std::string& text, const char* font, float size,
                                 eng::Color3B color, const std::string& name, eng::Vec2 at, int z) {
-    eng::Label* label = eng::Label::createWithTTF(text, font, size);
-    label->setColor(color);
-    label->setAlignment(eng::TextHAlignment::CENTER);
+    eng::Label* label = ScreenKit::label(text, font, size, color, eng::TextHAlignment::CENTER, eng::TextVAlignment::TOP);
     label->setPosition(at);
     parent->addChild(label, z, name);
     return label;
@@ -61,10 +52,6 @@ std::string ScoreLayer::moonShotText() {
     return text;
 }
 
-void ScoreLayer::handOver(std::unique_ptr<ScoreLayer> scores) { handedOver() = std::move(scores); }
-
-std::unique_ptr<ScoreLayer> ScoreLayer::takeHandedOver() { return std::move(handedOver()); }
-
 std::array<int, 4> ScoreLayer::totals() const {
     std::array<int, 4> sum{};
     for (const std::vector<int>& deal : handHistory)
@@ -85,7 +72,7 @@ eng::Node* ScoreLayer::showScore(bool landscape) {
     layer->setContentSize(size);
     layer->setPosition(o);
 
-    eng::Label* title = addText(layer, Localization::localize("BT_SCORE"), kBold, 45, eng::Color3B(207, 109, 28),
+    eng::Label* title = addText(layer, Localization::localize("BT_SCORE"), Fonts::kBlack, 45, eng::Color3B(207, 109, 28),
                                 "lblScore", eng::Vec2(o.x + 0.5f * w, o.y + 0.95f * h - 0.3f * s), 12);
     title->setAlignment(eng::TextHAlignment::CENTER, eng::TextVAlignment::TOP);
 
@@ -113,7 +100,7 @@ eng::Node* ScoreLayer::showScore(bool landscape) {
     std::array<eng::Label*, 4> totalLabels{};
     for (int seat = 0; seat < 4; ++seat)
         totalLabels[static_cast<std::size_t>(seat)] =
-            eng::Label::createWithTTF(std::to_string(sums[static_cast<std::size_t>(seat)]), kBold, 20);
+            eng::Label::createWithTTF(std::to_string(sums[static_cast<std::size_t>(seat)]), Fonts::kBlack, 20);
     std::array<eng::Node*, 4> boxes{};
     for (int k = 0; k < 4; ++k) {
         boxes[static_cast<std::size_t>(k)] = eng::Sprite::create();
@@ -143,10 +130,10 @@ float ScoreLayer::columnCentre(int column, float visibleWidth) {
 void ScoreLayer::addHeadings(eng::Node* layer, const std::array<std::string, 4>& names, float x0, float y,
                              float visibleWidth) {
     // The headings stand on the header band, so they are drawn after it.
-    addText(layer, Localization::localize("ROUND"), kRegular, 20, eng::Color3B::WHITE, "l0",
+    addText(layer, Localization::localize("ROUND"), Fonts::kRegular, 20, eng::Color3B::WHITE, "l0",
             eng::Vec2(x0 + columnCentre(0, visibleWidth), y), 12);
     for (int k = 0; k < 4; ++k)
-        addText(layer, names[static_cast<std::size_t>(kColumnSeats[k])], kRegular, 20, eng::Color3B::WHITE,
+        addText(layer, names[static_cast<std::size_t>(kColumnSeats[k])], Fonts::kRegular, 20, eng::Color3B::WHITE,
                 "l" + std::to_string(k + 1), eng::Vec2(x0 + columnCentre(k + 1, visibleWidth), y), 12);
 }
 
@@ -175,17 +162,17 @@ void ScoreLayer::fillRows(eng::ui::ListView* list, const std::vector<std::vector
         back->setPosition(0.f, 100.f);
         SizeFit::fit(back, rowWidth, 100.f);
         row->addChild(back, 0, (even ? "rowPanel1" : "rowPanel2") + id);
-        addText(row, std::to_string(n + 1), kRegular, 32, eng::Color3B::WHITE, "l0" + id, eng::Vec2(column(0), 50.f));
+        addText(row, std::to_string(n + 1), Fonts::kRegular, 32, eng::Color3B::WHITE, "l0" + id, eng::Vec2(column(0), 50.f));
         for (int k = 0; k < 4; ++k) {
             const int seat = kColumnSeats[k];
-            addText(row, std::to_string(running[static_cast<std::size_t>(seat)]), kRegular, 30,
+            addText(row, std::to_string(running[static_cast<std::size_t>(seat)]), Fonts::kRegular, 30,
                     seat == 3 ? eng::Color3B(89, 182, 223) : eng::Color3B(249, 108, 142), "l" + std::to_string(k + 1) + id,
                     eng::Vec2(column(k + 1), 50.f));
         }
         if (n < moonShooters.size() && moonShooters[n] != -1) {
             const int shooter = moonShooters[n];
             const int col = shooter == 3 ? 1 : shooter >= 0 && shooter <= 2 ? shooter + 2 : 0;
-            addText(row, moonShotText(), kRegular, 14, eng::Color3B::WHITE, "lblmoonS" + id, eng::Vec2(column(col), 15.f));
+            addText(row, moonShotText(), Fonts::kRegular, 14, eng::Color3B::WHITE, "lblmoonS" + id, eng::Vec2(column(col), 15.f));
         }
         list->insertCustomItem(row, static_cast<int>(n));
     }

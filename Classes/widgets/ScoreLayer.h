@@ -2,7 +2,6 @@
 
 #include <array>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,15 +15,11 @@ class ListView;
 }
 }  // namespace eng
 
-// The result of a finished match, carried from the table to the result screen, which draws it
-// as the end-of-match score table. The record owns everything it shows: the table and its match
-// are gone by the time a result screen reads it.
+// The result of a finished match, which the table opens the result screen with and the screen
+// draws as the end-of-match score table. The record owns everything it shows, so the screen's
+// copy outlives the table and its match.
 class ScoreLayer {
 public:
-    // The record the table handed over last; the result screen takes it (null when none).
-    static void handOver(std::unique_ptr<ScoreLayer> scores);
-    static std::unique_ptr<ScoreLayer> takeHandedOver();
-
     // A new full-screen score table (not added anywhere).
     eng::Node* showScore(bool landscape);
     void createPlayerBoxes(eng::Size size, eng::Node* parent, bool, eng::Label* score0, eng::Label* score1,

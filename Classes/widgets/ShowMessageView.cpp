@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "Common/Fonts.h"
 #include "app/Localization.h"
 #include "app/SoundManager.h"
 #include "engine/core/Director.h"
@@ -14,20 +15,12 @@
 #include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
 #include "widgets/KeyRelay.h"
+#include "widgets/ScreenKit.h"
 #include "widgets/ShowMessage.h"
 #include "widgets/ShowMessageListener.h"
 #include "widgets/SizeFit.h"
 
 namespace {
-
-const char* const kFont = "fonts/Lato-Black.woff";
-
-eng::Label* caption(const std::string& text, float size, const eng::Color3B& color) {
-    eng::Label* label = eng::Label::createWithTTF(text, kFont, size, eng::Size::zero(), eng::TextHAlignment::CENTER,
-                                                  eng::TextVAlignment::CENTER);
-    label->setColor(color);
-    return label;
-}
 
 eng::MenuItemSprite* button(const std::string& frame, const std::string& name, const eng::Vec2& at,
                             eng::MenuItem::Callback callback) {
@@ -100,7 +93,7 @@ void ShowMessageView::initOptions() {
     SizeFit::fit(bg1, 0.9f * box.width, 0.5f * box.height);
     panel->addChild(bg1, 0, "bg1");
 
-    eng::Label* message = eng::Label::createWithTTF(record->text, kFont, 25.f,
+    eng::Label* message = eng::Label::createWithTTF(record->text, Fonts::kBlack, 25.f,
                                                     eng::Size(0.9f * box.width - 20.f, 0.5f * box.height),
                                                     eng::TextHAlignment::CENTER, eng::TextVAlignment::CENTER);
     message->setColor(eng::Color3B(254, 244, 219));
@@ -110,15 +103,16 @@ void ShowMessageView::initOptions() {
     const bool confirmation = record->confirmation;
     eng::Label* noCaption = nullptr;
     if (confirmation) {
-        noCaption = caption(Localization::localize("HELP_NO_UPPER"), 30.f, eng::Color3B(96, 34, 8));
+        noCaption =
+            ScreenKit::label(Localization::localize("HELP_NO_UPPER"), Fonts::kBlack, 30.f, eng::Color3B(96, 34, 8));
         noCaption->setPosition(0.05f * box.width + 105.f, origin.y + 70.f);
         noCaption->setName("lblCancelNo");
         cancelButton = button("button.png", "btnCancelNo", eng::Vec2(0.05f * box.width + 105.f, origin.y + 30.f),
                               [this](eng::Ref* source) { ClickCancel(source); });
     }
     const float x = okX(confirmation, box.width);
-    eng::Label* okCaption = caption(Localization::localize(confirmation ? "HELP_YES_UPPER" : "EGWS_OKEY"), 30.f,
-                                    eng::Color3B(20, 94, 12));
+    eng::Label* okCaption = ScreenKit::label(Localization::localize(confirmation ? "HELP_YES_UPPER" : "EGWS_OKEY"),
+                                             Fonts::kBlack, 30.f, eng::Color3B(20, 94, 12));
     okCaption->setPosition(x, origin.y + 70.f);
     okCaption->setName("lblOk");
     okButton = button("green_button.png", "btnOk", eng::Vec2(x, origin.y + 30.f),

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Common/Fonts.h"
 #include "Common/colorutils.h"
 #include "app/SoundManager.h"
 #include "engine/actions/ScaleTo.h"
@@ -35,7 +36,7 @@ void VELButton::setBounds(const std::string& image, eng::Vec2 position, eng::Siz
 void VELButton::createTitle(const std::string& title) {
     const eng::Size size = getContentSize();
     // A TrueType label: the title font is a TrueType file, which a bitmap-font text cannot load.
-    titleLabel = eng::Label::createWithTTF(title, "fonts/Lato-Regular.woff", 24.f);
+    titleLabel = eng::Label::createWithTTF(title, Fonts::kRegular, 24.f);
     titleLabel->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
     titleLabel->setPosition(size.width / 2.f, size.height / 2.f);
     const eng::Color4B yellow = colorutils::appYellowColor();

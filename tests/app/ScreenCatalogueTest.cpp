@@ -44,9 +44,9 @@ protected:
 };
 
 TEST_F(ScreenCatalogueTest, NamesKeepTheirFirstPlaceAndALaterAddReplacesTheFactory) {
-    ScreenCatalogue::add("menu", named("first menu"));
-    ScreenCatalogue::add("table", named("table"));
-    ScreenCatalogue::add("menu", named("second menu"));
+    ScreenCatalogue::add("menu", "MenuLayer", named("first menu"));
+    ScreenCatalogue::add("table", "TableLayer", named("table"));
+    ScreenCatalogue::add("menu", "MenuLayer", named("second menu"));
     EXPECT_EQ(ScreenCatalogue::names(), (std::vector<std::string>{"menu", "table"}));
     EXPECT_TRUE(ScreenCatalogue::has("table"));
     EXPECT_FALSE(ScreenCatalogue::has("Table")) << "names are exact";
@@ -54,8 +54,8 @@ TEST_F(ScreenCatalogueTest, NamesKeepTheirFirstPlaceAndALaterAddReplacesTheFacto
 }
 
 TEST_F(ScreenCatalogueTest, OpenRunsTheFirstScreenAndReplacesTheRunningOne) {
-    ScreenCatalogue::add("menu", named("menu"));
-    ScreenCatalogue::add("rules", named("rules"));
+    ScreenCatalogue::add("menu", "MenuLayer", named("menu"));
+    ScreenCatalogue::add("rules", "RulesLayer", named("rules"));
     ASSERT_TRUE(ScreenCatalogue::open("menu"));
     step();
     EXPECT_EQ(running(), "menu");
@@ -66,8 +66,8 @@ TEST_F(ScreenCatalogueTest, OpenRunsTheFirstScreenAndReplacesTheRunningOne) {
 }
 
 TEST_F(ScreenCatalogueTest, AnUnknownNameOrAFailedScreenLeavesTheRunningScreenAndSaysSo) {
-    ScreenCatalogue::add("menu", named("menu"));
-    ScreenCatalogue::add("broken", [] { return static_cast<eng::Scene*>(nullptr); });
+    ScreenCatalogue::add("menu", "MenuLayer", named("menu"));
+    ScreenCatalogue::add("broken", "BrokenLayer", [] { return static_cast<eng::Scene*>(nullptr); });
     ASSERT_TRUE(ScreenCatalogue::open("menu"));
     step();
     EXPECT_EQ(ScreenCatalogue::create("lobby"), nullptr);

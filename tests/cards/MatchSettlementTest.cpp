@@ -6,6 +6,7 @@
 #include "app/ChipAmounts.h"
 #include "app/Mission.h"
 #include "app/Settings.h"
+#include "cards/RuleOptions.h"
 #include "engine/storage/KeyValueStore.h"
 #include "support/HeadlessTable.h"
 #include "support/InMemoryProfile.h"
@@ -25,6 +26,8 @@ protected:
         settings->experience = 0;
         settings->coin = 1000;
         settings->bid = 100;
+        // The match is judged by the options it was dealt with.
+        game.rules = RuleOptions::fromSettings();
     }
     void TearDown() override { Operations::setRandomSource(nullptr); }
 

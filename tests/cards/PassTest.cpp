@@ -35,14 +35,7 @@ protected:
         return chosen;
     }
 
-    void give(int seat, const std::string& texts) {
-        Player* player = game.players[static_cast<std::size_t>(seat)];
-        player->clearHand();
-        for (Card* card : cards.cards(texts)) {
-            player->addToHand(card);
-        }
-        player->sortHand();
-    }
+    void give(int seat, const std::string& texts) { cards.give(game.players[static_cast<std::size_t>(seat)], texts); }
 
     static bool holds(const Player* player, const Card* card) {
         return std::find(player->hand.begin(), player->hand.end(), card) != player->hand.end();

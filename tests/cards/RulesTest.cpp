@@ -22,14 +22,7 @@ protected:
         }
     }
 
-    void give(int seat, const std::string& texts) {
-        Player* player = game.players[static_cast<std::size_t>(seat)];
-        player->clearHand();
-        for (Card* card : cards.cards(texts)) {
-            player->addToHand(card);
-        }
-        player->sortHand();
-    }
+    void give(int seat, const std::string& texts) { cards.give(game.players[static_cast<std::size_t>(seat)], texts); }
 
     // The open trick, led by `leader`.
     void lay(int leader, const std::string& texts) {

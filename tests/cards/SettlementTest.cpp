@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "app/Mission.h"
 #include "app/Settings.h"
+#include "cards/RuleOptions.h"
 #include "engine/storage/KeyValueStore.h"
 #include "support/HeadlessTable.h"
 #include "support/InMemoryProfile.h"
@@ -25,7 +28,9 @@ protected:
         game.moonShooters = shooters.empty() ? std::vector<int>(deals.size(), -1) : shooters;
     }
 
+    // The match was played under the settings as the test set them.
     Outcome settle(Mission* mission = nullptr) {
+        game.rules = RuleOptions::fromSettings();
         Outcome out;
         out.result = game.calculateNewLevelAndExperience(out.over, out.won, out.winner, mission);
         return out;
@@ -89,6 +94,21 @@ TEST_F(SettlementTest, MatchEndAndExperience) {
             EXPECT_EQ(settings->previousLevel, 7);
         }
         EXPECT_EQ(stored("playerXExperince"), settings->experience);
+    }
+}
+
+// A length chosen while the match is played (the stake screen's, for the next match) does not
+// end this one earlier or later.
+TEST_F(SettlementTest, TheMatchEndsAtTheLengthItIsPlayedTo) {
+    for (const auto [played, chosen, over] : {std::array{150, 50, 0}, std::array{50, 150, 1}}) {
+        SCOPED_TRACE(played);
+        settings->losingScore = played;
+        game.rules = RuleOptions::fromSettings();
+        settings->losingScore = chosen;
+        history({{60, 0, 0, 0}});
+        Outcome out;
+        game.calculateNewLevelAndExperience(out.over, out.won, out.winner, nullptr);
+        EXPECT_EQ(out.over, over == 1);
     }
 }
 

@@ -11,10 +11,10 @@
 
 #include "app/ThirdPartyManager.h"
 #include "engine/audio/RecordingAudioBackend.h"
-#include "engine/core/Application.h"
 #include "host/ScriptedAdHost.h"
 #include "support/EngineTest.h"
 #include "support/InMemoryProfile.h"
+#include "support/QuietApplication.h"
 
 namespace eng {
 class KeyValueStore;
@@ -25,13 +25,6 @@ class WheelScene;
 
 class LobbyTest : public EngineTest {
 protected:
-    class DeviceApp : public eng::Application {
-    public:
-        bool applicationDidFinishLaunching() override { return true; }
-        void applicationDidEnterBackground() override {}
-        void applicationWillEnterForeground() override {}
-    };
-
     void SetUp() override;
     void TearDown() override;
 
@@ -63,7 +56,7 @@ protected:
     std::vector<int> reminders(const char* method) const;
     int sounds(const std::string& path) const;
 
-    DeviceApp app;
+    QuietApplication app;
     std::unique_ptr<InMemoryProfile> profile;
     std::shared_ptr<host::ScriptedAdHost> ads;
     std::vector<ThirdPartyManager::Event> events;

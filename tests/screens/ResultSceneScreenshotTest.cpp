@@ -39,13 +39,10 @@ protected:
         eng::KeyValueStore::getInstance()->setIntegerForKey("experience", 140);
         Operations::ImageFileAdd("game-1.plist");
         Operations::ImageFileAdd(won ? "win.plist" : "lose.plist");
-        if (levelUp) {
-            // The table's settlement credited the gift and hands it over with the scores.
-            std::unique_ptr<ScoreLayer> scores = ResultScene::handedOverOrSample(won);
-            scores->levelUpGift = gift;
-            ScoreLayer::handOver(std::move(scores));
-        }
-        open(won ? "win" : "lose", w, h);
+        // The table's settlement credited the gift and opens the screen with it in the scores.
+        std::unique_ptr<ScoreLayer> scores = ResultScene::keptOrSample(nullptr, won);
+        scores->levelUpGift = gift;
+        open(won ? "win" : "lose", w, h, scores.get());
     }
     eng::Image capture(const std::string& name) {
         step(30, 1.f / 30.f);

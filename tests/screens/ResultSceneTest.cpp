@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <string>
 #include <tuple>
@@ -67,7 +68,7 @@ protected:
 
     static eng::KeyValueStore& store() { return *eng::KeyValueStore::getInstance(); }
 
-    void finish(const Finished& f, float w = 960.f, float h = 540.f) {
+    void finish(const Finished& f, float w = 960.f, float h = 540.f, const ScoreLayer* scores = nullptr) {
         settings->storeCoin(f.coin + f.gift);
         settings->bid = f.bid;
         settings->level = f.level;
@@ -80,14 +81,16 @@ protected:
         store().setIntegerForKey("experience", f.experience - f.previousExperience);
         Operations::ImageFileAdd("game-1.plist");
         Operations::ImageFileAdd(f.won ? "win.plist" : "lose.plist");
+        // The settlement credits the gift before the screen opens; the screen only shows it.
+        std::unique_ptr<ScoreLayer> gifted;
         if (f.gift > 0) {
-            std::unique_ptr<ScoreLayer> scores = ResultScene::handedOverOrSample(f.won);
-            scores->levelUpGift = f.gift;
-            ScoreLayer::handOver(std::move(scores));
+            gifted = ResultScene::keptOrSample(scores, f.won);
+            gifted->levelUpGift = f.gift;
+            scores = gifted.get();
         }
         recording->clearCalls();
         events.clear();
-        open(f.won ? "win" : "lose", w, h);
+        open(f.won ? "win" : "lose", w, h, scores);
     }
     ResultScene* screen() {
         if (auto* win = layer<ResultScene>("WinScene")) return win;
@@ -242,17 +245,18 @@ TEST_F(ResultSceneTest, WinAsksForTheRatingPromptOrElseAnInterstitial) {
     EXPECT_EQ(interstitials(), 1);
 }
 
-// The screen keeps the record the table handed over; opened by itself it makes a sample match
-// of its own result.
-TEST_F(ResultSceneTest, KeepsTheHandedOverScoresOrASampleOfItsResult) {
-    auto handed = std::make_unique<ScoreLayer>();
-    handed->players = {"W", "N", "E", "Me"};
-    handed->handHistory = {{26, 0, 0, 0}};
-    const ScoreLayer* raw = handed.get();
-    ScoreLayer::handOver(std::move(handed));
-    finish({true, 1000, 100});
-    EXPECT_EQ(screen()->scoreLayerObject.get(), raw);
-    EXPECT_EQ(ScoreLayer::takeHandedOver(), nullptr);
+// The screen keeps its own copy of the scores the table opens it with (the table's go with it);
+// opened by name alone it makes a sample match of its own result, not the last one's.
+TEST_F(ResultSceneTest, KeepsACopyOfTheScoresItIsOpenedWithOrASampleOfItsResult) {
+    {
+        ScoreLayer handed;
+        handed.players = {"W", "N", "E", "Me"};
+        handed.handHistory = {{26, 0, 0, 0}};
+        finish({true, 1000, 100}, 960.f, 540.f, &handed);
+    }
+    ASSERT_NE(screen()->scoreLayerObject, nullptr);
+    EXPECT_EQ(screen()->scoreLayerObject->players, (std::array<std::string, 4>{"W", "N", "E", "Me"}));
+    EXPECT_EQ(screen()->scoreLayerObject->handHistory, (std::vector<std::vector<int>>{{26, 0, 0, 0}}));
 
     for (bool won : {true, false}) {
         finish({won, 1000, 100});

@@ -18,7 +18,7 @@
 
 void ScreenTest::SetUp() {
     EngineTest::SetUp();
-    device_ = std::make_unique<Device>();
+    device_ = std::make_unique<QuietApplication>();
     speak("en");
     profile = std::make_unique<InMemoryProfile>();
     recording = std::make_shared<host::RecordingHost>();
@@ -51,11 +51,11 @@ void ScreenTest::speak(const std::string& language) {
     Localization::getInstance()->initialize();
 }
 
-void ScreenTest::open(const std::string& screen, float width, float height) {
+void ScreenTest::open(const std::string& screen, float width, float height, const ScoreLayer* scores) {
     auto* director = eng::Director::getInstance();
     director->setFrameSize(eng::Size(width, height));
     director->setDesignResolutionSize(width, height);
-    ASSERT_TRUE(ScreenCatalogue::open(screen)) << screen;
+    ASSERT_TRUE(ScreenCatalogue::open(screen, scores)) << screen;
     step(20, 1.f / 60.f);
     clearSounds();
 }

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "engine/base/Types.h"
-#include "engine/core/Application.h"
 #include "support/EngineTest.h"
 #include "support/InMemoryProfile.h"
+#include "support/QuietApplication.h"
 
 namespace eng {
 class Node;
@@ -18,6 +18,7 @@ class RecordingAudioBackend;
 namespace host {
 class RecordingHost;
 }
+class ScoreLayer;
 
 class ScreenTest : public EngineTest {
 protected:
@@ -26,8 +27,10 @@ protected:
 
     /// Sets the device's language ("en", "tr", "fr"...) and fills the texts for it.
     void speak(const std::string& language);
-    /// Opens a screen by its catalogue name at this design size and lets its first layout end.
-    void open(const std::string& screen, float width = 960.f, float height = 540.f);
+    /// Opens a screen by its catalogue name at this design size (a result screen with these
+    /// scores) and lets its first layout end.
+    void open(const std::string& screen, float width = 960.f, float height = 540.f,
+              const ScoreLayer* scores = nullptr);
     /// Turns the device: a new design size, then the screen's own re-layout, and (when settle)
     /// time for its glides to end.
     void turn(float width, float height, bool settle = true);
@@ -59,11 +62,5 @@ protected:
     std::vector<std::string> screensLogged;
 
 private:
-    class Device : public eng::Application {
-    public:
-        bool applicationDidFinishLaunching() override { return true; }
-        void applicationDidEnterBackground() override {}
-        void applicationWillEnterForeground() override {}
-    };
-    std::unique_ptr<Device> device_;
+    std::unique_ptr<QuietApplication> device_;
 };

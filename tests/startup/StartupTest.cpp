@@ -21,6 +21,7 @@
 #include "app/ScreenScene.h"
 #include "app/Settings.h"
 #include "app/SplashScene.h"
+#include "app/SpriteSheets.h"
 #include "app/ThirdPartyManager.h"
 #include "app/rwfile.h"
 #include "engine/base/Log.h"
@@ -28,6 +29,7 @@
 #include "engine/scene/NodeFactory.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/KeyValueStore.h"
+#include "engine/testing/SceneQuery.h"
 #include "host/HostBridge.h"
 #include "host/RecordingHost.h"
 #include "lobby/MainMenuScene.h"
@@ -370,7 +372,7 @@ TEST_F(Startup, AScreenSizeChangeLaysTheScreenOutForTheNewOrientation) {
 TEST_F(Startup, TheShellForwardsTheLifecycleToTheRunningScreenWhateverItIs) {
     FakeScreen* fake = nullptr;
     std::string layerName = "MainMenuScene";
-    ScreenCatalogue::add("menu", [&] {
+    ScreenCatalogue::add("menu", "MainMenuScene", [&] {
         fake = eng::NodeFactory::create<FakeScreen>();
         fake->setName(layerName);
         return ScreenScene::withLayer(fake);
@@ -392,7 +394,8 @@ TEST_F(Startup, TheShellForwardsTheLifecycleToTheRunningScreenWhateverItIs) {
     EXPECT_EQ(saved(), match);
     EXPECT_THAT(fake->calls, ElementsAre("background"));
 
-    // Under a name the shell does not look for, or without the interface, a layer hears nothing.
+    // Under another name than its screen's registered one, or without the interface, a layer
+    // hears nothing.
     layerName = "SomeOtherLayer";
     ScreenCatalogue::open("menu");
     step(2);
@@ -436,4 +439,54 @@ TEST_F(Startup, AResultScreenOpenedForLookingChangesNothingInTheProfile) {
         EXPECT_EQ(stored("playerXExperince"), 200);
     }
     SplashScene::setFirstScreen("");
+}
+
+// Each registered screen is found by the shell under the layer name it is registered with: a size
+// change reaches it at once (it lays out again or plans to), and the background and foreground
+// steps reach it and leave it running, with the saved game kept only by the table.
+TEST_F(Startup, EveryRegisteredScreenHearsTheShellsLifecycle) {
+    std::vector<std::string> errors;
+    eng::Log::setSink([&](eng::Log::Level level, const std::string& line) {
+        if (level == eng::Log::Level::Error) errors.push_back(line);
+    });
+    launch();
+    // What a lay-out changes at once: the node tree as drawn, the glides it starts and the
+    // re-layouts it plans for later.
+    auto snapshot = [](const eng::Node* layer) {
+        std::string text = eng::testing::SceneQuery::dump(layer);
+        std::function<void(const eng::Node*)> walk = [&](const eng::Node* node) {
+            text += std::to_string(node->getNumberOfRunningActions());
+            if (node->isScheduled("applicationHasNewRotation")) text += "r";
+            for (const eng::Node* child : node->getChildren()) walk(child);
+        };
+        walk(layer);
+        return text;
+    };
+    for (const std::string& name : ScreenCatalogue::names()) {
+        SCOPED_TRACE(name);
+        FileOperation::writeToFile(kSave, savedMatch(), true);
+        app->applicationScreenSizeChanged(960, 540);
+        if (const std::string sheet = ScreenCatalogue::sheetOf(name); !sheet.empty()) Operations::ImageFileAdd(sheet);
+        ASSERT_TRUE(ScreenCatalogue::open(name));
+        step(30);
+        Screen* screen = ScreenCatalogue::running();
+        auto* layer = dynamic_cast<eng::Node*>(screen);
+        ASSERT_NE(layer, nullptr) << "the shell does not find the screen";
+        eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
+        EXPECT_EQ(layer->getParent(), scene);
+
+        const std::string before = snapshot(layer);
+        app->applicationScreenSizeChanged(540, 960);
+        EXPECT_TRUE(snapshot(layer) != before) << "the size change was not heard";
+        step(30);
+
+        app->applicationDidEnterBackground();
+        EXPECT_EQ(saved() == "{}", !screen->keepsSavedGame());
+        app->applicationWillEnterForeground();
+        step(2);
+        EXPECT_EQ(eng::Director::getInstance()->getRunningScene(), scene);
+        EXPECT_EQ(ScreenCatalogue::running(), screen);
+    }
+    eng::Log::setSink(nullptr);
+    EXPECT_TRUE(errors.empty()) << errors.front();
 }

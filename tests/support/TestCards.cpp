@@ -3,6 +3,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "cards/Player.h"
+
 namespace {
 const std::string kValues = "23456789TJQKA";
 const std::string kSuits = "CDSH";
@@ -56,4 +58,10 @@ std::string TestCards::text(const std::vector<Card*>& cards) {
         out += text(card);
     }
     return out;
+}
+
+void TestCards::give(Player* player, const std::string& texts) {
+    player->clearHand();
+    for (Card* card : cards(texts)) player->addToHand(card);
+    player->sortHand();
 }

@@ -21,6 +21,7 @@
 #include "cards/Game.h"
 #include "cards/Hearts.h"
 #include "cards/PlayoutRandom.h"
+#include "cards/QuietTable.h"
 #include "cards/Shuffler.h"
 #include "engine/core/Director.h"
 #include "engine/scene/Scene.h"
@@ -30,17 +31,6 @@
 namespace {
 
 using Totals = std::array<int, 4>;
-
-// A delegate that only takes part in a restore, so that its random draws can be made.
-struct SilentDelegate : BotDelegate {
-    void botPlayedCard(int, Player*, Card*, int, bool) override {}
-    void printDeck(bool, bool) override {}
-    void roundEnded() override {}
-    void MakeCardsMoveAvailable(bool) override {}
-    void PlaceCardsWhenNewOrientation(float) override {}
-    void getReadyForPlayer(bool) override {}
-    void setPlayerShadow(int, bool) override {}
-};
 
 std::string savedText() { return FileOperation::readFromFile(GameSceneVexo::kSavedGame, true); }
 
@@ -155,7 +145,7 @@ protected:
                     continue;
                 }
                 Hearts scratch;
-                SilentDelegate quiet;
+                QuietTable quiet;
                 scratch.playTheGame(&quiet, doc);
             }
             moveIfAsked();

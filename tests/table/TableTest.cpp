@@ -252,8 +252,10 @@ TEST_F(TableTest, SpecialCardsShowTheirEffectsAndSounds) {
         ASSERT_NE(openTable(), nullptr) << row.name;
         ASSERT_TRUE(stepUntil([this] { return humanToPlay(); })) << row.name;
         settings->showAnimations = row.animations;
-        settings->queenOfSpades = row.queenRule;
         Game& game = *table->hearts->game;
+        // The effect follows the rule the deal is played under, not the settings' current one.
+        game.rules.queenOfSpades = row.queenRule;
+        settings->queenOfSpades = !row.queenRule;
         Card queen(Suit::Spades, CardValue::Queen);
         if (row.queenLast) game.trick.push_back(&queen);
         table->heartsBrokenPending = row.hearts;
@@ -286,12 +288,10 @@ TEST_F(TableTest, TheResultOwnsTheNamesItShowsAfterTheTableHasGone) {
     ASSERT_NE(openTable(), nullptr);
     std::array<std::string, 4> names;
     for (std::size_t seat = 0; seat < 4; ++seat) names[seat] = table->hearts->game->players[seat]->getName();
-    ScoreLayer::handOver(table->buildScoreData());
+    std::unique_ptr<ScoreLayer> scores = table->buildScoreData();
     eng::Director::getInstance()->replaceScene(eng::Scene::create());
     step(3);
     table = nullptr;
-    std::unique_ptr<ScoreLayer> scores = ScoreLayer::takeHandedOver();
-    ASSERT_NE(scores, nullptr);
     EXPECT_EQ(scores->players, names);
     EXPECT_NE(scores->showScore(true), nullptr);
 }
