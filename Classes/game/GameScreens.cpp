@@ -5,6 +5,7 @@
 #include "cards/Game.h"
 #include "cards/HumanPlayer.h"
 #include "cards/InstantTable.h"
+#include "engine/scene/Scene.h"
 #include "lobby/BetScene.h"
 #include "lobby/GameRoomsScene.h"
 #include "lobby/MainMenuScene.h"
@@ -26,6 +27,24 @@ std::string savedMatchProblem(const rapidjson::Value& saved) {
     return Game(&table.deck, &west, &north, &east, &table.human, &table, saved).restoreProblem();
 }
 
+// A screen with one of the layers a player opens on it by a press, opened by the same call as
+// the press once the screen has settled (the table has dealt): a reviewer, and the check that
+// every screen fits and reads, see each layer without playing up to it.
+template <class Layer>
+ScreenCatalogue::Factory openedWith(eng::Scene* (*create)(), const char* layerName, float settle,
+                                    void (*press)(Layer&)) {
+    return [=] {
+        eng::Scene* scene = create();
+        if (auto* layer = scene ? dynamic_cast<Layer*>(scene->getChildByName(layerName)) : nullptr)
+            layer->scheduleOnce([layer, press](float) { press(*layer); }, settle, "openedForALook");
+        return scene;
+    };
+}
+
+ScreenCatalogue::Factory tableWith(void (*press)(GameSceneVexo&)) {
+    return openedWith<GameSceneVexo>(&GameSceneVexo::createScene, "GameSceneVexo", 2.f, press);
+}
+
 }  // namespace
 
 void GameScreens::registerAll() {
@@ -41,5 +60,18 @@ void GameScreens::registerAll() {
     ScreenCatalogue::add("win", &WinScene::createScene, "win.plist");
     ScreenCatalogue::add("lose", &LoseScene::createScene, "lose.plist");
     ScreenCatalogue::add("resume", &GameSceneVexo::createForSavedGame, "game-1.plist");
+    ScreenCatalogue::add("table-settings", tableWith([](GameSceneVexo& t) { t.openSettings(nullptr); }), "game-1.plist");
+    ScreenCatalogue::add("table-exit", tableWith([](GameSceneVexo& t) { t.ShowConfirmMessage(nullptr); }), "game-1.plist");
+    ScreenCatalogue::add("table-scores", tableWith([](GameSceneVexo& t) { t.scoreStatistic(nullptr); }), "game-1.plist");
+    ScreenCatalogue::add("table-review", tableWith([](GameSceneVexo& t) { t.showAdForPlayedCards(nullptr); }),
+                         "game-1.plist");
+    ScreenCatalogue::add("table-mission", tableWith([](GameSceneVexo& t) { t.openMissionInfo(nullptr); }),
+                         "game-1.plist");
+    ScreenCatalogue::add("table-choices", tableWith([](GameSceneVexo& t) { t.openMissionButtons(true, false); }),
+                         "game-1.plist");
+    ScreenCatalogue::add("win-scores",
+                         openedWith<ResultScene>(&WinScene::createScene, "WinScene", 1.f,
+                                                 [](ResultScene& r) { r.createScoreLayer(); }),
+                         "win.plist");
     SplashScene::setResumeCheck(&savedMatchProblem);
 }

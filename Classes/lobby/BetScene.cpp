@@ -188,7 +188,8 @@ void BetScene::CreateUI(eng::Size visible, eng::Vec2 origin) {
 
     const std::string title = settings->betMode ? Localization::localize("TABLE") + std::to_string(room.minLevel)
                                                 : Localization::localize("PLAY_BET_FREE");
-    titleLabel = LobbyNodes::label(title, LobbyNodes::kBlack, 60.f, eng::Color3B::BLACK);
+    // In the headings' warm cream: black stood at 1.7:1 on the maroon behind the portrait title.
+    titleLabel = LobbyNodes::label(title, LobbyNodes::kBlack, 60.f, kCaptionColour);
     addChild(titleLabel, 3);
     titleLabel->setName("lblLevel");
     titleLabel->setOpacity(0);

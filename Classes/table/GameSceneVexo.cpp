@@ -271,6 +271,7 @@ bool GameSceneVexo::init() {
     auto [exitA, exitB] = same("exit_icon.png");
     exitItem = buttonItem(exitA, exitB, 65, 65, [this](eng::Ref* item) { ShowConfirmMessage(item); });
     exitMenu = buttonMenu(this, {exitItem});
+    exitMenu->setName("exitMenu");
     auto [scoreA, scoreB] = same("tablo_icon.png");
     scoreItem = buttonItem(scoreA, scoreB, 65, 65, [this](eng::Ref* sender) { scoreStatistic(sender); });
     scoreItem->retain();  // the item lives with the table also when no menu holds it

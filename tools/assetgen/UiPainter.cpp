@@ -784,17 +784,19 @@ void UiPainter::registerInto(PainterRegistry& r) {
         return true;
     });
     r.add("tab", [](Canvas& c, const ManifestEntry& e, std::string&) {
+        // Both tabs carry the same pale caption: the chosen one is a deep bronze under a bright
+        // gold rim (a light gold face left the caption at 1.4:1), the other slate.
         const bool on = arg(e, 0) == "on";
         cairo_t* cr = c.cr();
         c.roundedRect(2, 2, c.width() - 4, c.height() - 4, 14);
         if (on) {
-            c.setVertical(Theme::goldLight(), Theme::gold(), 0, c.height());
+            c.setVertical(Color::rgb(122, 84, 22), Color::rgb(78, 50, 12), 0, c.height());
         } else {
             c.setVertical(Color::rgb(60, 66, 84), Color::rgb(30, 34, 46), 0, c.height());
         }
         cairo_fill_preserve(cr);
-        c.setColor(on ? Theme::goldDark() : Theme::gold().withAlpha(0.6));
-        cairo_set_line_width(cr, 2);
+        c.setColor(on ? Theme::goldLight() : Theme::gold().withAlpha(0.6));
+        cairo_set_line_width(cr, on ? 3 : 2);
         cairo_stroke(cr);
         return true;
     });
