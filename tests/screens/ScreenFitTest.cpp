@@ -119,7 +119,7 @@ const Exception kExceptions[] = {
     {"stake", "landscape", "buttonLayer", "panel",
      "CANCEL and PLAY stand on the upper edge of the bottom bar by the stake screen's places in landscape"},
     {"table-choices", "", "missionButtons", "panel",
-     "the four choices hang from a zero-height row node in the panel; they lie inside the panel's picture"},
+     "the close button sits on the panel's top right corner, half over its edge, by design"},
     // Found by this check and not mended in this round; each reads or fits by a small margin
     // or belongs to the table's own layout work.
     {"menu-gift", "", "COLLECT", "contrast", "dark caption on the blue button, 2.9:1"},
