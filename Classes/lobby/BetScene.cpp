@@ -261,7 +261,8 @@ void BetScene::CreateUI(eng::Size visible, eng::Vec2 origin) {
         menu->addChild(item);
         lengthButtons[k] = item;
         lengthNumbers[k] =
-            LobbyNodes::add(scoreLayer, overlay(LobbyNodes::label(numbers[k], LobbyNodes::kBlack, 32.f, kLengthText)));
+            // 26 rather than 32: at 32 the numbers rose over the buttons' rims.
+            LobbyNodes::add(scoreLayer, overlay(LobbyNodes::label(numbers[k], LobbyNodes::kBlack, 26.f, kLengthText)));
         lengthSubtitles[k] = LobbyNodes::add(
             scoreLayer, overlay(LobbyNodes::label(Localization::localize(k == 0 ? "ROUND_L" : "POINTS_L"),
                                                   LobbyNodes::kBlack, 19.f, kLengthText)));

@@ -132,8 +132,6 @@ const Exception kExceptions[] = {
     {"table-review", "", "Start Without\nCard Pass", "contrast", "as at the table"},
     {"table", "", "Deal\nAgain", "contrast", "the pale caption on the pale blue video button, 2.97:1"},
     {"table-review", "", "Deal\nAgain", "contrast", "as at the table"},
-    {"stake", "portrait", "100", "contrast",
-     "the chosen length's number rises over the gold button's rim onto the maroon, 2.95:1"},
     {"table", "", "btnDealAgainVideo", "window", "the deal-again video button reaches past the bottom right corner"},
     {"table-review", "", "btnDealAgainVideo", "window", "as at the table"},
     {"table", "", "btnDealAgainVideo", "overlap", "it lies under the corner of the player's own box button"},

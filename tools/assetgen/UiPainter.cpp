@@ -831,10 +831,12 @@ void UiPainter::registerInto(PainterRegistry& r) {
         c.circle(c.width() / 2, c.height() / 2 + R * 0.05, R);
         c.setColor(Color{0, 0, 0, 0.4});
         cairo_fill(cr);
-        c.circle(c.width() / 2, c.height() / 2, R * 0.96);
+        // A thin rim and a wide face: the screen writes its number high on the button, and
+        // "150" must stay on the face of the smaller, unchosen button.
+        c.circle(c.width() / 2, c.height() / 2, R * 0.97);
         c.setVertical(Theme::goldLight(), Theme::goldDark(), 0, c.height());
         cairo_fill(cr);
-        c.circle(c.width() / 2, c.height() / 2, R * 0.84);
+        c.circle(c.width() / 2, c.height() / 2, R * 0.91);
         if (on) {
             c.setVertical(Color::rgb(255, 236, 160), Color::rgb(236, 170, 40), 0, c.height());
         } else {
