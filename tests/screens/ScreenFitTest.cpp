@@ -134,7 +134,7 @@ const Exception kExceptions[] = {
     {"table-review", "", "Deal\nAgain", "contrast", "as at the table"},
     {"table", "", "btnDealAgainVideo", "window", "the deal-again video button reaches past the bottom right corner"},
     {"table-review", "", "btnDealAgainVideo", "window", "as at the table"},
-    {"table", "", "btnDealAgainVideo", "overlap", "it lies under the corner of the player's own box button"},
+    {"table", "", "btnDealAgainVideo", "overlap", "its top reaches under the score-table button above it"},
     {"table", "landscape", "exitMenu", "window", "the way-out button reaches 14 points below the bottom edge"},
     {"table-scores", "landscape", "btnContinue", "window", "the score table's continue button lies below the bottom edge"},
     {"table-scores", "landscape", "btnContinue", "panel", "the same button, below the score layer"},
