@@ -117,7 +117,8 @@ const Exception kExceptions[] = {
     {"wheel", "", "wheel", "panel",
      "the prizes ride on the turning disc, whose node has the size of its hub: they stand on the disc's picture"},
     {"stake", "landscape", "buttonLayer", "panel",
-     "CANCEL and PLAY stand on the upper edge of the bottom bar by the stake screen's places in landscape"},
+     "CANCEL and PLAY reach 5 points below their layer, onto the bottom bar's top, by the stake screen's places in "
+     "landscape"},
     {"table-choices", "", "missionButtons", "panel",
      "the close button sits on the panel's top right corner, half over its edge, by design"},
     // Found by this check and not mended in this round; each reads or fits by a small margin
