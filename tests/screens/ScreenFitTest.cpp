@@ -115,7 +115,8 @@ const Exception kExceptions[] = {
      "the hand is laid half below the bottom edge; its cards' lower corners and pips lie off screen by design"},
     {"table-review", "", "handCard", "window", "the hand under the review, as at the table"},
     {"wheel", "", "wheel", "panel",
-     "the prizes ride on the turning disc, whose node has the size of its hub: they stand on the disc's picture"},
+     "the turning disc's node has its box above and right of the centre its prizes are drawn around; the prizes "
+     "stand on the disc's picture"},
     {"stake", "landscape", "buttonLayer", "panel",
      "CANCEL and PLAY reach 5 points below their layer, onto the bottom bar's top, by the stake screen's places in "
      "landscape"},
