@@ -1,10 +1,13 @@
 #include "game/GameScreens.h"
 
+#include "app/ChipAmounts.h"
 #include "app/ScreenCatalogue.h"
+#include "app/Settings.h"
 #include "app/SplashScene.h"
 #include "cards/Game.h"
 #include "cards/HumanPlayer.h"
 #include "cards/InstantTable.h"
+#include "engine/scene/Scene.h"
 #include "lobby/BetScene.h"
 #include "lobby/GameRoomsScene.h"
 #include "lobby/MainMenuScene.h"
@@ -15,6 +18,7 @@
 #include "screens/RulesScene.h"
 #include "screens/SettingsScene.h"
 #include "screens/WinScene.h"
+#include "widgets/ScoreLayer.h"
 #include "table/GameSceneVexo.h"
 
 namespace {
@@ -24,6 +28,24 @@ std::string savedMatchProblem(const rapidjson::Value& saved) {
     HumanPlayer west("West"), north("North"), east("East");
     InstantTable table({&west, &north, &east});
     return Game(&table.deck, &west, &north, &east, &table.human, &table, saved).restoreProblem();
+}
+
+// A screen with one of the layers a player opens on it by a press, opened by the same call as
+// the press once the screen has settled (the table has dealt): a reviewer, and the check that
+// every screen fits and reads, see each layer without playing up to it.
+template <class Layer>
+ScreenCatalogue::Factory openedWith(ScreenCatalogue::Factory create, const char* layerName, float settle,
+                                    void (*press)(Layer&)) {
+    return [=] {
+        eng::Scene* scene = create();
+        if (auto* layer = scene ? dynamic_cast<Layer*>(scene->getChildByName(layerName)) : nullptr)
+            layer->scheduleOnce([layer, press](float) { press(*layer); }, settle, "openedForALook");
+        return scene;
+    };
+}
+
+ScreenCatalogue::Factory tableWith(void (*press)(GameSceneVexo&)) {
+    return openedWith<GameSceneVexo>(&GameSceneVexo::createScene, "GameSceneVexo", 2.f, press);
 }
 
 }  // namespace
@@ -41,5 +63,26 @@ void GameScreens::registerAll() {
     ScreenCatalogue::add("win", "WinScene", &WinScene::createScene, "win.plist");
     ScreenCatalogue::add("lose", "LoseScene", &LoseScene::createScene, "lose.plist");
     ScreenCatalogue::add("resume", "GameSceneVexo", &GameSceneVexo::createForSavedGame, "game-1.plist");
+    // The layers a press opens on the table, for looking at them (--open) without the press.
+    const auto onTable = [](const char* name, auto press) {
+        ScreenCatalogue::add(name, "GameSceneVexo", tableWith(press), "game-1.plist");
+    };
+    onTable("table-settings", [](GameSceneVexo& t) { t.openSettings(nullptr); });
+    onTable("table-exit", [](GameSceneVexo& t) { t.ShowConfirmMessage(nullptr); });
+    onTable("table-scores", [](GameSceneVexo& t) { t.scoreStatistic(nullptr); });
+    onTable("table-review", [](GameSceneVexo& t) { t.showAdForPlayedCards(nullptr); });
+    onTable("table-mission", [](GameSceneVexo& t) { t.openMissionInfo(nullptr); });
+    onTable("table-choices", [](GameSceneVexo& t) { t.openMissionButtons(true, false); });
+    ScreenCatalogue::add("win-scores", "WinScene",
+                         openedWith<ResultScene>([] { return WinScene::createScene(nullptr); }, "WinScene", 1.f,
+                                                 [](ResultScene& r) { r.createScoreLayer(); }),
+                         "win.plist");
+    // The win screen as a settlement that reached a new level opens it: the gift is only shown,
+    // as the screen always does; nothing is credited.
+    ScreenCatalogue::add("win-level-up", "WinScene", [] {
+        std::unique_ptr<ScoreLayer> scores = ResultScene::keptOrSample(nullptr, true);
+        scores->levelUpGift = 2 * giftAmountForLevel(settings->level);
+        return WinScene::createScene(scores.get());
+    }, "win.plist");
     SplashScene::setResumeCheck(&savedMatchProblem);
 }

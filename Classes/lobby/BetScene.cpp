@@ -189,7 +189,8 @@ void BetScene::CreateUI(eng::Size visible, eng::Vec2 origin) {
 
     const std::string title = settings->betMode ? Localization::localize("TABLE") + std::to_string(room.minLevel)
                                                 : Localization::localize("PLAY_BET_FREE");
-    titleLabel = LobbyNodes::label(title, Fonts::kBlack, 60.f, eng::Color3B::BLACK);
+    // In the headings' warm cream: black stood at 1.7:1 on the maroon behind the portrait title.
+    titleLabel = LobbyNodes::label(title, Fonts::kBlack, 60.f, kCaptionColour);
     addChild(titleLabel, 3);
     titleLabel->setName("lblLevel");
     titleLabel->setOpacity(0);
@@ -261,7 +262,8 @@ void BetScene::CreateUI(eng::Size visible, eng::Vec2 origin) {
         menu->addChild(item);
         lengthButtons[k] = item;
         lengthNumbers[k] =
-            LobbyNodes::add(scoreLayer, overlay(LobbyNodes::label(numbers[k], Fonts::kBlack, 32.f, kLengthText)));
+            // 26 rather than 32: at 32 the numbers rose over the buttons' rims.
+            LobbyNodes::add(scoreLayer, overlay(LobbyNodes::label(numbers[k], Fonts::kBlack, 26.f, kLengthText)));
         lengthSubtitles[k] = LobbyNodes::add(
             scoreLayer, overlay(LobbyNodes::label(Localization::localize(k == 0 ? "ROUND_L" : "POINTS_L"),
                                                   Fonts::kBlack, 19.f, kLengthText)));

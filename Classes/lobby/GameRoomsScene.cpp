@@ -271,10 +271,21 @@ eng::ui::Widget* GameRoomsScene::createRoom(int room, int level, int) {
 
 // ---- Layout ----------------------------------------------------------------------------------
 
+namespace {
+// The least gap above, between and below the two rows of tiles in landscape.
+constexpr float kLandscapeRowGap = 20.f;
+}  // namespace
+
 void GameRoomsScene::reSizeRooms() {
     const eng::Size visible = eng::Director::getInstance()->getVisibleSize();
     eng::Size target = tileSizeFor(landscape ? visible.height : visible.width);
-    if (landscape) target = eng::Size(target.width * 200.f / 166.f * 0.9f, target.height * 200.f / 166.f * 0.9f);
+    if (landscape) {
+        target = eng::Size(target.width * 200.f / 166.f * 0.9f, target.height * 200.f / 166.f * 0.9f);
+        // Two rows and their three gaps share the view's height; at the full size the lower
+        // row's price strips stood on the bottom bar, which reaches 10 points into the view.
+        const float twoRows = (visible.height - topOffset - 110.f - 3.f * kLandscapeRowGap) / 2.f;
+        if (target.height > twoRows) target = eng::Size(target.width * twoRows / target.height, twoRows);
+    }
     tileScale = -100.f;
     for (eng::ui::Widget* tile : roomTiles) {
         if (!tile) continue;

@@ -40,6 +40,7 @@ namespace {
 constexpr float kGlide = 0.2f;
 constexpr int kLayoutTag = 1234;
 constexpr std::uint8_t kDimmed = 100;
+const eng::Color3B kDimmedCaption(200, 225, 190);
 const eng::Color3B kHeading(64, 102, 141);
 const eng::Color3B kValue(240, 215, 53);
 
@@ -87,6 +88,8 @@ eng::Scene* ResultScene::sceneFor(ResultScene* screen, std::unique_ptr<ScoreLaye
     if (!screen->newGameAllowed) {
         screen->newGameButton->setOpacity(kDimmed);
         screen->newGameLabel->setOpacity(kDimmed);
+        // The dark green caption vanished into the dimmed green button; a pale one still shows.
+        screen->newGameLabel->setColor(kDimmedCaption);
     }
     return scene;
 }

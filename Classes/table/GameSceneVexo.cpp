@@ -272,6 +272,7 @@ bool GameSceneVexo::init() {
     auto [exitA, exitB] = same("exit_icon.png");
     exitItem = buttonItem(exitA, exitB, 65, 65, [this](eng::Ref* item) { ShowConfirmMessage(item); });
     exitMenu = buttonMenu(this, {exitItem});
+    exitMenu->setName("exitMenu");
     auto [scoreA, scoreB] = same("tablo_icon.png");
     scoreItem = buttonItem(scoreA, scoreB, 65, 65, [this](eng::Ref* sender) { scoreStatistic(sender); });
     scoreItem->retain();  // the item lives with the table also when no menu holds it
@@ -738,6 +739,11 @@ void GameSceneVexo::addPlayerBox(eng::Node* box, eng::Size, eng::Label* scoreLab
     if (name) {
         name->setAnchorPoint(eng::Vec2(0.5f, 1.f));
         name->setPosition(landscapeBox ? eng::Vec2(S + (Wb - S) / 2, Hb - 3) : eng::Vec2(Wb / 2, Hb - 5));
+        // A long name is drawn smaller rather than over the strength dots at the right edge
+        // (and, centred, the same distance clear of the other side).
+        const float room = (landscapeBox ? Wb - S : Wb) - 2.f * (d + 3.f);
+        const float width = name->getContentSize().width;
+        name->setScale(width > room && width > 0.f ? room / width : 1.f);
     }
     if (eng::Node* shade = child("pbx_imgProfileBackground_top", 10, [&] {
             eng::Sprite* s = frame("avatar_ustu_karartma.png");

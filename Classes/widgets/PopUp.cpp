@@ -12,6 +12,8 @@
 namespace {
 
 const eng::Color3B kGrey(74, 80, 102);
+// Points kept free between the dialog's frame and the window's top and bottom edges.
+constexpr float kWindowMargin = 16.f;
 
 eng::Label* makeLabel(const std::string& text, float size, const eng::Color3B& color, float wrapWidth) {
     eng::Label* label = eng::Label::createWithTTF(text, Fonts::kBlack, size, eng::Size(wrapWidth, 0.f),
@@ -74,10 +76,20 @@ void PopUp::initGUI(const std::string& title, const std::string& text, const std
 
     const float titleHeight = titleLabel->getContentSize().height;
     const float textHeight = textLabel->getContentSize().height;
-    const float buttonHeight = buttons.empty() ? 0.f : buttons.front()->getContentSize().height;
+    // The column's spacing is measured in the picture's height as the portrait layout sees it.
+    // In landscape the content scale draws every picture taller by the width over the height
+    // (the same art over 960 points instead of 540), which made the dialog taller than the
+    // window: the landscape height is brought back to the portrait one.
+    const eng::Size design = eng::Director::getInstance()->getWinSize();
+    const float landscapeScale = design.width > design.height ? design.height / design.width : 1.f;
+    const float buttonHeight = buttons.empty() ? 0.f : buttons.front()->getContentSize().height * landscapeScale;
     const float linkBand = hasLink ? buttonHeight + 20.f : 0.f;
     const float height = titleHeight + textHeight + buttonHeight + linkBand + 120.f;
     panelNode->setContentSize(eng::Size(width, height));
+    // A long text (the consent question in a wide window) still makes the dialog taller than
+    // the window: it is drawn smaller, whole, with a margin above and below its frame.
+    const float framed = height + 10.f;
+    panelNode->setScale(std::min(1.f, (visible.height - 2.f * kWindowMargin) / framed));
 
     back->setPosition(-3.f, -3.f);
     SizeFit::fit(back, width + 10.f, height + 10.f);

@@ -94,7 +94,10 @@ void RewardCoinView::initOptions(int amount) {
     applicationHasNewRotation();
     const RewardLayout at(getContentSize(), contentRect.origin, landscape, record->newLevel);
 
-    eng::LayerColor* color = eng::LayerColor::create(eng::Color4B(0, 0, 0, 220), at.W, at.H);
+    // The level-up's rays and sparkles are bright: a deeper dim keeps the result screen's
+    // numbers from competing with the gift.
+    const std::uint8_t dim = record->newLevel ? 240 : 220;
+    eng::LayerColor* color = eng::LayerColor::create(eng::Color4B(0, 0, 0, dim), at.W, at.H);
     color->setAnchorPoint(eng::Vec2::zero());
     color->setPosition(eng::Vec2::zero());
     addChild(color, 0, "RewardCoinLayerColor");
@@ -117,7 +120,8 @@ void RewardCoinView::initOptions(int amount) {
                  "lblModalCoinText", 10001, eng::Size(at.W, 0.f))
             ->setPosition(at.plainText());
     } else {
-        addLabel(color, Localization::localize("NEW_LEVEL"), 40.f, kCream, "lblMessage", 10002, eng::Size(at.W, 0.f))
+        addLabel(color, Localization::localize("NEW_LEVEL"), 40.f, kCream, "lblMessage", 10002,
+                 eng::Size(at.levelTitleWidth(), 0.f))
             ->setPosition(at.levelTitle());
         addSprite(color, eng::Sprite::createWithSpriteFrameName("level_icon.png"), "imgmodalLevel", 10001, 270.f,
                   270.f)

@@ -21,6 +21,9 @@ public:
     eng::Vec2 plainCoin() const;
     eng::Vec2 plainText() const;
     eng::Vec2 levelTitle() const;
+    /// The level-up title's wrapping width: in landscape it wraps to two lines clear of the
+    /// window's sides instead of one running from edge to edge.
+    float levelTitleWidth() const { return L ? 0.7f * W : W; }
     eng::Vec2 badge() const;
     /// Coin and amount as one centred row, for the amount's measured size.
     Row coinRow(eng::Size amountSize) const;

@@ -1,5 +1,6 @@
 #include "widgets/VELPickerViewProfile.h"
 
+#include <algorithm>
 #include <cmath>
 #include <new>
 
@@ -36,7 +37,15 @@ template <class Item>
 void VELPickerViewProfile<Item>::applyFalloff(Item* item, float x) {
     const float f = falloff(x);
     item->setScale(itemScale * f);
-    item->setOpacity(static_cast<std::uint8_t>(std::trunc(255.f * f)));
+    // The picker is as wide as the window is high, so in landscape its ends stand in mid-screen:
+    // there an avatar fades out over the last three quarters of a frame before an end instead
+    // of being cut in half. Ends at the window's edges cut nothing the player would miss.
+    const float side = frameSize.height, width = getContentSize().width;
+    const bool endsInWindow = width + 1.f < eng::Director::getInstance()->getVisibleSize().width;
+    const float edge = std::min(x, width - x);
+    const float fade =
+        endsInWindow && side > 0.f ? std::clamp((edge - 0.25f * side) / (0.5f * side), 0.f, 1.f) : 1.f;
+    item->setOpacity(static_cast<std::uint8_t>(std::trunc(255.f * f * fade)));
 }
 
 template <class Item>
@@ -51,7 +60,13 @@ void VELPickerViewProfile<Item>::initOptions(const std::vector<Item*>& list, int
     eng::ClippingNode* clip = eng::ClippingNode::create(stencil);
     addChild(clip);
 
+    // The fall-off's opacity reaches the avatar's picture, however deep in the item it lies.
+    const auto cascade = [](const auto& self, eng::Node* node) -> void {
+        node->setCascadeOpacityEnabled(true);
+        for (eng::Node* child : node->getChildren()) self(self, child);
+    };
     for (Item* item : list) {
+        cascade(cascade, item);
         item->setPosition(cx, cy);
         clip->addChild(item, 1);
         items.push_back(item);

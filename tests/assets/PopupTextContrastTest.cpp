@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AppShell.h"
 #include "app/Mission.h"
 #include "app/Settings.h"
 #include "engine/core/Director.h"
@@ -172,6 +173,9 @@ TEST_F(PopupTextContrast, RewardTextsReadOverTheTurningRays) {
 TEST_F(PopupTextContrast, ConsentDialogTitleAndGreyTextsReadOnItsPaper) {
     for (auto [w, h] : {std::pair{960.f, 540.f}, std::pair{540.f, 960.f}}) {
         open(w, h);
+        // At the game's own content scale for the window, which draws the pictures taller in
+        // landscape: the dialog's layout answers for it.
+        eng::Director::getInstance()->setContentScaleFactor(AppShell::chooseViewSetup(eng::Size(w, h)).contentScaleFactor);
         PopUp* popUp = PopUp::create();
         popUp->setAnchorPoint(eng::Vec2::zero());
         popUp->setPosition(eng::Vec2::zero());
@@ -189,6 +193,7 @@ TEST_F(PopupTextContrast, ConsentDialogTitleAndGreyTextsReadOnItsPaper) {
         }
         const std::string size = std::to_string(int(w)) + "x" + std::to_string(int(h));
         const std::vector<double> worst = worstContrast(labels, 1, 0.f, "consent-" + size);
+        eng::Director::getInstance()->setContentScaleFactor(1.f);
         for (std::size_t i = 0; i < labels.size(); ++i) {
             std::printf("consent %s \"%s\": %.2f:1\n", size.c_str(), texts[i].substr(0, texts[i].find('\n')).c_str(),
                         worst[i]);

@@ -142,6 +142,9 @@ TEST_F(DrawTest, SceneDumpGivesWorldPlacesAndTheWordsOnScreen) {
     Label* caption = Label::createWithTTF("PLAY", "/usr/share/fonts/truetype/lato/Lato-Regular.ttf", 20);
     caption->setName("caption");
     caption->setPosition(10, 5);
+    caption->setAnchorPoint(Vec2(0.f, 1.f));
+    caption->setTextColor(Color4B(200, 100, 50, 255));
+    caption->setColor(Color3B(255, 0, 255));
     caption->setVisible(false);
     layer->addChild(caption, 4);
     auto* ok = ui::Button::create();
@@ -161,6 +164,18 @@ TEST_F(DrawTest, SceneDumpGivesWorldPlacesAndTheWordsOnScreen) {
     EXPECT_EQ(dumped["z"].GetInt(), 4);
     EXPECT_FALSE(dumped["visible"].GetBool());
     EXPECT_GT(dumped["size"][0].GetFloat(), 0.f);
+    // The box hangs from the anchor at the top left and is drawn at the layer's scale.
+    EXPECT_FLOAT_EQ(dumped["anchor"][1].GetFloat(), 1.f);
+    const float width = 2.f * dumped["size"][0].GetFloat(), height = 2.f * dumped["size"][1].GetFloat();
+    const float bounds[] = {120.f, 60.f - height, 120.f + width, 60.f};
+    for (int k = 0; k < 4; ++k) EXPECT_FLOAT_EQ(dumped["bounds"][k].GetFloat(), bounds[k]) << k;
+    // The ink is the text's colour under the node's tint.
+    const int ink[] = {200, 0, 50, 255};
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(dumped["ink"][k].GetInt(), ink[k]) << k;
+    EXPECT_FALSE(dumped.HasMember("outline"));
+    const eng::Size visible = Director::getInstance()->getVisibleSize();
+    EXPECT_FLOAT_EQ(tree["visibleArea"][2].GetFloat() - tree["visibleArea"][0].GetFloat(), visible.width);
+    EXPECT_FLOAT_EQ(tree["visibleArea"][3].GetFloat() - tree["visibleArea"][1].GetFloat(), visible.height);
     const rapidjson::Value& button = tree["children"][1];
     EXPECT_STREQ(button["text"].GetString(), "OK");
     EXPECT_EQ(button["opacity"].GetInt(), 128);

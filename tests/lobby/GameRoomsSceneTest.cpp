@@ -69,8 +69,10 @@ TEST_F(GameRoomsSceneTest, TilesAndScrollLengthInBothOrientations) {
         float pitchX, pitchY;  // from tile 0 to tile 2 (the next pair)
         int scrollLength;
     } cases[] = {
-        // V = 380, gap = (380 - 2 x 180) / 3: column centres TW + 2 gap apart.
-        {960, 540, 200.f / 166.f * 0.9f, 271.08f, 180.f, 271.08f + 2 * 20.f / 3, 0, -1},
+        // V = 380: the landscape tiles (180 high at full size) shrink to 160 so that the two rows
+        // keep gaps of (380 - 2 x 160) / 3 = 20 and clear the bottom bar; column centres TW + 2 gap
+        // apart.
+        {960, 540, 160.f / 166.f, 250.f * 160.f / 166.f, 160.f, 250.f * 160.f / 166.f + 2 * 20.f, 0, -1},
         {540, 960, 1.f, 250.f, 166.f, 0, -(166.f + 2 * 40.f / 3), 2312},
         {1244, 700, 1.f, 300.f, 199.2f, 0, 0, -1},
     };

@@ -38,7 +38,10 @@ TEST_F(PopUpTest, LinkLayoutAndIndices) {
     ASSERT_NE(popUp->buttons[2]->getTitleLabel(), nullptr);
     EXPECT_EQ(popUp->buttons[2]->getTitleLabel()->getString(), "C");
     EXPECT_NEAR(popUp->panelNode->getContentSize().width, 0.6f * 960.f, 1e-3);
-    const float bH = popUp->buttons[1]->getContentSize().height;
+    // The column is spaced by the picture's height as the portrait layout sees it: the landscape
+    // content scale draws it taller by the width over the height.
+    const float bH = popUp->buttons[1]->getContentSize().height * 540.f / 960.f;
+    EXPECT_LE(popUp->panelNode->getContentSize().height + 10.f, 540.f - 32.f);
     EXPECT_NEAR(popUp->buttons[0]->getPositionY(), bH / 2.f + 5.f, 1e-3);
     EXPECT_NEAR(popUp->buttons[1]->getPositionY(), bH + 35.f, 1e-3);
 

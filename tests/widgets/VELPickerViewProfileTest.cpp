@@ -22,10 +22,10 @@ struct Reports : VELPickerViewProfileDelegate {
 
 class PickerTest : public WidgetScene {
 protected:
-    // A 600 x 100 picker at (180, 200) of `count` items 80 points wide, item `start` centred.
-    Picker* make(int count, int start, const std::string& frame = "") {
+    // A width x 100 picker at (180, 200) of `count` items 80 points wide, item `start` centred.
+    Picker* make(int count, int start, const std::string& frame = "", float width = 600.f) {
         picker = Picker::create();
-        picker->setContentSize(eng::Size(600, 100));
+        picker->setContentSize(eng::Size(width, 100));
         picker->setPosition(180, 200);
         picker->setTag(7);
         scene->addChild(picker);
@@ -60,6 +60,25 @@ TEST_F(PickerTest, StartsOnTheGivenItemWithNeighboursFallingOff) {
     EXPECT_EQ(picker->items[5]->getOpacity(), 255);
     EXPECT_NEAR(picker->items[5]->getPositionY(), 50.f + 100.f * 0.04255319f * 0.5f, 1e-4);
     EXPECT_EQ(picker->selectedIndex, 0);  // only a touch sets it
+}
+
+TEST_F(PickerTest, EndsInsideTheWindowFadeTheirAvatarsOutAndTheWindowsEdgesDoNot) {
+    // 600 points in a 960 window: its ends stand in mid-screen. An item within a quarter of a
+    // frame (the picker's height) of an end is gone; from there it fades in over half a frame.
+    make(10, 5);
+    const float C = 300.f, S = 80.f;
+    EXPECT_EQ(picker->items[1]->getOpacity(), 0);  // its centre at -20, beyond the end
+    EXPECT_EQ(picker->items[2]->getOpacity(), static_cast<int>(255.f * C / (C + 3 * S) * (60.f - 25.f) / 50.f));
+    EXPECT_EQ(picker->items[9]->getOpacity(), 0);  // at 620
+    // The fade reaches the picture inside an item.
+    eng::Node* picture = eng::Node::create();
+    picker->items[2]->addChild(picture);
+    EXPECT_EQ(picture->getDisplayedOpacity(), picker->items[2]->getOpacity());
+
+    // As wide as the window: its ends are the window's edges, and only the fall-off dims.
+    make(10, 5, "", 960.f);
+    const float wide = 480.f;
+    EXPECT_EQ(picker->items[1]->getOpacity(), static_cast<int>(255.f * wide / (wide + 4 * S)));
 }
 
 TEST_F(PickerTest, DragsSnapExactlyOnTheNearestItemAndReportOnce) {

@@ -36,7 +36,9 @@ struct Pip {
 std::vector<Pip> pipLayout(const std::string& value, double pw, double ph) {
     const double W = kCardW, H = kCardH;
     const double Lx = 35 + pw / 2, Cx = W / 2, Rx = W - 35 - pw / 2;
-    const double T = H - 25 - ph / 2, B = 25 + ph / 2, M = H / 2, q = (H - ph / 2 - 25) / 2;
+    const double T = H - 25 - ph / 2, B = 25 + ph / 2, M = H / 2;
+    // The nine and the ten stand in four evenly spaced rows.
+    const double upper = T - (T - B) / 3, lower = B + (T - B) / 3;
     if (value == "2") return {{Cx, T, false}, {Cx, B, true}};
     if (value == "3") return {{Cx, T, false}, {Cx, M, false}, {Cx, B, true}};
     if (value == "4") return {{Lx, T, false}, {Rx, T, false}, {Lx, B, true}, {Rx, B, true}};
@@ -50,12 +52,12 @@ std::vector<Pip> pipLayout(const std::string& value, double pw, double ph) {
         return p;
     }
     if (value == "9")
-        return {{Lx, T, false}, {Lx, H - q, false}, {Rx, H - q, false}, {Rx, T, false}, {Cx, M, false},
-                {Lx, B, true},  {Rx, B, true},      {Lx, q, true},      {Rx, q, true}};
+        return {{Lx, T, false}, {Lx, upper, false}, {Rx, upper, false}, {Rx, T, false}, {Cx, M, false},
+                {Lx, B, true},  {Rx, B, true},      {Lx, lower, true},  {Rx, lower, true}};
     if (value == "10")
-        return {{Lx, T, false}, {Lx, H - q, false}, {Rx, H - q, false}, {Rx, T, false},
-                {Cx, T - (q - B) / 2, false}, {Lx, B, true}, {Rx, B, true}, {Lx, q, true},
-                {Rx, q, true}, {Cx, B + (q - B) / 2, true}};
+        return {{Lx, T, false}, {Lx, upper, false}, {Rx, upper, false}, {Rx, T, false},
+                {Cx, (T + upper) / 2, false}, {Lx, B, true}, {Rx, B, true}, {Lx, lower, true},
+                {Rx, lower, true}, {Cx, (B + lower) / 2, true}};
     if (value == "A") return {{Cx, M, false}};
     return {};
 }
@@ -484,7 +486,10 @@ void CardPainter::drawCard(const Canvas& c, const std::string& value, Suit suit,
         cairo_restore(cr);
         return;
     }
-    const double ph = (H - 50) * 0.25 * hearts, pw = 0.878 * (H - 50) * 0.25 * hearts;
+    // The nine's and the ten's middle pips sit between the side columns: smaller pips keep air
+    // between them.
+    const double crowded = v == "9" || v == "10" ? 0.85 : 1.0;
+    const double ph = (H - 50) * 0.25 * hearts * crowded, pw = 0.878 * (H - 50) * 0.25 * hearts * crowded;
     for (const auto& p : pipLayout(v, pw / hearts, ph / hearts)) {
         const double w = pw, h = ph;
         cairo_save(cr);

@@ -185,9 +185,23 @@ void tileIllustration(const Canvas& c, const std::string& kind, double cx, doubl
     }
 }
 
-// The "new" burst and its word share a place at the tile's top right, wholly inside the
-// picture (its stroke included).
-double newStarRadius(const Canvas& c) { return c.width() * 0.19; }
+// The "new" burst and its word. The menu centres both pictures on one point but draws the
+// burst 60 points wide and the word 29: the word can reach no further from that point than
+// its own half width, so both are placed from the pictures' middles in points as drawn (right
+// and up), the burst where the word's picture still covers it.
+struct NewBurst {
+    double x, y, radius;  // points as drawn, from the picture's middle
+    double drawnWidth;    // the width the menu gives this picture
+};
+constexpr NewBurst kBurstAsDrawn{0, 12, 13, 60}, kWordAsDrawn{0, 12, 13, 29};
+
+// The burst's centre and radius in the picture's pixels.
+void newBurstSpot(const Canvas& c, const NewBurst& at, double& cx, double& cy, double& r) {
+    const double perPoint = c.width() / at.drawnWidth;
+    cx = c.width() / 2 + at.x * perPoint;
+    cy = c.height() / 2 - at.y * perPoint;
+    r = at.radius * perPoint;
+}
 
 // An arrow turning clockwise round (cx, cy) at radius r from angle `from` to `to` (radians,
 // y down, to > from), with its head at the end.
@@ -629,11 +643,12 @@ void UiPainter::registerInto(PainterRegistry& r) {
         // The menu draws the quick-start tile larger than its neighbours and closer to them
         // than its full picture allows (in portrait the two lower tiles start a quarter of its
         // height above its bottom edge, the two upper ones end a twentieth below its top): its
-        // card is a wide band across the middle with a clear margin above and below, the
-        // caption in its top (where the menu writes it) and the picture under that.
+        // card leaves the lower quarter clear and reaches nearly to the top, so it stands as tall
+        // as its neighbours and the caption the menu writes high on it stays inside its rim;
+        // the picture is under the caption.
         const bool play = kind == "play";
-        const double x = play ? w * 0.035 : 0, y = play ? h * 0.2 : 0;
-        const double cw = w - 2 * x, ch = play ? h * 0.54 : h;
+        const double x = play ? w * 0.02 : 0, y = play ? h * 0.08 : 0;
+        const double cw = w - 2 * x, ch = play ? h * 0.66 : h;
         c.roundedRect(x + 2, y + 4, cw - 4, ch - 5, 20);
         c.setColor(Color{0, 0, 0, 0.4});
         cairo_fill(cr);
@@ -651,7 +666,7 @@ void UiPainter::registerInto(PainterRegistry& r) {
         cairo_paint(cr);
         cairo_restore(cr);
         // A calm band for the caption laid over it.
-        c.roundedRect(x + 10, play ? h * 0.25 : h * 0.76, cw - 20, play ? h * 0.14 : h * 0.18, 10);
+        c.roundedRect(x + 10, play ? h * 0.23 : h * 0.76, cw - 20, h * 0.18, 10);
         c.setColor(Color{0, 0, 0, 0.3});
         cairo_fill(cr);
         if (play) {
@@ -672,7 +687,9 @@ void UiPainter::registerInto(PainterRegistry& r) {
         // dots of the Turkish capitals), shrunk to the width where the words are long.
         const auto lines = static_cast<double>(std::count(text.begin(), text.end(), '\n'));
         Canvas::TextStyle st = captionStyle(c.height() * 0.6 / (0.72 + Canvas::TextStyle{}.lineGap * lines), Theme::goldLight());
-        st.maxWidth = c.width() * 0.92;
+        // The quick start's words stand inside its tile's rim, which the menu draws barely
+        // wider than them.
+        st.maxWidth = c.width() * (arg(e, 0) == "play" ? 0.84 : 0.92);
         c.text(text, c.width() / 2, c.height() / 2, st);
         return true;
     });
@@ -784,17 +801,19 @@ void UiPainter::registerInto(PainterRegistry& r) {
         return true;
     });
     r.add("tab", [](Canvas& c, const ManifestEntry& e, std::string&) {
+        // Both tabs carry the same pale caption: the chosen one is a deep bronze under a bright
+        // gold rim (a light gold face left the caption at 1.4:1), the other slate.
         const bool on = arg(e, 0) == "on";
         cairo_t* cr = c.cr();
         c.roundedRect(2, 2, c.width() - 4, c.height() - 4, 14);
         if (on) {
-            c.setVertical(Theme::goldLight(), Theme::gold(), 0, c.height());
+            c.setVertical(Color::rgb(122, 84, 22), Color::rgb(78, 50, 12), 0, c.height());
         } else {
             c.setVertical(Color::rgb(60, 66, 84), Color::rgb(30, 34, 46), 0, c.height());
         }
         cairo_fill_preserve(cr);
-        c.setColor(on ? Theme::goldDark() : Theme::gold().withAlpha(0.6));
-        cairo_set_line_width(cr, 2);
+        c.setColor(on ? Theme::goldLight() : Theme::gold().withAlpha(0.6));
+        cairo_set_line_width(cr, on ? 3 : 2);
         cairo_stroke(cr);
         return true;
     });
@@ -829,10 +848,12 @@ void UiPainter::registerInto(PainterRegistry& r) {
         c.circle(c.width() / 2, c.height() / 2 + R * 0.05, R);
         c.setColor(Color{0, 0, 0, 0.4});
         cairo_fill(cr);
-        c.circle(c.width() / 2, c.height() / 2, R * 0.96);
+        // A thin rim and a wide face: the screen writes its number high on the button, and
+        // "150" must stay on the face of the smaller, unchosen button.
+        c.circle(c.width() / 2, c.height() / 2, R * 0.97);
         c.setVertical(Theme::goldLight(), Theme::goldDark(), 0, c.height());
         cairo_fill(cr);
-        c.circle(c.width() / 2, c.height() / 2, R * 0.84);
+        c.circle(c.width() / 2, c.height() / 2, R * 0.91);
         if (on) {
             c.setVertical(Color::rgb(255, 236, 160), Color::rgb(236, 170, 40), 0, c.height());
         } else {
@@ -981,8 +1002,9 @@ void UiPainter::registerInto(PainterRegistry& r) {
         return true;
     });
     r.add("newstar", [](Canvas& c, const ManifestEntry&, std::string&) {
-        // A burst at the tile's top right that carries the "new" badge.
-        const double R = newStarRadius(c), cx = c.width() - R - 2, cy = R + 2;
+        // A burst at the tile's top left that carries the "new" badge.
+        double cx = 0, cy = 0, R = 0;
+        newBurstSpot(c, kBurstAsDrawn, cx, cy, R);
         c.star(cx, cy, R, R * 0.72, 12);
         c.setVertical(Color::rgb(255, 90, 80), Color::rgb(200, 20, 40), cy - R, cy + R);
         cairo_fill_preserve(c.cr());
@@ -992,12 +1014,14 @@ void UiPainter::registerInto(PainterRegistry& r) {
         return true;
     });
     r.add("newbadge", [](Canvas& c, const ManifestEntry& e, std::string&) {
-        Canvas::TextStyle st = captionStyle(c.width() * 0.09, Color::rgb(255, 255, 255));
-        st.maxWidth = c.width() * 0.3;
-        const double R = newStarRadius(c), cx = c.width() - R - 2, cy = R + 2;
+        double cx = 0, cy = 0, R = 0;
+        newBurstSpot(c, kWordAsDrawn, cx, cy, R);
+        Canvas::TextStyle st = captionStyle(R * 0.75, Color::rgb(255, 255, 255));
+        // Across the burst and inside the picture, a longer word ("YENİ") set smaller.
+        st.maxWidth = std::min(R * 1.7, 2 * (c.width() - cx) - 4);
         cairo_save(c.cr());
         cairo_translate(c.cr(), cx, cy);
-        cairo_rotate(c.cr(), 0.3);
+        cairo_rotate(c.cr(), -0.25);
         c.text(arg(e, 0), 0, 0, st);
         cairo_restore(c.cr());
         return true;

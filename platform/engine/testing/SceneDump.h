@@ -12,8 +12,12 @@ namespace eng::testing {
 
 /// Writes a node and everything below it, children in drawing order. Each node is an object
 /// with "kind" (class name), "name", "tag", "position" ([x, y] of its anchor point in world
-/// points), "size" ([width, height] of its content), "visible", "opacity", "z" (local z-order),
-/// "globalZ", "text" for labels and buttons (a button's title) and "children".
+/// points), "size" ([width, height] of its content), "anchor" (as a fraction of the size),
+/// "bounds" ([left, bottom, right, top] of its content in world points), "visible", "opacity",
+/// "z" (local z-order), "globalZ", "text" for labels and buttons (a button's title), for labels
+/// "ink" ([r, g, b, a] as drawn) and "outline" (the colour of an outline or glow), for widgets
+/// and menu items "enabled" (whether they take touches) and "children". The root also has "visibleArea" ([left, bottom, right, top] in world points)
+/// and "frame" ([width, height] in pixels).
 class SceneDump {
 public:
     static std::string toJson(const Node* root);

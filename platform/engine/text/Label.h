@@ -64,7 +64,9 @@ public:
     void disableEffect();
     bool isShadowEnabled() const { return shadow_; }
     bool isOutlineEnabled() const { return outlineSize_ > 0; }
+    const Color4B& getOutlineColor() const { return outlineColor_; }
     bool isGlowEnabled() const { return glow_; }
+    const Color4B& getGlowColor() const { return glowColor_; }
     bool isUnderlineEnabled() const { return underline_; }
     bool isBoldEnabled() const { return bold_; }
 
