@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Common/Operations.h"
+#include "Common/nodeutils.h"
 #include "app/Localization.h"
 #include "app/Settings.h"
 #include "app/SoundManager.h"
@@ -41,6 +42,9 @@
 namespace {
 
 constexpr float kDegree = 57.29577957855229f;
+// Every move of a hand card to its place in the fan (its landing when dealt, the fan closing up)
+// runs under the layout tag, so that a newer layout replaces it instead of being undone by it.
+constexpr int kLayoutTag = 1234;
 const eng::Color3B kWhite(255, 255, 255);
 const eng::Color3B kGrey(169, 169, 169);
 
@@ -251,6 +255,8 @@ void GameSceneVexo::printDeck(bool deal, bool redraw) {
     bool soundPlayed = false;
     float y = 0.f, f = 0.f, s = 0.f, c = 0.f, a0 = 0.f;
     int F = 13;
+    eng::Node* lastSlot = nullptr;
+    float lastLanding = 0.f, slowestLanding = 0.f;
     for (std::size_t index = 0; index < human->hand.size(); ++index) {
         Card* card = human->hand[index];
         if (!card) continue;
@@ -299,11 +305,13 @@ void GameSceneVexo::printDeck(bool deal, bool redraw) {
 
         const bool last = j == 12;
         auto ending = [&](std::vector<eng::FiniteTimeAction*> steps) {
-            if (last && !redealing) {
-                steps.push_back(eng::DelayTime::create(h));
-                steps.push_back(eng::CallFuncN::create([this](eng::Node* n) { spriteMoveFinished(n); }));
+            eng::FiniteTimeAction* landing = eng::Sequence::createWithActions(steps);
+            slowestLanding = std::max(slowestLanding, landing->getDuration());
+            if (last) {
+                lastSlot = node;
+                lastLanding = landing->getDuration();
             }
-            node->runAction(eng::Sequence::createWithActions(steps));
+            nodeutils::run_action(node, landing, kLayoutTag, true, false);
         };
         if (resumeSaved) {
             node->setRotation(angle);
@@ -349,6 +357,12 @@ void GameSceneVexo::printDeck(bool deal, bool redraw) {
         else if (k >= n / 2)
             y -= rise;
     }
+    // The hand is ready once its slowest card is in place too: a received card still settles
+    // after the last slot's move, and the fan closing up around a card on its way would be
+    // undone by it. The call runs apart from the landings, which a newer layout may cut short.
+    if (lastSlot && !redealing)
+        lastSlot->runAction(eng::Sequence::create(eng::DelayTime::create(std::max(lastLanding + h, slowestLanding)),
+                                                  eng::CallFuncN::create([this](eng::Node* n) { spriteMoveFinished(n); })));
 }
 
 std::unique_ptr<GameSceneVexo::Slot> GameSceneVexo::arrangePositionsAfterPlay(bool immediate, Card* placeOf,
@@ -424,13 +438,15 @@ std::unique_ptr<GameSceneVexo::Slot> GameSceneVexo::arrangePositionsAfterPlay(bo
             card->rotation = angle;
             if (!keepStill || !card->equals(keepStill)) {
                 if (immediate) {
+                    node->stopAllActionsByTag(kLayoutTag);
                     node->setRotation(angle);
                     node->setPosition(x, y);
                 } else {
-                    node->runAction(eng::Sequence::create(
-                        eng::DelayTime::create(moveTime),
-                        eng::Spawn::create(eng::MoveTo::create(moveTime, eng::Vec2(x, y)),
-                                           eng::RotateTo::create(moveTime, angle))));
+                    nodeutils::run_action(node,
+                                          eng::Sequence::create(eng::DelayTime::create(moveTime),
+                                                                eng::Spawn::create(eng::MoveTo::create(moveTime, eng::Vec2(x, y)),
+                                                                                   eng::RotateTo::create(moveTime, angle))),
+                                          kLayoutTag, true, false);
                 }
             }
         }
@@ -546,6 +562,15 @@ bool GameSceneVexo::onCardTouchBegan(eng::Touch* touch, eng::Event* event) {
         }
         raisedCard = nullptr;
         raisedCardTaps = 0;
+    }
+    // A card still gliding to its place in the fan is put there at once: the touch starts from
+    // its resting place, and a refused card goes back there rather than to a point of the glide.
+    if (node->getActionByTag(kLayoutTag)) {
+        node->stopAllActionsByTag(kLayoutTag);
+        if (const std::unique_ptr<Slot> place = arrangePositionsAfterPlay(false, card, nullptr)) {
+            node->setPosition(place->x, place->y);
+            node->setRotation(place->rotation);
+        }
     }
     handAnchor = node->getPosition();
     if (!passingPhase && !passCardsPutBelow) {
@@ -711,14 +736,14 @@ void GameSceneVexo::playTheCard(Card* card, eng::Node* node, int seat, bool rest
             eng::RotateBy::create(l, static_cast<float>(r + Operations::getRandomNumber(1, 9) - 5)), 4.f));
     eng::FiniteTimeAction* flight = eng::Spawn::createWithActions(together);
     if (restoring) {
-        flight->setTag(1234);
+        flight->setTag(kLayoutTag);
         node->runAction(flight);
         if (!silent) tableCards.push_back(node);
         return;
     }
     if (seat == 3) {
         cardMoving = true;
-        flight->setTag(1234);
+        flight->setTag(kLayoutTag);
         node->runAction(flight);
         node->runAction(eng::Sequence::create(
             eng::DelayTime::create(l), eng::RotateTo::create(0.1f, static_cast<float>(r)),
@@ -737,7 +762,7 @@ void GameSceneVexo::playTheCard(Card* card, eng::Node* node, int seat, bool rest
                                                                static_cast<int>(std::lround(100 * hi)))) /
                 100.f;
         }
-        flight->setTag(1234);
+        flight->setTag(kLayoutTag);
         node->runAction(eng::Sequence::create(eng::DelayTime::create(m), flight));
         node->runAction(eng::Sequence::create(
             eng::DelayTime::create(m + l), eng::RotateTo::create(0.1f, static_cast<float>(r)),

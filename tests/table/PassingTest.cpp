@@ -8,6 +8,7 @@
 #include "app/ThirdPartyManager.h"
 #include "cards/Card.h"
 #include "cards/Game.h"
+#include "cards/Shuffler.h"
 #include "engine/core/Director.h"
 #include "engine/scene/Menu.h"
 #include "engine/testing/SceneQuery.h"
@@ -49,6 +50,21 @@ protected:
     }
 
     const std::vector<Card*>& hand() const { return table->hearts->game->players[3]->hand; }
+
+    // Every card of the fan (the hand but the cards in the slots) stands where the fan, as it is
+    // now, puts it.
+    void expectEveryCardInItsPlace() {
+        for (Card* card : hand()) {
+            eng::Node* node = handNodeOf(card);
+            ASSERT_NE(node, nullptr);
+            const std::vector<eng::Node*>& chosen = table->passCardSprites;
+            if (std::find(chosen.begin(), chosen.end(), node) != chosen.end()) continue;
+            const std::unique_ptr<GameSceneVexo::Slot> place = table->arrangePositionsAfterPlay(false, card, nullptr);
+            ASSERT_NE(place, nullptr) << card->shorthand;
+            EXPECT_NEAR(node->getPositionX(), place->x, 0.5f) << card->shorthand;
+            EXPECT_NEAR(node->getPositionY(), place->y, 0.5f) << card->shorthand;
+        }
+    }
 };
 
 // Slots fill lowest first and do not close up; a fourth card and a pass with fewer than three do
@@ -153,6 +169,45 @@ TEST_F(PassingTest, EachDirectionSendsTheThreeToItsSeatAndPlayStarts) {
     EXPECT_EQ(table->hearts->game->passDirection, PassDirection::Hold);
     EXPECT_FALSE(table->passingPhase);
     EXPECT_EQ(table->passPanel, nullptr);
+}
+
+// The received cards settle after the rest of the new hand. However soon the human plays, the
+// fan closes up around every card: none is left at its place in the full hand, under its
+// neighbour, where a tap meant for it lands on the neighbour.
+TEST_F(PassingTest, AfterTheExchangeEveryCardTakesItsPlaceInTheShortenedFan) {
+    std::uint32_t seed = 100;  // the human plays second in the first trick, soon after the new hand lands
+    Shuffler::setSeedSource([seed]() mutable { return seed++; });
+    ASSERT_NE(openTable(), nullptr);
+    ASSERT_TRUE(stepUntil([this] { return panelReady(); }, 3));
+    for (std::size_t k : {0u, 4u, 8u}) tapCard(hand()[k]);
+    pressPass();
+    ASSERT_TRUE(stepUntil([this] { return humanToPlay(); }, 10));
+    EXPECT_EQ(table->hearts->game->trick.size(), 1u);
+    for (eng::Node* node : table->handCards)
+        if (static_cast<Card*>(node->getUserData())->playable) {
+            eng::testing::tap(visiblePointOf(node));
+            break;
+        }
+    ASSERT_EQ(hand().size(), 12u);
+    step(static_cast<int>(1.5f / frameTime), frameTime);
+    expectEveryCardInItsPlace();
+}
+
+// A card touched while the fan still closes up around a card just chosen, and given back, goes
+// to its new place in the fan, not to the point of its glide where the touch found it.
+TEST_F(PassingTest, ACardGivenBackWhileTheFanClosesUpGoesToItsNewPlace) {
+    ASSERT_NE(openTable(), nullptr);
+    ASSERT_TRUE(stepUntil([this] { return panelReady(); }, 3));
+    step(static_cast<int>(0.34f / frameTime) + 1, frameTime);
+    eng::testing::tap(visiblePointOf(handNodeOf(hand()[0])));
+    step(11, frameTime);  // the chosen card is in its slot; the fan glides for two frames more
+    ASSERT_FALSE(table->cardMoving);
+    eng::Node* touched = handNodeOf(hand()[6]);
+    ASSERT_GT(touched->getNumberOfRunningActions(), 0);
+    const eng::Vec2 from = visiblePointOf(touched);
+    eng::testing::drag(from, from + eng::Vec2(0, 12), 2);  // a drag released far too low: given back
+    step(30);
+    expectEveryCardInItsPlace();
 }
 
 // A turn of the screen with the panel open lays it out for the new orientation with the same
