@@ -437,16 +437,21 @@ std::unique_ptr<GameSceneVexo::Slot> GameSceneVexo::arrangePositionsAfterPlay(bo
             reorderChild(node, z);
             card->rotation = angle;
             if (!keepStill || !card->equals(keepStill)) {
+                // A card cut short in its landing may still be small: the fan holds every card
+                // at full size.
                 if (immediate) {
                     node->stopAllActionsByTag(kLayoutTag);
                     node->setRotation(angle);
                     node->setPosition(x, y);
+                    node->setScale(cardScale);
                 } else {
-                    nodeutils::run_action(node,
-                                          eng::Sequence::create(eng::DelayTime::create(moveTime),
-                                                                eng::Spawn::create(eng::MoveTo::create(moveTime, eng::Vec2(x, y)),
-                                                                                   eng::RotateTo::create(moveTime, angle))),
-                                          kLayoutTag, true, false);
+                    nodeutils::run_action(
+                        node,
+                        eng::Sequence::create(eng::DelayTime::create(moveTime),
+                                              eng::Spawn::create(eng::MoveTo::create(moveTime, eng::Vec2(x, y)),
+                                                                 eng::RotateTo::create(moveTime, angle),
+                                                                 eng::ScaleTo::create(moveTime, cardScale))),
+                        kLayoutTag, true, false);
                 }
             }
         }
@@ -570,6 +575,7 @@ bool GameSceneVexo::onCardTouchBegan(eng::Touch* touch, eng::Event* event) {
         if (const std::unique_ptr<Slot> place = arrangePositionsAfterPlay(false, card, nullptr)) {
             node->setPosition(place->x, place->y);
             node->setRotation(place->rotation);
+            node->setScale(cardScale);
         }
     }
     handAnchor = node->getPosition();

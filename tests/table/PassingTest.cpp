@@ -63,6 +63,7 @@ protected:
             ASSERT_NE(place, nullptr) << card->shorthand;
             EXPECT_NEAR(node->getPositionX(), place->x, 0.5f) << card->shorthand;
             EXPECT_NEAR(node->getPositionY(), place->y, 0.5f) << card->shorthand;
+            EXPECT_FLOAT_EQ(node->getScale(), table->cardScale) << card->shorthand;
         }
     }
 };
@@ -207,6 +208,24 @@ TEST_F(PassingTest, ACardGivenBackWhileTheFanClosesUpGoesToItsNewPlace) {
     const eng::Vec2 from = visiblePointOf(touched);
     eng::testing::drag(from, from + eng::Vec2(0, 12), 2);  // a drag released far too low: given back
     step(30);
+    expectEveryCardInItsPlace();
+}
+
+// A turn of the screen while the new hand flies in: the received cards too land at full size in
+// the new fan, not at the places of the orientation they were sent in.
+TEST_F(PassingTest, ATurnWhileTheNewHandFliesInLandsEveryCardInTheNewFan) {
+    ASSERT_NE(openTable(), nullptr);
+    ASSERT_TRUE(stepUntil([this] { return panelReady(); }, 3));
+    for (std::size_t k : {1u, 5u, 9u}) tapCard(hand()[k]);
+    pressPass();
+    ASSERT_TRUE(stepUntil([this] { return !table->exchangeRunning; }, 3));
+    step(5, frameTime);
+    auto* director = eng::Director::getInstance();
+    director->setFrameSize(eng::Size(540, 960));
+    director->setDesignResolutionSize(540, 960);
+    table->screenSizeChanged();
+    ASSERT_TRUE(stepUntil([this] { return table->handReady; }, 3));
+    step(static_cast<int>(1.f / frameTime), frameTime);
     expectEveryCardInItsPlace();
 }
 

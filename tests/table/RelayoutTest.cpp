@@ -74,26 +74,6 @@ TEST_F(RelayoutTest, TheOpenTrickWaitsThenFliesToItsNewPlaces) {
     EXPECT_TRUE(playUntil([this] { return table->scoreTableLayer != nullptr; }, 120)) << "the deal plays on";
 }
 
-// A turn while the new hand flies in: every card lands at its place in the new fan, not at the
-// one of the orientation it was dealt in.
-TEST_F(RelayoutTest, AHandDealtDuringATurnLandsInTheNewFan) {
-    settings->losingScore = 100;
-    ASSERT_NE(openTable(), nullptr);
-    ASSERT_TRUE(playUntil([this] { return table->scoreTableLayer != nullptr; }, 120));
-    table->gameChoice(true);
-    step(3, frameTime);
-    turnTo(540, 960);
-    ASSERT_TRUE(stepUntil([this] { return table->handReady; }, 3));
-    step(static_cast<int>(1.f / frameTime), frameTime);
-    for (eng::Node* node : table->handCards) {
-        Card* card = static_cast<Card*>(node->getUserData());
-        const std::unique_ptr<GameSceneVexo::Slot> place = table->arrangePositionsAfterPlay(false, card, nullptr);
-        ASSERT_NE(place, nullptr);
-        EXPECT_NEAR(node->getPositionX(), place->x, 0.5f) << card->shorthand;
-        EXPECT_NEAR(node->getPositionY(), place->y, 0.5f) << card->shorthand;
-    }
-}
-
 TEST_F(RelayoutTest, OpenPanelsStayOpenAndArePlacedAgain) {
     settings->losingScore = 100;
     ASSERT_NE(openTable(), nullptr);
