@@ -219,7 +219,7 @@ public:
 
     // ---- Saved game (GameSceneVexoSave.cpp) ----
     static constexpr const char* kSavedGame = "savedGameHearts.json";
-    // Writes the match in progress to the saved game at once (nothing while a save or a restore runs).
+    // Writes the match in progress to the saved game at once, also under an ad.
     void saveGame();
     // Restores the saved match onto this table (the file is cleared as soon as it has been read).
     void loadSavedGame(eng::Size size);

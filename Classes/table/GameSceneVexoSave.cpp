@@ -37,10 +37,9 @@ void GameSceneVexo::abandonRestore() {
 void GameSceneVexo::removeSavedGame() { FileOperation::writeToFile(kSavedGame, "{}", true); }
 
 void GameSceneVexo::saveGame() {
-    // Only a save or a restore already under way keeps this one out; an ad on screen does not,
-    // or going to the background during an ad would lose the match.
-    if (busy) return;
-    busy = true;
+    // Nothing keeps the save out, an ad on screen least of all: going to the background under an
+    // ad would lose the match and its stake. The save runs to its end in this call, so no other
+    // save or restore can meet it, and the ad's `busy` is left as it stands.
     logSaveEvent(room, "GAME_SAVE_GAME");
     rapidjson::Document doc;
     doc.SetObject();
@@ -56,7 +55,6 @@ void GameSceneVexo::saveGame() {
     doc.AddMember("watchSeeLeft", watchSeeLeft, allocator);
     if (!game()) {
         logSaveEvent(room, "GAME_SAVE_GAME_ROUND_NULL");
-        busy = false;
         return;
     }
     if (dealEndPending) doc.AddMember("dealEndPending", true, allocator);
@@ -69,7 +67,6 @@ void GameSceneVexo::saveGame() {
     // The write replaces the file in one step; when it fails the previous file stays and the
     // save claims nothing.
     if (FileOperation::writeToFile(kSavedGame, text.GetString(), true)) logSaveEvent(room, "GAME_SAVE_GAME_ENDED");
-    busy = false;
 }
 
 void GameSceneVexo::loadSavedGame(eng::Size size) {
