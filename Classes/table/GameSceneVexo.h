@@ -449,6 +449,9 @@ private:
     bool modalLayerOpen() const;
     // Removes the passing panel and the deal-again button beside it.
     void closePassPanel();
+    // The dark shades of the four player boxes: drawn while the passing panel shows its target,
+    // transparent otherwise.
+    void setBoxShadesOpacity(std::uint8_t opacity);
     // Empties the lists of the cards chosen for passing and of their slots (their nodes are not touched).
     void clearPassingLists();
     // Leaves the passing panel's slots open but empty, for a hand drawn anew under it: the cards

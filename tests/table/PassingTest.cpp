@@ -50,22 +50,6 @@ protected:
     }
 
     const std::vector<Card*>& hand() const { return table->hearts->game->players[3]->hand; }
-
-    // Every card of the fan (the hand but the cards in the slots) stands where the fan, as it is
-    // now, puts it.
-    void expectEveryCardInItsPlace() {
-        for (Card* card : hand()) {
-            eng::Node* node = handNodeOf(card);
-            ASSERT_NE(node, nullptr);
-            const std::vector<eng::Node*>& chosen = table->passCardSprites;
-            if (std::find(chosen.begin(), chosen.end(), node) != chosen.end()) continue;
-            const std::unique_ptr<GameSceneVexo::Slot> place = table->arrangePositionsAfterPlay(false, card, nullptr);
-            ASSERT_NE(place, nullptr) << card->shorthand;
-            EXPECT_NEAR(node->getPositionX(), place->x, 0.5f) << card->shorthand;
-            EXPECT_NEAR(node->getPositionY(), place->y, 0.5f) << card->shorthand;
-            EXPECT_FLOAT_EQ(node->getScale(), table->cardScale) << card->shorthand;
-        }
-    }
 };
 
 // Slots fill lowest first and do not close up; a fourth card and a pass with fewer than three do
@@ -191,7 +175,7 @@ TEST_F(PassingTest, AfterTheExchangeEveryCardTakesItsPlaceInTheShortenedFan) {
         }
     ASSERT_EQ(hand().size(), 12u);
     step(static_cast<int>(1.5f / frameTime), frameTime);
-    expectEveryCardInItsPlace();
+    expectFanInPlace();
 }
 
 // A card touched while the fan still closes up around a card just chosen, and given back, goes
@@ -208,7 +192,7 @@ TEST_F(PassingTest, ACardGivenBackWhileTheFanClosesUpGoesToItsNewPlace) {
     const eng::Vec2 from = visiblePointOf(touched);
     eng::testing::drag(from, from + eng::Vec2(0, 12), 2);  // a drag released far too low: given back
     step(30);
-    expectEveryCardInItsPlace();
+    expectFanInPlace();
 }
 
 // A turn of the screen while the new hand flies in: the received cards too land at full size in
@@ -226,7 +210,7 @@ TEST_F(PassingTest, ATurnWhileTheNewHandFliesInLandsEveryCardInTheNewFan) {
     table->screenSizeChanged();
     ASSERT_TRUE(stepUntil([this] { return table->handReady; }, 3));
     step(static_cast<int>(1.f / frameTime), frameTime);
-    expectEveryCardInItsPlace();
+    expectFanInPlace();
 }
 
 // A turn of the screen with the panel open lays it out for the new orientation with the same

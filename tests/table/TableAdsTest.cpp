@@ -105,6 +105,8 @@ TEST_F(TableAdsTest, ThePassingPanelsVideosAreGrantedOnceFromTheirButtons) {
         SCOPED_TRACE(c.name);
         ASSERT_NE(openTable(), nullptr);
         ASSERT_TRUE(stepUntil([this] { return table->passPanel && table->passPanel->getNumberOfRunningActions() == 0; }, 3));
+        // Two cards chosen: the grant puts them back into the hand first.
+        ASSERT_NO_FATAL_FAILURE(chooseForPass({2, 7}));
         events.clear();
         std::vector<std::string> before;
         for (Card* card : hand()) before.push_back(card->shorthand);
@@ -121,6 +123,7 @@ TEST_F(TableAdsTest, ThePassingPanelsVideosAreGrantedOnceFromTheirButtons) {
             EXPECT_EQ(table->passPanel, nullptr) << "play starts without passing";
             EXPECT_FALSE(table->passingPhase);
             EXPECT_EQ(after, before);
+            expectFanInPlace();
         } else {
             EXPECT_NE(after, before) << "a new hand";
             EXPECT_EQ(after.size(), 13u);
