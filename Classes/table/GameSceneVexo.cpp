@@ -416,8 +416,9 @@ void GameSceneVexo::startTheGame(bool firstDeal, eng::Size size) {
     for (int seat = 0; seat < 4; ++seat) setValueOfScoreForPlayer(seat);
     setRoundLabel();
 
-    // The deal's end opens the passing panel over the fanned hand.
-    passingPhase = settings->passCards && match.passDirection != PassDirection::Hold;
+    // The deal's landing opens the passing panel over the fanned hand, or says that this deal
+    // passes nothing.
+    passingPhase = settings->passCards;
     printDeck(true, true);
     passCardsPutBelow = !passingPhase;
 }
@@ -550,6 +551,7 @@ void GameSceneVexo::applicationHasNewRotation(float) {
         createPlayerBoxes(visibleSize, this, true, scoreLabels[0], scoreLabels[1], scoreLabels[2], scoreLabels[3],
                           playerBoxes[0], playerBoxes[1], playerBoxes[2], humanPlayerBox, landscape, false, true);
         arrangePositionsAfterPlay(true, nullptr, nullptr);
+        placeNoPassLabel();
         // The fan is laid anew, a card raised by a first tap with it: the next tap starts afresh.
         raisedCard = nullptr;
         raisedCardTaps = 0;

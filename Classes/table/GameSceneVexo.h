@@ -162,6 +162,8 @@ public:
     void spriteMoveFinishedForBot(eng::Node* node);
     void spriteMoveFinished(eng::Node* node);
     void removeAnimation(float dt);
+    // The text of a deal without passing, beside the human's box.
+    void placeNoPassLabel();
     void playSoundMoveCard(float);
     void cardLightingFinished(eng::Node* light);
     void undoLocalZorder(eng::Node* card);

@@ -925,6 +925,21 @@ bool GameSceneVexo::playQueenOfTheSpadesAnimation(bool alone, bool withHearts) {
     return true;
 }
 
+void GameSceneVexo::placeNoPassLabel() {
+    if (!noPassLabel || !humanPlayerBox || playerBoxPositions.size() < 4) return;
+    const eng::Vec2 corner = playerBoxPositions[3];
+    const eng::Size box = humanPlayerBox->getContentSize();
+    if (landscape) {
+        noPassLabel->setAlignment(eng::TextHAlignment::LEFT);
+        noPassLabel->setAnchorPoint(eng::Vec2(0.f, 0.5f));
+        noPassLabel->setPosition(visibleOrigin.x + corner.x + box.width + 20, corner.y + box.height / 2);
+    } else {
+        noPassLabel->setAlignment(eng::TextHAlignment::CENTER);
+        noPassLabel->setAnchorPoint(eng::Vec2(0.5f, 0.f));
+        noPassLabel->setPosition(visibleOrigin.x + visibleSize.width / 2, corner.y + box.height + 10);
+    }
+}
+
 void GameSceneVexo::removeAnimationAction(eng::Node*) {
     if (effectRunning) {
         effectRunning = false;
@@ -941,12 +956,26 @@ void GameSceneVexo::removeAnimation(float) {
     }
     handReady = true;
     // The deal (or a restored hand) has landed with the passing still to come: the panel opens and
-    // play waits for the exchange, whose new hand lands here again with the phase over.
-    if (settings->passCards && passingPhase && !passPanel && game()->passDirection != PassDirection::Hold) {
+    // play waits for the exchange, whose new hand lands here again with the phase over. Every
+    // fourth deal passes nothing, and says so until the human's first card.
+    if (settings->passCards && passingPhase && !passPanel) {
         if (backgroundLayer) backgroundLayer->runAction(eng::FadeTo::create(1.f, 196));
-        resumeSaved = false;
-        passCards();
-        return;
+        if (game()->passDirection != PassDirection::Hold) {
+            resumeSaved = false;
+            passCards();
+            return;
+        }
+        ThirdPartyManager::getInstance()->logEvent("GAME_EVENT", "PASSCARDS_NOPASS", settings->getLevelName(room),
+                                                   settings->level, -1);
+        if (!noPassLabel) {
+            noPassLabel = eng::Label::createWithTTF(Localization::localize("GB_SELECTTHREECARDS_NOPASS"),
+                                                    "fonts/Lato-Black.woff", 30);
+            noPassLabel->setName("lblNoPass");
+            noPassLabel->setColor(eng::Color3B(236, 129, 2));
+            addChild(noPassLabel);
+        }
+        placeNoPassLabel();
+        passCardsPutBelow = true;
     }
     passingPhase = false;
     MakeCardsMoveAvailable(true);

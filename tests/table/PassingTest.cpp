@@ -4,13 +4,16 @@
 #include <cmath>
 
 #include "TableScene.h"
+#include "app/Localization.h"
 #include "app/Settings.h"
 #include "app/ThirdPartyManager.h"
 #include "cards/Card.h"
 #include "cards/Game.h"
 #include "cards/Shuffler.h"
 #include "engine/core/Director.h"
+#include "engine/scene/LayerColor.h"
 #include "engine/scene/Menu.h"
+#include "engine/text/Label.h"
 #include "engine/testing/SceneQuery.h"
 #include "engine/testing/SyntheticInput.h"
 #include "table/GameSceneVexo.h"
@@ -150,10 +153,28 @@ TEST_F(PassingTest, EachDirectionSendsTheThreeToItsSeatAndPlayStarts) {
         table->gameChoice(true);
         ASSERT_TRUE(stepUntil([&] { return table->hearts->game->handsDealt == deal + 1; }, 5));
     }
+    std::vector<std::string> events;
+    ThirdPartyManager::getInstance()->setSink([&](const ThirdPartyManager::Event& e) { events.push_back(e.action); });
     ASSERT_TRUE(stepUntil([this] { return table->handReady && !table->handCards.empty(); }, 5));
     EXPECT_EQ(table->hearts->game->passDirection, PassDirection::Hold);
     EXPECT_FALSE(table->passingPhase);
     EXPECT_EQ(table->passPanel, nullptr);
+    // The deal that holds says so, over the dimmed table, until the human's first card.
+    EXPECT_EQ(std::count(events.begin(), events.end(), "PASSCARDS_NOPASS"), 1);
+    ThirdPartyManager::getInstance()->setSink(nullptr);
+    auto* text = dynamic_cast<eng::Label*>(table->getChildByName("lblNoPass"));
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->getString(), Localization::localize("GB_SELECTTHREECARDS_NOPASS"));
+    EXPECT_GT(text->getPositionX(), table->humanPlayerBox->getPositionX() + table->humanPlayerBox->getContentSize().width)
+        << "right of the human's box";
+    step(static_cast<int>(1.1f / frameTime), frameTime);
+    ASSERT_NE(table->backgroundLayer, nullptr);
+    EXPECT_EQ(table->backgroundLayer->getOpacity(), 196);
+    const std::size_t cards = hand().size();
+    ASSERT_TRUE(playUntil([&] { return hand().size() < cards; }, 30));
+    EXPECT_EQ(table->getChildByName("lblNoPass"), nullptr);
+    step(static_cast<int>(1.1f / frameTime), frameTime);
+    EXPECT_EQ(table->backgroundLayer->getOpacity(), table->backgroundDim);
 }
 
 // The received cards settle after the rest of the new hand. However soon the human plays, the
