@@ -433,6 +433,7 @@ private:
     static Card* cardOf(eng::Node* node);
     int handIndexOf(Card* card) const;
     void throwBackToHand(eng::Node* card);
+    void whitenHand();
     // Pauses every running action and adds the paused nodes to `paused` (kept alive), and the
     // way back: resumes and lets go of them all.
     static void pauseRunningActions(std::vector<eng::Ref*>& paused);

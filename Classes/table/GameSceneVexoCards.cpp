@@ -553,10 +553,13 @@ bool GameSceneVexo::onCardTouchBegan(eng::Touch* touch, eng::Event* event) {
         touchActive = false;
         return false;
     }
-    touchedCardChosen = false;
     touchActive = true;
     savedThrowMode = settings->throwMode;
     Card* card = cardOf(node);
+    // While passing, a card in a slot comes back at the touch's end, and a fourth card is not taken.
+    int slot = -1, freeSlot = -1;
+    if (passingPhase) passingCardsControls(slot, freeSlot, card->handIndex);
+    touchedCardChosen = slot != -1;
     if (node != raisedCard) {
         if (raisedCard && settings->throwMode == 2) {
             if (!touchedCardChosen)
@@ -579,7 +582,13 @@ bool GameSceneVexo::onCardTouchBegan(eng::Touch* touch, eng::Event* event) {
         }
     }
     handAnchor = node->getPosition();
-    if (!passingPhase && !passCardsPutBelow) {
+    if (passingPhase) {
+        SoundManager::playSound(SoundNames::CardMove);
+        if (!touchedCardChosen && freeSlot == -1) {
+            touchActive = false;
+            return false;
+        }
+    } else if (!passCardsPutBelow) {
         passCardsPutBelow = true;
         const std::vector<Card*>& hand = game()->players[3]->hand;
         for (std::size_t i = 0; i < hand.size(); ++i) {
@@ -632,6 +641,16 @@ void GameSceneVexo::onCardTouchEnded(eng::Touch*, eng::Event* event) {
     eng::Node* node = event->getCurrentTarget();
     Card* card = cardOf(node);
     const int mode = settings->throwMode;
+    if (passingPhase && touchedCardChosen) {
+        // One touch takes a chosen card back out of its slot, whatever the way of playing.
+        touchedCardChosen = false;
+        selectTheCardForPass(node, card->handIndex, false);
+        if (mode == 2) whitenHand();
+        raisedCard = nullptr;
+        raisedCardTaps = 0;
+        settings->throwMode = savedThrowMode;
+        return;
+    }
     if (mode == 2 && raisedCardTaps == 1 && node == raisedCard) return;
     const bool dragHighEnough =
         mode == 0 && humanPlayerBox &&
@@ -654,6 +673,7 @@ void GameSceneVexo::onCardTouchEnded(eng::Touch*, eng::Event* event) {
         raisedCardTaps = 0;
         raisedCard = nullptr;
         selectTheCardForPass(node, card->handIndex, false);
+        if (settings->throwMode == 2) whitenHand();
         return;
     }
     Card* thrown = driver().playHuman(handIndexOf(card));
@@ -682,12 +702,17 @@ void GameSceneVexo::throwBackToHand(eng::Node* node) {
     settings->throwMode = savedThrowMode;
     if (settings->throwMode == 2) {
         if (passingPhase) {
-            for (eng::Node* other : handCards) other->setColor(kWhite);
+            whitenHand();
         } else {
             MakeCardsMoveAvailable(true);
             MakeCardsMoveAvailable(false);
         }
     }
+}
+
+// While passing every card may be chosen: none stays dimmed by a first tap.
+void GameSceneVexo::whitenHand() {
+    for (eng::Node* other : handCards) other->setColor(kWhite);
 }
 
 void GameSceneVexo::undoLocalZorder(eng::Node* node) {

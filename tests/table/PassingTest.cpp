@@ -6,10 +6,13 @@
 #include "TableScene.h"
 #include "app/Localization.h"
 #include "app/Settings.h"
+#include "app/SoundManager.h"
 #include "app/ThirdPartyManager.h"
 #include "cards/Card.h"
 #include "cards/Game.h"
 #include "cards/Shuffler.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/RecordingAudioBackend.h"
 #include "engine/core/Director.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Menu.h"
@@ -90,6 +93,51 @@ TEST_F(PassingTest, SlotsFillTheLowestFreeOneAndPassNeedsThree) {
     EXPECT_FALSE(table->passingPhase);
     EXPECT_EQ(table->passPanel, nullptr);
     EXPECT_EQ(table->dealAgainVideoButton, nullptr);
+}
+
+// By tap and by double tap: every touch on a card sounds; the hand stays white once a card is in
+// its slot; one touch takes a chosen card back; a fourth card is not lifted at all.
+TEST_F(PassingTest, EveryWayOfPlayingChoosesTakesBackAndRefusesAFourthCard) {
+    eng::RecordingAudioBackend* audio = eng::RecordingAudioBackend::install();
+    SoundManager::preloadSounds();
+    auto cardMoves = [audio] {
+        int n = 0;
+        for (const auto& call : audio->callsOf("play"))
+            for (int k = 0; k < 3; ++k) n += call.path == SoundManager::soundTable()[static_cast<std::size_t>(k)];
+        return n;
+    };
+    auto handIsWhite = [this] {
+        for (eng::Node* node : table->handCards)
+            if (node->getColor() != eng::Color3B::WHITE) return false;
+        return true;
+    };
+    for (const int mode : {1, 2}) {
+        SCOPED_TRACE(mode == 1 ? "tap" : "double tap");
+        settings->throwMode = mode;
+        ASSERT_NE(openTable(), nullptr);
+        ASSERT_TRUE(stepUntil([this] { return panelReady(); }, 3));
+        audio->clear();
+        const std::vector<Card*> cards(hand().begin(), hand().end());
+        for (Card* card : {cards[0], cards[5], cards[10]}) {
+            for (int tap = 0; tap < mode; ++tap) tapCard(card);
+            EXPECT_TRUE(handIsWhite());
+        }
+        EXPECT_EQ(cardMoves(), 3 * mode) << "each touch on a card";
+        ASSERT_EQ(std::count(table->passCardIndexes.begin(), table->passCardIndexes.end(), -1), 0);
+
+        eng::Node* fourth = handNodeOf(cards[3]);
+        const eng::Vec2 resting = fourth->getPosition();
+        tapCard(cards[3]);
+        EXPECT_EQ(fourth->getPosition(), resting) << "not lifted";
+        EXPECT_EQ(table->raisedCard, nullptr);
+        EXPECT_EQ(cardMoves(), 3 * mode + 1);
+
+        tapCard(cards[5]);
+        EXPECT_EQ(table->passCardIndexes[1], -1) << "one touch takes a chosen card back";
+        EXPECT_TRUE(handIsWhite());
+        expectFanInPlace();
+    }
+    eng::AudioEngine::setBackend(nullptr);
 }
 
 // Each deal's direction: the arrow's turn and side, where the three cards fly, who receives them;
