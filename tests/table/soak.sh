@@ -26,8 +26,9 @@ windows=("" "--portrait" "--flip-size-every 1.1" "--portrait --flip-size-every 2
 for ((run = 1; run <= runs; run++)); do
     extra=${windows[run % 4]}
     # Every fifth run also goes to the background and back, so the match is saved and played on.
-    (( run % 5 == 0 )) && extra="$extra --suspend-every 3"
-    echo "--autoplay $per_run --seed $((run * 7919)) --play-mode ${modes[run % 3]} --ads ${ads[(run / 3) % 4]} $extra"
+    if (( run % 5 == 0 )); then extra="${extra:+$extra }--suspend-every 3"; fi
+    # No blank at the end of a line: xargs would join the next line to it.
+    echo "--autoplay $per_run --seed $((run * 7919)) --play-mode ${modes[run % 3]} --ads ${ads[(run / 3) % 4]}${extra:+ $extra}"
 done >"$work/runs"
 
 play() {
