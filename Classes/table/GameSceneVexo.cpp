@@ -622,8 +622,8 @@ void GameSceneVexo::addPlayerBox(eng::Node* box, eng::Size, eng::Label* scoreLab
             }
         }
     }
-    // The score table's compact boxes show no strength.
-    const int strength = full && hearts && hearts->game ? hearts->game->players[static_cast<std::size_t>(seat)]->strength : 0;
+    // The score table's compact boxes show the strength too.
+    const int strength = hearts && hearts->game ? hearts->game->players[static_cast<std::size_t>(seat)]->strength : 0;
     const float d = landscapeBox ? 10.f : 12.f;
     for (int k = 1; k <= 5 && k <= strength; ++k) {
         const eng::Vec2 at(Wb - d / 2, Hb - d - 1.5f * d * static_cast<float>(k - 1));

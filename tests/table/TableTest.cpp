@@ -5,6 +5,7 @@
 #include <set>
 
 #include "TableScene.h"
+#include "app/Localization.h"
 #include "app/Mission.h"
 #include "app/Room.h"
 #include "app/Settings.h"
@@ -17,6 +18,7 @@
 #include "engine/core/Director.h"
 #include "engine/scene/MenuItemSprite.h"
 #include "engine/scene/Scene.h"
+#include "engine/text/Label.h"
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/testing/SceneQuery.h"
@@ -344,6 +346,15 @@ TEST_F(TableTest, TheScoreTableRowsRunTheTotalsHumanFirst) {
     }
     EXPECT_EQ(text("lblmoonS0"), "(none)");
     EXPECT_NE(text("lblmoonS1"), "(none)");
+    // The boxes show each computer seat's strength as dots, as at the table; the human has none.
+    for (std::size_t seat = 0; seat < 4; ++seat) {
+        eng::Node* box = eng::testing::SceneQuery::find(table->scoreTableLayer, "layerBoxP" + std::to_string(seat + 1));
+        ASSERT_NE(box, nullptr);
+        const int strength = game.players[seat]->strength;
+        EXPECT_EQ(seat == 3 ? 0 : 1, strength > 0 ? 1 : 0) << seat;
+        for (int k = 1; k <= 5; ++k)
+            EXPECT_EQ(box->getChildByName("player_level" + std::to_string(k)) != nullptr, k <= strength) << seat << " dot " << k;
+    }
     // Continue starts the next deal.
     const int dealt = game.handsDealt;
     table->gameChoice(true);
