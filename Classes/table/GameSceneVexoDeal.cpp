@@ -27,8 +27,6 @@
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Spawn.h"
-#include "engine/actions/ActionManager.h"
-#include "engine/core/Director.h"
 #include "engine/effects/SkeletonNode.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/LayerGradient.h"
@@ -343,13 +341,20 @@ std::unique_ptr<ScoreLayer> GameSceneVexo::buildScoreData() const {
 // ---- Score table between deals ----
 
 void GameSceneVexo::scoreStatistic(eng::Ref*) {
-    if (layerOpen) return;
-    for (const eng::RefPtr<eng::Node>& node : eng::Director::getInstance()->getActionManager()->pauseAllRunningActions()) {
-        node->retain();
-        pausedForScoreTable.push_back(node.get());
+    ThirdPartyManager* analytics = ThirdPartyManager::getInstance();
+    const std::string level = settings->getLevelName(room);
+    // In the first moments of a table the match does not exist yet: there is nothing to show.
+    if (!game()) {
+        analytics->logEvent("GAME_EVENT", "SHOWSCORE_BUTTON_CLICK_OBBJECTSNULL", level, settings->level, -1);
+        return;
     }
+    if (layerOpen) return;
+    analytics->logEvent("GAME_EVENT", "SHOWSCORE_BUTTON_CLICK", level, settings->level, -1);
+    SoundManager::playSound(SoundNames::Click);
+    pauseRunningActions(pausedForScoreTable);
     scoreTableByButton = true;
     showScore(false, 0);
+    analytics->logEvent("GAME_EVENT", "SHOWSCORE_BUTTON_CLICK_ENDED", level, settings->level, -1);
 }
 
 void GameSceneVexo::showScore(bool continueFlag, int) {
@@ -476,11 +481,7 @@ void GameSceneVexo::gameChoice(bool startNextDeal) {
     scoreTableLayer->removeFromParentAndCleanup(true);
     scoreTableLayer = nullptr;
     LayerIsClosing(true);
-    for (eng::Ref* paused : pausedForScoreTable) {
-        eng::Director::getInstance()->getActionManager()->resumeTarget(static_cast<eng::Node*>(paused));
-        paused->release();
-    }
-    pausedForScoreTable.clear();
+    resumePausedActions(pausedForScoreTable);
     if (!scoreTableByButton && startNextDeal)
         startTheGame(false, visibleSize);
     else

@@ -327,6 +327,61 @@ TEST_F(TableTest, TheTableShowsItsNamedNodesInEveryRoomAndOrientation) {
     }
 }
 
+// The score button: its click and events, the table over the paused deal, and Cancel back into
+// that same deal; before the match exists it only reports that.
+TEST_F(TableTest, TheScoreButtonShowsTheTableOverTheDealAndClosesBackIntoIt) {
+    settings->losingScore = 100;
+    eng::RecordingAudioBackend* audio = eng::RecordingAudioBackend::install();
+    SoundManager::preloadSounds();
+    std::vector<std::string> events;
+    ThirdPartyManager::getInstance()->setSink([&](const ThirdPartyManager::Event& e) { events.push_back(e.action); });
+    auto clicks = [audio] {
+        int n = 0;
+        for (const auto& call : audio->callsOf("play"))
+            n += call.path == SoundManager::soundTable()[static_cast<std::size_t>(SoundNames::Click)];
+        return n;
+    };
+    auto* director = eng::Director::getInstance();
+    director->setFrameSize(eng::Size(960, 540));
+    director->setDesignResolutionSize(960, 540);
+    eng::Scene* scene = GameSceneVexo::createScene();
+    director->runWithScene(scene);
+    table = scene->getChildByName<GameSceneVexo>("GameSceneVexo");
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->hearts->game, nullptr);
+    table->scoreStatistic(nullptr);
+    EXPECT_EQ(table->scoreTableLayer, nullptr);
+    EXPECT_EQ(events.back(), "SHOWSCORE_BUTTON_CLICK_OBBJECTSNULL");
+    EXPECT_EQ(clicks(), 0);
+
+    ASSERT_NE(openTable(), nullptr);
+    ASSERT_TRUE(playUntil([this] { return table->hearts->game->rounds.size() >= 2 && !table->tableCards.empty(); }, 60));
+    Game& game = *table->hearts->game;
+    const int dealt = game.handsDealt;
+    const std::size_t tricks = game.rounds.size();
+    const std::vector<Card*> hand = game.players[3]->hand;
+    const std::vector<Card*> trick = game.trick;
+    events.clear();
+    eng::testing::tap(eng::testing::SceneQuery::centreOf(table->scoreItem));
+    ASSERT_NE(table->scoreTableLayer, nullptr);
+    EXPECT_EQ(events, (std::vector<std::string>{"SHOWSCORE_BUTTON_CLICK", "SHOWSCORE_BUTTON_CLICK_ENDED"}));
+    EXPECT_EQ(clicks(), 1);
+    auto* title = dynamic_cast<eng::Label*>(eng::testing::SceneQuery::find(table->scoreTableLayer, "lblScore"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->getString(), Localization::localize("BT_SCORE"));
+    step(static_cast<int>(3.f / frameTime), frameTime);
+    EXPECT_EQ(game.trick, trick) << "the deal waits under the table";
+    eng::testing::tap(eng::testing::SceneQuery::centreOf(eng::testing::SceneQuery::find(table->scoreTableLayer, "btnContinue")));
+    EXPECT_EQ(table->scoreTableLayer, nullptr);
+    EXPECT_EQ(table->hearts->game, &game);
+    EXPECT_EQ(game.handsDealt, dealt) << "the same deal, not the next";
+    EXPECT_EQ(game.rounds.size(), tricks);
+    EXPECT_EQ(game.players[3]->hand, hand);
+    EXPECT_TRUE(playUntil([&] { return game.rounds.size() > tricks; }, 30)) << "and it plays on";
+    ThirdPartyManager::getInstance()->setSink(nullptr);
+    eng::AudioEngine::setBackend(nullptr);
+}
+
 TEST_F(TableTest, TheScoreTableRowsRunTheTotalsHumanFirst) {
     ASSERT_NE(openTable(), nullptr);
     Game& game = *table->hearts->game;
