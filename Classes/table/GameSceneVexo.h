@@ -273,6 +273,8 @@ public:
     // Places the open settings panel and exit confirmation for the current visible size; `glideMoves`
     // moves them over 0.2 s (a re-layout) instead of at once (their opening).
     void placeSettingsPanel(bool glideMoves);
+    // The settings panel's arrow under its rows, while rows lie below its frame.
+    void showSettingsScrollHint();
     void placeConfirmation(bool glideMoves);
     // After a screen-size change (GameSceneVexoLayout.cpp): effects are dropped and the match sent
     // on; then the open trick's re-throw is scheduled and the open panels are placed again.

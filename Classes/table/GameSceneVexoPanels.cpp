@@ -28,6 +28,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Slider.h"
 #include "widgets/SizeFit.h"
 
 namespace {
@@ -83,6 +84,11 @@ void put(eng::Node* node, eng::Vec2 at, float w, float h, bool glideMoves) {
         node->setPosition(at);
         SizeFit::fit(node, w, h);
     }
+}
+
+void putSlider(eng::Node* slider, eng::Vec2 at, float w, float h, bool glideMoves) {
+    put(slider, at, w, h, glideMoves);
+    if (slider) SizeFit::keepBallRound(dynamic_cast<eng::ui::Slider*>(slider), SizeFit::scaleFor(slider, w, h));
 }
 
 bool touches(eng::Node* node, eng::Touch* touch) {
@@ -181,6 +187,11 @@ void GameSceneVexo::openSettings(eng::Ref*) {
     scroll->setBounceEnabled(true);
     scroll->setSwallowTouches(false);
     layer->addChild(scroll, 1);
+    // The rows run on below the frame: an arrow under them says so until the last one is in view.
+    eng::Sprite* more = eng::Sprite::createWithSpriteFrameName("arrow.png");
+    more->setRotation(270.f);
+    layer->addChild(more, 2, "imgScrollHint");
+    scroll->addEventListener([this](eng::Ref*, eng::ui::ScrollView::EventType) { showSettingsScrollHint(); });
 
     addText(scroll, Localization::localize("OPT_SETTINGS"), 35, kTitleColor, kCentre, "lblTitle");
     eng::Label* soundCaption = addText(scroll, Localization::localize("OPT_SOUND"), 35, kCaptionColor, kMiddleLeft, "lblSound");
@@ -264,7 +275,7 @@ void GameSceneVexo::placeSettingsPanel(bool glideMoves) {
     at(scroll->getChildByName("lblSound"), 30, 470);
     put(soundToggle, {CW - 65, 470}, 80, 40, glideMoves);
     at(scroll->getChildByName("lblGameSpeed"), 30, 400);
-    put(speedSlider, {CW - (landscape ? 100.f : 80.f) + ox, 400}, landscape ? 120.f : 100.f, 20, glideMoves);
+    putSlider(speedSlider, {CW - (landscape ? 100.f : 80.f) + ox, 400}, landscape ? 120.f : 100.f, 20, glideMoves);
     at(speedValueLabel, CW - (landscape ? 180.f : 150.f) + ox, 400);
     at(scroll->getChildByName("lblThrow"), 30, 330);
     at(throwDescLabel, 30, 290);
@@ -276,9 +287,19 @@ void GameSceneVexo::placeSettingsPanel(bool glideMoves) {
     put(animationsToggle, {CW - 65, 230}, 80, 40, glideMoves);
     at(intervalCaptionLabel, 30, 130);
     at(intervalValueLabel, CW - 25, 130);
-    put(intervalSlider, {CW / 2 + ox, 90}, CW - 100, 18, glideMoves);
+    putSlider(intervalSlider, {CW / 2 + ox, 90}, CW - 100, 18, glideMoves);
     at(intervalLowLabel, 30, 60);
     at(intervalHighLabel, CW - 25, 60);
+    put(settingsLayer->getChildByName("imgScrollHint"), base + eng::Vec2(L + CW / 2, B - 13), 20, 34, glideMoves);
+    showSettingsScrollHint();
+}
+
+void GameSceneVexo::showSettingsScrollHint() {
+    eng::Node* more = settingsLayer ? settingsLayer->getChildByName("imgScrollHint") : nullptr;
+    auto* scroll = settingsLayer ? settingsLayer->getChildByName<eng::ui::ScrollView>("scrollViewSettings") : nullptr;
+    if (!more || !scroll) return;
+    const bool scrolls = scroll->getInnerContainerSize().height > scroll->getContentSize().height;
+    more->setVisible(scrolls && scroll->getScrolledPercentVertical() < 99.f);
 }
 
 void GameSceneVexo::gameSpeedSliderEvent(eng::Ref* source, eng::ui::Slider::EventType type, int minimum, int maximum) {
