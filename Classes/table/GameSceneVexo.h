@@ -429,6 +429,9 @@ private:
     TurnDriver& driver();
     // Every way out of the table: the mission's rule overrides go back to the stored options.
     void leaveTable();
+    // In the first moments of a table the match does not exist yet: its buttons then only report
+    // the press, as `press` followed by "_OBBJECTSNULL", and do nothing.
+    bool matchExistsFor(const std::string& press) const;
     // The passing-video nodes in their fixed order (those that exist).
     std::vector<eng::Node*> passVideoNodes() const;
     // The card of a hand node.

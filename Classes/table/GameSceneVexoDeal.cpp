@@ -341,14 +341,9 @@ std::unique_ptr<ScoreLayer> GameSceneVexo::buildScoreData() const {
 // ---- Score table between deals ----
 
 void GameSceneVexo::scoreStatistic(eng::Ref*) {
+    if (!matchExistsFor("SHOWSCORE_BUTTON_CLICK") || layerOpen) return;
     ThirdPartyManager* analytics = ThirdPartyManager::getInstance();
     const std::string level = settings->getLevelName(room);
-    // In the first moments of a table the match does not exist yet: there is nothing to show.
-    if (!game()) {
-        analytics->logEvent("GAME_EVENT", "SHOWSCORE_BUTTON_CLICK_OBBJECTSNULL", level, settings->level, -1);
-        return;
-    }
-    if (layerOpen) return;
     analytics->logEvent("GAME_EVENT", "SHOWSCORE_BUTTON_CLICK", level, settings->level, -1);
     SoundManager::playSound(SoundNames::Click);
     pauseRunningActions(pausedForScoreTable);

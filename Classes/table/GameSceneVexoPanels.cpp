@@ -132,13 +132,17 @@ int GameSceneVexo::panelDrawingOrder(bool overPassing) const {
 
 // ---- Settings panel ----
 
+bool GameSceneVexo::matchExistsFor(const std::string& press) const {
+    if (game()) return true;
+    ThirdPartyManager::getInstance()->logEvent("GAME_EVENT", press + "_OBBJECTSNULL", settings->getLevelName(room),
+                                               settings->level, -1);
+    return false;
+}
+
 void GameSceneVexo::openSettings(eng::Ref*) {
     ThirdPartyManager* analytics = ThirdPartyManager::getInstance();
     const std::string level = settings->getLevelName(room);
-    if (!game()) {
-        analytics->logEvent("GAME_EVENT", "OPENSETTINGS_BUTTON_CLICK_OBBJECTSNULL", level, settings->level, -1);
-        return;
-    }
+    if (!matchExistsFor("OPENSETTINGS_BUTTON_CLICK")) return;
     if (settingsOpen) return;
     click();
     analytics->logEvent("GAME_EVENT", "OPENSETTINGS_BUTTON_CLICK", level, settings->level, -1);
@@ -373,10 +377,7 @@ void GameSceneVexo::backToGameFromSetting(eng::Ref*) {
 void GameSceneVexo::ShowConfirmMessage(eng::Ref*) {
     ThirdPartyManager* analytics = ThirdPartyManager::getInstance();
     const std::string level = settings->getLevelName(room);
-    if (!game()) {
-        analytics->logEvent("GAME_EVENT", "SHOWCONFIRM_BUTTON_CLICK_OBBJECTSNULL", level, settings->level, -1);
-        return;
-    }
+    if (!matchExistsFor("SHOWCONFIRM_BUTTON_CLICK")) return;
     if (exitConfirmOpen) return;
     analytics->logEvent("GAME_EVENT", "SHOWCONFIRM_BUTTON_CLICK", level, settings->level, -1);
     click();

@@ -5,6 +5,7 @@
 #include "app/Localization.h"
 #include "app/Mission.h"
 #include "app/Settings.h"
+#include "app/ThirdPartyManager.h"
 #include "cards/Game.h"
 #include "cards/Hearts.h"
 #include "engine/actions/ActionManager.h"
@@ -285,11 +286,19 @@ TEST_F(SettingsPanelTest, ButtonsDoNothingBeforeTheMatchExists) {
     table = scene->getChildByName<GameSceneVexo>("GameSceneVexo");
     ASSERT_NE(table, nullptr);
     ASSERT_EQ(table->hearts->game, nullptr);
+    std::vector<std::string> events;
+    ThirdPartyManager::getInstance()->setSink([&](const ThirdPartyManager::Event& e) { events.push_back(e.action); });
     table->openSettings(nullptr);
     table->ShowConfirmMessage(nullptr);
+    table->scoreStatistic(nullptr);
+    ThirdPartyManager::getInstance()->setSink(nullptr);
     EXPECT_EQ(table->settingsLayer, nullptr);
     EXPECT_EQ(table->confirmLayer, nullptr);
+    EXPECT_EQ(table->scoreTableLayer, nullptr);
     EXPECT_FALSE(table->layerOpen);
+    EXPECT_EQ(events, (std::vector<std::string>{"OPENSETTINGS_BUTTON_CLICK_OBBJECTSNULL", "SHOWCONFIRM_BUTTON_CLICK_OBBJECTSNULL",
+                                                "SHOWSCORE_BUTTON_CLICK_OBBJECTSNULL"}))
+        << "each press only reports itself";
 }
 
 }  // namespace

@@ -328,7 +328,7 @@ TEST_F(TableTest, TheTableShowsItsNamedNodesInEveryRoomAndOrientation) {
 }
 
 // The score button: its click and events, the table over the paused deal, and Cancel back into
-// that same deal; before the match exists it only reports that.
+// that same deal.
 TEST_F(TableTest, TheScoreButtonShowsTheTableOverTheDealAndClosesBackIntoIt) {
     settings->losingScore = 100;
     eng::RecordingAudioBackend* audio = eng::RecordingAudioBackend::install();
@@ -341,19 +341,6 @@ TEST_F(TableTest, TheScoreButtonShowsTheTableOverTheDealAndClosesBackIntoIt) {
             n += call.path == SoundManager::soundTable()[static_cast<std::size_t>(SoundNames::Click)];
         return n;
     };
-    auto* director = eng::Director::getInstance();
-    director->setFrameSize(eng::Size(960, 540));
-    director->setDesignResolutionSize(960, 540);
-    eng::Scene* scene = GameSceneVexo::createScene();
-    director->runWithScene(scene);
-    table = scene->getChildByName<GameSceneVexo>("GameSceneVexo");
-    ASSERT_NE(table, nullptr);
-    ASSERT_EQ(table->hearts->game, nullptr);
-    table->scoreStatistic(nullptr);
-    EXPECT_EQ(table->scoreTableLayer, nullptr);
-    EXPECT_EQ(events.back(), "SHOWSCORE_BUTTON_CLICK_OBBJECTSNULL");
-    EXPECT_EQ(clicks(), 0);
-
     ASSERT_NE(openTable(), nullptr);
     ASSERT_TRUE(playUntil([this] { return table->hearts->game->rounds.size() >= 2 && !table->tableCards.empty(); }, 60));
     Game& game = *table->hearts->game;
