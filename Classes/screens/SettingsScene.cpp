@@ -71,8 +71,7 @@ eng::Sprite* addSprite(eng::Node* parent, const char* frame, const std::string& 
 // A slider is sized by scaling; its ball is scaled back across so it stays round.
 void sizeSlider(eng::ui::Slider* slider, float w, float h) {
     SizeFit::fit(slider, w, h);
-    if (eng::Sprite* ball = slider->getSlidBallRenderer(); ball && slider->getScaleX() > 0.f)
-        ball->setScale(slider->getScaleY() / slider->getScaleX(), 1.f);
+    SizeFit::keepBallRound(slider, eng::Vec2(slider->getScaleX(), slider->getScaleY()));
 }
 
 eng::ui::Slider* makeSlider(const char* name, const char* ball, const char* progress, int maxPercent, int percent) {

@@ -422,8 +422,9 @@ void GameSceneVexo::startTheGame(bool firstDeal, eng::Size size) {
     for (int seat = 0; seat < 4; ++seat) setValueOfScoreForPlayer(seat);
     setRoundLabel();
 
-    // The deal's end opens the passing panel over the fanned hand.
-    passingPhase = match.rules.passCards && match.passDirection != PassDirection::Hold;
+    // The deal's landing opens the passing panel over the fanned hand, or says that this deal
+    // passes nothing.
+    passingPhase = match.rules.passCards;
     printDeck(true, true);
     passCardsPutBelow = !passingPhase;
 }
@@ -556,6 +557,7 @@ void GameSceneVexo::applicationHasNewRotation(float) {
         createPlayerBoxes(visibleSize, this, true, scoreLabels[0], scoreLabels[1], scoreLabels[2], scoreLabels[3],
                           playerBoxes[0], playerBoxes[1], playerBoxes[2], humanPlayerBox, landscape, false, true);
         arrangePositionsAfterPlay(true, nullptr, nullptr);
+        placeNoPassLabel();
         // The fan is laid anew, a card raised by a first tap with it: the next tap starts afresh.
         raisedCard = nullptr;
         raisedCardTaps = 0;
@@ -626,8 +628,8 @@ void GameSceneVexo::addPlayerBox(eng::Node* box, eng::Size, eng::Label* scoreLab
             }
         }
     }
-    // The score table's compact boxes show no strength.
-    const int strength = full && hearts && hearts->game ? hearts->game->players[static_cast<std::size_t>(seat)]->strength : 0;
+    // The score table's compact boxes show the strength too.
+    const int strength = hearts && hearts->game ? hearts->game->players[static_cast<std::size_t>(seat)]->strength : 0;
     const float d = landscapeBox ? 10.f : 12.f;
     for (int k = 1; k <= 5 && k <= strength; ++k) {
         const eng::Vec2 at(Wb - d / 2, Hb - d - 1.5f * d * static_cast<float>(k - 1));

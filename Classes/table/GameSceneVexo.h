@@ -162,6 +162,8 @@ public:
     void spriteMoveFinishedForBot(eng::Node* node);
     void spriteMoveFinished(eng::Node* node);
     void removeAnimation(float dt);
+    // The text of a deal without passing, beside the human's box.
+    void placeNoPassLabel();
     void playSoundMoveCard(float);
     void cardLightingFinished(eng::Node* light);
     void undoLocalZorder(eng::Node* card);
@@ -221,7 +223,7 @@ public:
 
     // ---- Saved game (GameSceneVexoSave.cpp) ----
     static constexpr const char* kSavedGame = "savedGameHearts.json";
-    // Writes the match in progress to the saved game at once (nothing while a save or a restore runs).
+    // Writes the match in progress to the saved game at once, also under an ad.
     void saveGame();
     // The write itself, without the save's events; false when the file could not be replaced.
     bool writeSavedGame();
@@ -275,6 +277,8 @@ public:
     // Places the open settings panel and exit confirmation for the current visible size; `glideMoves`
     // moves them over 0.2 s (a re-layout) instead of at once (their opening).
     void placeSettingsPanel(bool glideMoves);
+    // The settings panel's arrow under its rows, while rows lie below its frame.
+    void showSettingsScrollHint();
     void placeConfirmation(bool glideMoves);
     // After a screen-size change (GameSceneVexoLayout.cpp): effects are dropped and the match sent
     // on; then the open trick's re-throw is scheduled and the open panels are placed again.
@@ -429,12 +433,16 @@ private:
     TurnDriver& driver();
     // Every way out of the table: the mission's rule overrides go back to the stored options.
     void leaveTable();
+    // In the first moments of a table the match does not exist yet: its buttons then only report
+    // the press, as `press` followed by "_OBBJECTSNULL", and do nothing.
+    bool matchExistsFor(const std::string& press) const;
     // The passing-video nodes in their fixed order (those that exist).
     std::vector<eng::Node*> passVideoNodes() const;
     // The card of a hand node.
     static Card* cardOf(eng::Node* node);
     int handIndexOf(Card* card) const;
     void throwBackToHand(eng::Node* card);
+    void whitenHand();
     // Pauses every running action and adds the paused nodes to `paused` (kept alive), and the
     // way back: resumes and lets go of them all.
     static void pauseRunningActions(std::vector<eng::Ref*>& paused);
@@ -453,6 +461,9 @@ private:
     bool modalLayerOpen() const;
     // Removes the passing panel and the deal-again button beside it.
     void closePassPanel();
+    // The dark shades of the four player boxes: drawn while the passing panel shows its target,
+    // transparent otherwise.
+    void setBoxShadesOpacity(std::uint8_t opacity);
     // Empties the lists of the cards chosen for passing and of their slots (their nodes are not touched).
     void clearPassingLists();
     // Leaves the passing panel's slots open but empty, for a hand drawn anew under it: the cards

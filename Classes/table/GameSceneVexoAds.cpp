@@ -9,6 +9,7 @@
 #include "app/AdMostManager.h"
 #include "app/Settings.h"
 #include "app/ThirdPartyManager.h"
+#include "cards/Card.h"
 #include "cards/Game.h"
 #include "engine/actions/FadeTo.h"
 #include "engine/scene/LayerColor.h"
@@ -216,24 +217,15 @@ void GameSceneVexo::grantRewarded(RewardedAdPurpose purpose, float dt) {
 }
 
 void GameSceneVexo::startGameWithoutPass(float dt) {
+    // The cards chosen so far go back into the fan at once, at the hand's size.
+    const std::vector<eng::Node*> chosen = passCardSprites;
+    for (eng::Node* sprite : chosen)
+        if (Card* card = cardOf(sprite)) selectTheCardForPass(sprite, card->handIndex, true);
     passingPhase = false;
-    // The no-pass nodes are the panel's children and go with it.
-    if (passPanel) passPanel->removeFromParentAndCleanup(true);
-    for (eng::Node* node : {dealAgainVideoButton, static_cast<eng::Node*>(dealAgainVideoLabel), dealAgainVideoIcon})
-        if (node) node->removeFromParentAndCleanup(true);
-    passPanel = nullptr;
-    noPassVideoButton = noPassVideoIcon = dealAgainVideoButton = dealAgainVideoIcon = nullptr;
-    noPassVideoLabel = noPassVideoInfoLabel = dealAgainVideoLabel = nullptr;
+    if (passPanel) closePassPanel();
     LayerIsClosing(true);
     if (backgroundLayer) backgroundLayer->runAction(eng::FadeTo::create(1.f, static_cast<std::uint8_t>(backgroundDim)));
-    std::vector<eng::Node*> boxes(playerBoxes.begin(), playerBoxes.end());
-    boxes.push_back(humanPlayerBox);
-    for (eng::Node* box : boxes) {
-        if (!box) continue;
-        for (const char* name : {"pbx_imgBackground_top", "pbx_imgProfileBackground_top", "player_level_dark1",
-                                 "player_level_dark2", "player_level_dark3", "player_level_dark4", "player_level_dark5"})
-            if (eng::Node* shade = box->getChildByName(name)) shade->setOpacity(0);
-    }
+    setBoxShadesOpacity(0);
     if (dt != -1000.f) {
         passCardsPutBelow = true;
         MakeCardsMoveAvailable(true);

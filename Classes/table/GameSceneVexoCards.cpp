@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Common/Operations.h"
+#include "Common/nodeutils.h"
 #include "app/Localization.h"
 #include "app/Settings.h"
 #include "app/SoundManager.h"
@@ -43,6 +44,9 @@
 namespace {
 
 constexpr float kDegree = 57.29577957855229f;
+// Every move of a hand card to its place in the fan (its landing when dealt, the fan closing up)
+// runs under the layout tag, so that a newer layout replaces it instead of being undone by it.
+constexpr int kLayoutTag = 1234;
 const eng::Color3B kWhite(255, 255, 255);
 const eng::Color3B kGrey(169, 169, 169);
 
@@ -249,6 +253,8 @@ void GameSceneVexo::printDeck(bool deal, bool redraw) {
     bool soundPlayed = false;
     float y = 0.f, f = 0.f, s = 0.f, c = 0.f, a0 = 0.f;
     int F = 13;
+    eng::Node* lastSlot = nullptr;
+    float lastLanding = 0.f, slowestLanding = 0.f;
     for (std::size_t index = 0; index < human->hand.size(); ++index) {
         Card* card = human->hand[index];
         if (!card) continue;
@@ -297,11 +303,13 @@ void GameSceneVexo::printDeck(bool deal, bool redraw) {
 
         const bool last = j == 12;
         auto ending = [&](std::vector<eng::FiniteTimeAction*> steps) {
-            if (last && !redealing) {
-                steps.push_back(eng::DelayTime::create(h));
-                steps.push_back(eng::CallFuncN::create([this](eng::Node* n) { spriteMoveFinished(n); }));
+            eng::FiniteTimeAction* landing = eng::Sequence::createWithActions(steps);
+            slowestLanding = std::max(slowestLanding, landing->getDuration());
+            if (last) {
+                lastSlot = node;
+                lastLanding = landing->getDuration();
             }
-            node->runAction(eng::Sequence::createWithActions(steps));
+            nodeutils::run_action(node, landing, kLayoutTag, true, false);
         };
         if (resumeSaved) {
             node->setRotation(angle);
@@ -347,6 +355,12 @@ void GameSceneVexo::printDeck(bool deal, bool redraw) {
         else if (k >= n / 2)
             y -= rise;
     }
+    // The hand is ready once its slowest card is in place too: a received card still settles
+    // after the last slot's move, and the fan closing up around a card on its way would be
+    // undone by it. The call runs apart from the landings, which a newer layout may cut short.
+    if (lastSlot && !redealing)
+        lastSlot->runAction(eng::Sequence::create(eng::DelayTime::create(std::max(lastLanding + h, slowestLanding)),
+                                                  eng::CallFuncN::create([this](eng::Node* n) { spriteMoveFinished(n); })));
 }
 
 std::unique_ptr<GameSceneVexo::Slot> GameSceneVexo::arrangePositionsAfterPlay(bool immediate, Card* placeOf,
@@ -421,14 +435,21 @@ std::unique_ptr<GameSceneVexo::Slot> GameSceneVexo::arrangePositionsAfterPlay(bo
             reorderChild(node, z);
             card->rotation = angle;
             if (!keepStill || !card->equals(keepStill)) {
+                // A card cut short in its landing may still be small: the fan holds every card
+                // at full size.
                 if (immediate) {
+                    node->stopAllActionsByTag(kLayoutTag);
                     node->setRotation(angle);
                     node->setPosition(x, y);
+                    node->setScale(cardScale);
                 } else {
-                    node->runAction(eng::Sequence::create(
-                        eng::DelayTime::create(moveTime),
-                        eng::Spawn::create(eng::MoveTo::create(moveTime, eng::Vec2(x, y)),
-                                           eng::RotateTo::create(moveTime, angle))));
+                    nodeutils::run_action(
+                        node,
+                        eng::Sequence::create(eng::DelayTime::create(moveTime),
+                                              eng::Spawn::create(eng::MoveTo::create(moveTime, eng::Vec2(x, y)),
+                                                                 eng::RotateTo::create(moveTime, angle),
+                                                                 eng::ScaleTo::create(moveTime, cardScale))),
+                        kLayoutTag, true, false);
                 }
             }
         }
@@ -528,10 +549,13 @@ bool GameSceneVexo::onCardTouchBegan(eng::Touch* touch, eng::Event* event) {
         touchActive = false;
         return false;
     }
-    touchedCardChosen = false;
     touchActive = true;
     savedThrowMode = settings->throwMode;
     Card* card = cardOf(node);
+    // While passing, a card in a slot comes back at the touch's end, and a fourth card is not taken.
+    int slot = -1, freeSlot = -1;
+    if (passingPhase) passingCardsControls(slot, freeSlot, card->handIndex);
+    touchedCardChosen = slot != -1;
     if (node != raisedCard) {
         if (raisedCard && settings->throwMode == 2) {
             if (!touchedCardChosen)
@@ -543,8 +567,24 @@ bool GameSceneVexo::onCardTouchBegan(eng::Touch* touch, eng::Event* event) {
         raisedCard = nullptr;
         raisedCardTaps = 0;
     }
+    // A card still gliding to its place in the fan is put there at once: the touch starts from
+    // its resting place, and a refused card goes back there rather than to a point of the glide.
+    if (node->getActionByTag(kLayoutTag)) {
+        node->stopAllActionsByTag(kLayoutTag);
+        if (const std::unique_ptr<Slot> place = arrangePositionsAfterPlay(false, card, nullptr)) {
+            node->setPosition(place->x, place->y);
+            node->setRotation(place->rotation);
+            node->setScale(cardScale);
+        }
+    }
     handAnchor = node->getPosition();
-    if (!passingPhase && !passCardsPutBelow) {
+    if (passingPhase) {
+        SoundManager::playSound(SoundNames::CardMove);
+        if (!touchedCardChosen && freeSlot == -1) {
+            touchActive = false;
+            return false;
+        }
+    } else if (!passCardsPutBelow) {
         passCardsPutBelow = true;
         const std::vector<Card*>& hand = game()->players[3]->hand;
         for (std::size_t i = 0; i < hand.size(); ++i) {
@@ -597,6 +637,16 @@ void GameSceneVexo::onCardTouchEnded(eng::Touch*, eng::Event* event) {
     eng::Node* node = event->getCurrentTarget();
     Card* card = cardOf(node);
     const int mode = settings->throwMode;
+    if (passingPhase && touchedCardChosen) {
+        // One touch takes a chosen card back out of its slot, whatever the way of playing.
+        touchedCardChosen = false;
+        selectTheCardForPass(node, card->handIndex, false);
+        if (mode == 2) whitenHand();
+        raisedCard = nullptr;
+        raisedCardTaps = 0;
+        settings->throwMode = savedThrowMode;
+        return;
+    }
     if (mode == 2 && raisedCardTaps == 1 && node == raisedCard) return;
     const bool dragHighEnough =
         mode == 0 && humanPlayerBox &&
@@ -619,6 +669,7 @@ void GameSceneVexo::onCardTouchEnded(eng::Touch*, eng::Event* event) {
         raisedCardTaps = 0;
         raisedCard = nullptr;
         selectTheCardForPass(node, card->handIndex, false);
+        if (settings->throwMode == 2) whitenHand();
         return;
     }
     Card* thrown = driver().playHuman(handIndexOf(card));
@@ -647,12 +698,17 @@ void GameSceneVexo::throwBackToHand(eng::Node* node) {
     settings->throwMode = savedThrowMode;
     if (settings->throwMode == 2) {
         if (passingPhase) {
-            for (eng::Node* other : handCards) other->setColor(kWhite);
+            whitenHand();
         } else {
             MakeCardsMoveAvailable(true);
             MakeCardsMoveAvailable(false);
         }
     }
+}
+
+// While passing every card may be chosen: none stays dimmed by a first tap.
+void GameSceneVexo::whitenHand() {
+    for (eng::Node* other : handCards) other->setColor(kWhite);
 }
 
 void GameSceneVexo::undoLocalZorder(eng::Node* node) {
@@ -707,14 +763,14 @@ void GameSceneVexo::playTheCard(Card* card, eng::Node* node, int seat, bool rest
             eng::RotateBy::create(l, static_cast<float>(r + Operations::getRandomNumber(1, 9) - 5)), 4.f));
     eng::FiniteTimeAction* flight = eng::Spawn::createWithActions(together);
     if (restoring) {
-        flight->setTag(1234);
+        flight->setTag(kLayoutTag);
         node->runAction(flight);
         if (!silent) tableCards.push_back(node);
         return;
     }
     if (seat == 3) {
         cardMoving = true;
-        flight->setTag(1234);
+        flight->setTag(kLayoutTag);
         node->runAction(flight);
         node->runAction(eng::Sequence::create(
             eng::DelayTime::create(l), eng::RotateTo::create(0.1f, static_cast<float>(r)),
@@ -733,7 +789,7 @@ void GameSceneVexo::playTheCard(Card* card, eng::Node* node, int seat, bool rest
                                                                static_cast<int>(std::lround(100 * hi)))) /
                 100.f;
         }
-        flight->setTag(1234);
+        flight->setTag(kLayoutTag);
         node->runAction(eng::Sequence::create(eng::DelayTime::create(m), flight));
         node->runAction(eng::Sequence::create(
             eng::DelayTime::create(m + l), eng::RotateTo::create(0.1f, static_cast<float>(r)),
@@ -891,6 +947,21 @@ bool GameSceneVexo::playQueenOfTheSpadesAnimation(bool alone, bool withHearts) {
     return true;
 }
 
+void GameSceneVexo::placeNoPassLabel() {
+    if (!noPassLabel || !humanPlayerBox || playerBoxPositions.size() < 4) return;
+    const eng::Vec2 corner = playerBoxPositions[3];
+    const eng::Size box = humanPlayerBox->getContentSize();
+    if (landscape) {
+        noPassLabel->setAlignment(eng::TextHAlignment::LEFT);
+        noPassLabel->setAnchorPoint(eng::Vec2(0.f, 0.5f));
+        noPassLabel->setPosition(visibleOrigin.x + corner.x + box.width + 20, corner.y + box.height / 2);
+    } else {
+        noPassLabel->setAlignment(eng::TextHAlignment::CENTER);
+        noPassLabel->setAnchorPoint(eng::Vec2(0.5f, 0.f));
+        noPassLabel->setPosition(visibleOrigin.x + visibleSize.width / 2, corner.y + box.height + 10);
+    }
+}
+
 void GameSceneVexo::removeAnimationAction(eng::Node*) {
     if (effectRunning) {
         effectRunning = false;
@@ -907,12 +978,26 @@ void GameSceneVexo::removeAnimation(float) {
     }
     handReady = true;
     // The deal (or a restored hand) has landed with the passing still to come: the panel opens and
-    // play waits for the exchange, whose new hand lands here again with the phase over.
-    if (passingPhase && !passPanel && game()->rules.passCards && game()->passDirection != PassDirection::Hold) {
+    // play waits for the exchange, whose new hand lands here again with the phase over. Every
+    // fourth deal passes nothing, and says so until the human's first card.
+    if (game()->rules.passCards && passingPhase && !passPanel) {
         if (backgroundLayer) backgroundLayer->runAction(eng::FadeTo::create(1.f, 196));
-        resumeSaved = false;
-        passCards();
-        return;
+        if (game()->passDirection != PassDirection::Hold) {
+            resumeSaved = false;
+            passCards();
+            return;
+        }
+        ThirdPartyManager::getInstance()->logEvent("GAME_EVENT", "PASSCARDS_NOPASS", settings->getLevelName(room),
+                                                   settings->level, -1);
+        if (!noPassLabel) {
+            noPassLabel = eng::Label::createWithTTF(Localization::localize("GB_SELECTTHREECARDS_NOPASS"),
+                                                    Fonts::kBlack, 30);
+            noPassLabel->setName("lblNoPass");
+            noPassLabel->setColor(eng::Color3B(236, 129, 2));
+            addChild(noPassLabel);
+        }
+        placeNoPassLabel();
+        passCardsPutBelow = true;
     }
     passingPhase = false;
     MakeCardsMoveAvailable(true);

@@ -28,8 +28,6 @@
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Spawn.h"
-#include "engine/actions/ActionManager.h"
-#include "engine/core/Director.h"
 #include "engine/effects/SkeletonNode.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/LayerGradient.h"
@@ -290,13 +288,15 @@ std::unique_ptr<ScoreLayer> GameSceneVexo::buildScoreData() const {
 // ---- Score table between deals ----
 
 void GameSceneVexo::scoreStatistic(eng::Ref*) {
-    if (layerOpen) return;
-    for (const eng::RefPtr<eng::Node>& node : eng::Director::getInstance()->getActionManager()->pauseAllRunningActions()) {
-        node->retain();
-        pausedForScoreTable.push_back(node.get());
-    }
+    if (!matchExistsFor("SHOWSCORE_BUTTON_CLICK") || layerOpen) return;
+    ThirdPartyManager* analytics = ThirdPartyManager::getInstance();
+    const std::string level = settings->getLevelName(room);
+    analytics->logEvent("GAME_EVENT", "SHOWSCORE_BUTTON_CLICK", level, settings->level, -1);
+    SoundManager::playSound(SoundNames::Click);
+    pauseRunningActions(pausedForScoreTable);
     scoreTableByButton = true;
     showScore(false, 0);
+    analytics->logEvent("GAME_EVENT", "SHOWSCORE_BUTTON_CLICK_ENDED", level, settings->level, -1);
 }
 
 void GameSceneVexo::showScore(bool continueFlag, int) {
@@ -423,11 +423,7 @@ void GameSceneVexo::gameChoice(bool startNextDeal) {
     scoreTableLayer->removeFromParentAndCleanup(true);
     scoreTableLayer = nullptr;
     LayerIsClosing(true);
-    for (eng::Ref* paused : pausedForScoreTable) {
-        eng::Director::getInstance()->getActionManager()->resumeTarget(static_cast<eng::Node*>(paused));
-        paused->release();
-    }
-    pausedForScoreTable.clear();
+    resumePausedActions(pausedForScoreTable);
     if (!scoreTableByButton && startNextDeal)
         startTheGame(false, visibleSize);
     else

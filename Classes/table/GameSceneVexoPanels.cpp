@@ -30,6 +30,7 @@
 #include "engine/text/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "widgets/ScreenKit.h"
+#include "engine/ui/Slider.h"
 #include "widgets/SizeFit.h"
 
 namespace {
@@ -86,6 +87,11 @@ void put(eng::Node* node, eng::Vec2 at, float w, float h, bool glideMoves) {
     }
 }
 
+void putSlider(eng::Node* slider, eng::Vec2 at, float w, float h, bool glideMoves) {
+    put(slider, at, w, h, glideMoves);
+    if (slider) SizeFit::keepBallRound(dynamic_cast<eng::ui::Slider*>(slider), SizeFit::scaleFor(slider, w, h));
+}
+
 void switchMenus(eng::Node* layer, bool enabled) {
     if (!layer) return;
     for (eng::Node* child : layer->getChildren())
@@ -120,13 +126,17 @@ int GameSceneVexo::panelDrawingOrder(bool overPassing) const {
 
 // ---- Settings panel ----
 
+bool GameSceneVexo::matchExistsFor(const std::string& press) const {
+    if (game()) return true;
+    ThirdPartyManager::getInstance()->logEvent("GAME_EVENT", press + "_OBBJECTSNULL", settings->getLevelName(room),
+                                               settings->level, -1);
+    return false;
+}
+
 void GameSceneVexo::openSettings(eng::Ref*) {
     ThirdPartyManager* analytics = ThirdPartyManager::getInstance();
     const std::string level = settings->getLevelName(room);
-    if (!game()) {
-        analytics->logEvent("GAME_EVENT", "OPENSETTINGS_BUTTON_CLICK_OBBJECTSNULL", level, settings->level, -1);
-        return;
-    }
+    if (!matchExistsFor("OPENSETTINGS_BUTTON_CLICK")) return;
     if (settingsOpen) return;
     click();
     analytics->logEvent("GAME_EVENT", "OPENSETTINGS_BUTTON_CLICK", level, settings->level, -1);
@@ -175,6 +185,11 @@ void GameSceneVexo::openSettings(eng::Ref*) {
     scroll->setBounceEnabled(true);
     scroll->setSwallowTouches(false);
     layer->addChild(scroll, 1);
+    // The rows run on below the frame: an arrow under them says so until the last one is in view.
+    eng::Sprite* more = eng::Sprite::createWithSpriteFrameName("arrow.png");
+    more->setRotation(270.f);
+    layer->addChild(more, 2, "imgScrollHint");
+    scroll->addEventListener([this](eng::Ref*, eng::ui::ScrollView::EventType) { showSettingsScrollHint(); });
 
     addText(scroll, Localization::localize("OPT_SETTINGS"), 35, kTitleColor, kCentre, "lblTitle");
     eng::Label* soundCaption = addText(scroll, Localization::localize("OPT_SOUND"), 35, kCaptionColor, kMiddleLeft, "lblSound");
@@ -258,7 +273,7 @@ void GameSceneVexo::placeSettingsPanel(bool glideMoves) {
     at(scroll->getChildByName("lblSound"), 30, 470);
     put(soundToggle, {CW - 65, 470}, 80, 40, glideMoves);
     at(scroll->getChildByName("lblGameSpeed"), 30, 400);
-    put(speedSlider, {CW - (landscape ? 100.f : 80.f) + ox, 400}, landscape ? 120.f : 100.f, 20, glideMoves);
+    putSlider(speedSlider, {CW - (landscape ? 100.f : 80.f) + ox, 400}, landscape ? 120.f : 100.f, 20, glideMoves);
     at(speedValueLabel, CW - (landscape ? 180.f : 150.f) + ox, 400);
     at(scroll->getChildByName("lblThrow"), 30, 330);
     at(throwDescLabel, 30, 290);
@@ -270,9 +285,19 @@ void GameSceneVexo::placeSettingsPanel(bool glideMoves) {
     put(animationsToggle, {CW - 65, 230}, 80, 40, glideMoves);
     at(intervalCaptionLabel, 30, 130);
     at(intervalValueLabel, CW - 25, 130);
-    put(intervalSlider, {CW / 2 + ox, 90}, CW - 100, 18, glideMoves);
+    putSlider(intervalSlider, {CW / 2 + ox, 90}, CW - 100, 18, glideMoves);
     at(intervalLowLabel, 30, 60);
     at(intervalHighLabel, CW - 25, 60);
+    put(settingsLayer->getChildByName("imgScrollHint"), base + eng::Vec2(L + CW / 2, B - 13), 20, 34, glideMoves);
+    showSettingsScrollHint();
+}
+
+void GameSceneVexo::showSettingsScrollHint() {
+    eng::Node* more = settingsLayer ? settingsLayer->getChildByName("imgScrollHint") : nullptr;
+    auto* scroll = settingsLayer ? settingsLayer->getChildByName<eng::ui::ScrollView>("scrollViewSettings") : nullptr;
+    if (!more || !scroll) return;
+    const bool scrolls = scroll->getInnerContainerSize().height > scroll->getContentSize().height;
+    more->setVisible(scrolls && scroll->getScrolledPercentVertical() < 99.f);
 }
 
 void GameSceneVexo::gameSpeedSliderEvent(eng::Ref* source, eng::ui::Slider::EventType type, int minimum, int maximum) {
@@ -346,10 +371,7 @@ void GameSceneVexo::backToGameFromSetting(eng::Ref*) {
 void GameSceneVexo::ShowConfirmMessage(eng::Ref*) {
     ThirdPartyManager* analytics = ThirdPartyManager::getInstance();
     const std::string level = settings->getLevelName(room);
-    if (!game()) {
-        analytics->logEvent("GAME_EVENT", "SHOWCONFIRM_BUTTON_CLICK_OBBJECTSNULL", level, settings->level, -1);
-        return;
-    }
+    if (!matchExistsFor("SHOWCONFIRM_BUTTON_CLICK")) return;
     if (exitConfirmOpen) return;
     analytics->logEvent("GAME_EVENT", "SHOWCONFIRM_BUTTON_CLICK", level, settings->level, -1);
     click();

@@ -285,12 +285,16 @@ void GameSceneVexo::PassCardsShown(eng::Node*) {
         default: return;
     }
     if (!playerBoxes[static_cast<std::size_t>(seat)]) return;
+    setBoxShadesOpacity(255);
+    setPlayerShadow(seat, false);
+}
+
+void GameSceneVexo::setBoxShadesOpacity(std::uint8_t opacity) {
     for (eng::Node* box : {playerBoxes[0], playerBoxes[1], playerBoxes[2], humanPlayerBox}) {
         if (!box) continue;
         for (const char* name : kBoxOverlays)
-            if (eng::Node* overlay = box->getChildByName(name)) overlay->setOpacity(255);
+            if (eng::Node* overlay = box->getChildByName(name)) overlay->setOpacity(opacity);
     }
-    setPlayerShadow(seat, false);
 }
 
 void GameSceneVexo::selectTheCardForPass(eng::Node* card, int handIndex, bool immediate) {
@@ -390,11 +394,7 @@ void GameSceneVexo::exchangeCards(eng::Ref*) {
     closePassPanel();
     LayerIsClosing(true);
     if (backgroundLayer) backgroundLayer->runAction(eng::FadeTo::create(1.f, static_cast<std::uint8_t>(backgroundDim)));
-    for (eng::Node* box : {playerBoxes[0], playerBoxes[1], playerBoxes[2], humanPlayerBox}) {
-        if (!box) continue;
-        for (const char* name : kBoxOverlays)
-            if (eng::Node* overlay = box->getChildByName(name)) overlay->setOpacity(0);
-    }
+    setBoxShadesOpacity(0);
     const float W = visibleSize.width, H = visibleSize.height;
     eng::Vec2 target;
     switch (game()->passDirection) {

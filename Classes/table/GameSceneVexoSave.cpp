@@ -44,20 +44,17 @@ void GameSceneVexo::restoreToTheMenu() {
 void GameSceneVexo::removeSavedGame() { FileOperation::writeToFile(kSavedGame, "{}", true); }
 
 void GameSceneVexo::saveGame() {
-    // Only a save or a restore already under way keeps this one out; an ad on screen does not,
-    // or going to the background during an ad would lose the match.
-    if (busy) return;
-    busy = true;
+    // Nothing keeps the save out, an ad on screen least of all: going to the background under an
+    // ad would lose the match and its stake. The save runs to its end in this call, so no other
+    // save or restore can meet it, and the ad's `busy` is left as it stands.
     logSaveEvent(room, "GAME_SAVE_GAME");
     if (!game()) {
         logSaveEvent(room, "GAME_SAVE_GAME_ROUND_NULL");
-        busy = false;
         return;
     }
     // The write replaces the file in one step; when it fails the previous file stays and the
     // save claims nothing.
     if (writeSavedGame()) logSaveEvent(room, "GAME_SAVE_GAME_ENDED");
-    busy = false;
 }
 
 bool GameSceneVexo::writeSavedGame() {

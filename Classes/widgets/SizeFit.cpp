@@ -5,6 +5,8 @@
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Spawn.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/Slider.h"
 
 namespace {
 constexpr int kLayoutTag = 1234;
@@ -31,4 +33,9 @@ void SizeFit::slide(eng::Node* node, float width, float height, const eng::Vec2&
 
 void SizeFit::move(eng::Node* node, const eng::Vec2& position, float duration) {
     nodeutils::run_action(node, eng::MoveTo::create(duration, position), kLayoutTag, true, false);
+}
+
+void SizeFit::keepBallRound(eng::ui::Slider* slider, const eng::Vec2& sliderScale) {
+    if (eng::Sprite* ball = slider ? slider->getSlidBallRenderer() : nullptr; ball && sliderScale.x > 0.f)
+        ball->setScale(sliderScale.y / sliderScale.x, 1.f);
 }

@@ -6,7 +6,10 @@
 
 namespace eng {
 class Node;
+namespace ui {
+class Slider;
 }
+}  // namespace eng
 
 class SizeFit {
 public:
@@ -20,4 +23,7 @@ public:
     static void slide(eng::Node* node, float width, float height, const eng::Vec2& position, float duration);
     /// The same move without a change of size.
     static void move(eng::Node* node, const eng::Vec2& position, float duration);
+    /// A slider is sized by scaling, which its ball would inherit: the ball is scaled back
+    /// across so that it stays round at the slider's scale `sliderScale` (where a slide ends).
+    static void keepBallRound(eng::ui::Slider* slider, const eng::Vec2& sliderScale);
 };

@@ -481,7 +481,10 @@ int AutoPlayer::run(eng::Application& app, const std::function<void()>& beforeLa
         // Passing: any three cards of the hand go into the slots, then the pass button.
         eng::Node* pass = SceneQuery::find(table, "btnPass");
         const bool passing = visible(pass);
-        if (passing && fan.size() <= 10 && !gestureCard) {
+        // Three chosen: the pass. A tap still waiting to be checked was then a fourth card, which
+        // the table refuses; waiting for it kept the pass from ever being pressed.
+        if (passing && fan.size() <= 10) {
+            gestureCard = nullptr;
             press(pass);
             continue;
         }

@@ -4,12 +4,19 @@
 #include <cmath>
 
 #include "TableScene.h"
+#include "app/Localization.h"
 #include "app/Settings.h"
+#include "app/SoundManager.h"
 #include "app/ThirdPartyManager.h"
 #include "cards/Card.h"
 #include "cards/Game.h"
+#include "cards/Shuffler.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/RecordingAudioBackend.h"
 #include "engine/core/Director.h"
+#include "engine/scene/LayerColor.h"
 #include "engine/scene/Menu.h"
+#include "engine/text/Label.h"
 #include "engine/testing/SceneQuery.h"
 #include "engine/testing/SyntheticInput.h"
 #include "table/GameSceneVexo.h"
@@ -88,6 +95,51 @@ TEST_F(PassingTest, SlotsFillTheLowestFreeOneAndPassNeedsThree) {
     EXPECT_EQ(table->dealAgainVideoButton, nullptr);
 }
 
+// By tap and by double tap: every touch on a card sounds; the hand stays white once a card is in
+// its slot; one touch takes a chosen card back; a fourth card is not lifted at all.
+TEST_F(PassingTest, EveryWayOfPlayingChoosesTakesBackAndRefusesAFourthCard) {
+    eng::RecordingAudioBackend* audio = eng::RecordingAudioBackend::install();
+    SoundManager::preloadSounds();
+    auto cardMoves = [audio] {
+        int n = 0;
+        for (const auto& call : audio->callsOf("play"))
+            for (int k = 0; k < 3; ++k) n += call.path == SoundManager::soundTable()[static_cast<std::size_t>(k)];
+        return n;
+    };
+    auto handIsWhite = [this] {
+        for (eng::Node* node : table->handCards)
+            if (node->getColor() != eng::Color3B::WHITE) return false;
+        return true;
+    };
+    for (const int mode : {1, 2}) {
+        SCOPED_TRACE(mode == 1 ? "tap" : "double tap");
+        settings->throwMode = mode;
+        ASSERT_NE(openTable(), nullptr);
+        ASSERT_TRUE(stepUntil([this] { return panelReady(); }, 3));
+        audio->clear();
+        const std::vector<Card*> cards(hand().begin(), hand().end());
+        for (Card* card : {cards[0], cards[5], cards[10]}) {
+            for (int tap = 0; tap < mode; ++tap) tapCard(card);
+            EXPECT_TRUE(handIsWhite());
+        }
+        EXPECT_EQ(cardMoves(), 3 * mode) << "each touch on a card";
+        ASSERT_EQ(std::count(table->passCardIndexes.begin(), table->passCardIndexes.end(), -1), 0);
+
+        eng::Node* fourth = handNodeOf(cards[3]);
+        const eng::Vec2 resting = fourth->getPosition();
+        tapCard(cards[3]);
+        EXPECT_EQ(fourth->getPosition(), resting) << "not lifted";
+        EXPECT_EQ(table->raisedCard, nullptr);
+        EXPECT_EQ(cardMoves(), 3 * mode + 1);
+
+        tapCard(cards[5]);
+        EXPECT_EQ(table->passCardIndexes[1], -1) << "one touch takes a chosen card back";
+        EXPECT_TRUE(handIsWhite());
+        expectFanInPlace();
+    }
+    eng::AudioEngine::setBackend(nullptr);
+}
+
 // Each deal's direction: the arrow's turn and side, where the three cards fly, who receives them;
 // the received cards are marked and the play of the deal starts after the new hand has landed. The
 // fourth deal holds: no panel.
@@ -149,10 +201,85 @@ TEST_F(PassingTest, EachDirectionSendsTheThreeToItsSeatAndPlayStarts) {
         table->gameChoice(true);
         ASSERT_TRUE(stepUntil([&] { return table->hearts->game->handsDealt == deal + 1; }, 5));
     }
+    std::vector<std::string> events;
+    ThirdPartyManager::getInstance()->setSink([&](const ThirdPartyManager::Event& e) { events.push_back(e.action); });
     ASSERT_TRUE(stepUntil([this] { return table->handReady && !table->handCards.empty(); }, 5));
     EXPECT_EQ(table->hearts->game->passDirection, PassDirection::Hold);
     EXPECT_FALSE(table->passingPhase);
     EXPECT_EQ(table->passPanel, nullptr);
+    // The deal that holds says so, over the dimmed table, until the human's first card.
+    EXPECT_EQ(std::count(events.begin(), events.end(), "PASSCARDS_NOPASS"), 1);
+    ThirdPartyManager::getInstance()->setSink(nullptr);
+    auto* text = dynamic_cast<eng::Label*>(table->getChildByName("lblNoPass"));
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->getString(), Localization::localize("GB_SELECTTHREECARDS_NOPASS"));
+    EXPECT_GT(text->getPositionX(), table->humanPlayerBox->getPositionX() + table->humanPlayerBox->getContentSize().width)
+        << "right of the human's box";
+    step(static_cast<int>(1.1f / frameTime), frameTime);
+    ASSERT_NE(table->backgroundLayer, nullptr);
+    EXPECT_EQ(table->backgroundLayer->getOpacity(), 196);
+    const std::size_t cards = hand().size();
+    ASSERT_TRUE(playUntil([&] { return hand().size() < cards; }, 30));
+    EXPECT_EQ(table->getChildByName("lblNoPass"), nullptr);
+    step(static_cast<int>(1.1f / frameTime), frameTime);
+    EXPECT_EQ(table->backgroundLayer->getOpacity(), table->backgroundDim);
+}
+
+// The received cards settle after the rest of the new hand. However soon the human plays, the
+// fan closes up around every card: none is left at its place in the full hand, under its
+// neighbour, where a tap meant for it lands on the neighbour.
+TEST_F(PassingTest, AfterTheExchangeEveryCardTakesItsPlaceInTheShortenedFan) {
+    std::uint32_t seed = 100;  // the human plays second in the first trick, soon after the new hand lands
+    Shuffler::setSeedSource([seed]() mutable { return seed++; });
+    ASSERT_NE(openTable(), nullptr);
+    ASSERT_TRUE(stepUntil([this] { return panelReady(); }, 3));
+    for (std::size_t k : {0u, 4u, 8u}) tapCard(hand()[k]);
+    pressPass();
+    ASSERT_TRUE(stepUntil([this] { return humanToPlay(); }, 10));
+    EXPECT_EQ(table->hearts->game->trick.size(), 1u);
+    for (eng::Node* node : table->handCards)
+        if (static_cast<Card*>(node->getUserData())->playable) {
+            eng::testing::tap(visiblePointOf(node));
+            break;
+        }
+    ASSERT_EQ(hand().size(), 12u);
+    step(static_cast<int>(1.5f / frameTime), frameTime);
+    expectFanInPlace();
+}
+
+// A card touched while the fan still closes up around a card just chosen, and given back, goes
+// to its new place in the fan, not to the point of its glide where the touch found it.
+TEST_F(PassingTest, ACardGivenBackWhileTheFanClosesUpGoesToItsNewPlace) {
+    ASSERT_NE(openTable(), nullptr);
+    ASSERT_TRUE(stepUntil([this] { return panelReady(); }, 3));
+    step(static_cast<int>(0.34f / frameTime) + 1, frameTime);
+    eng::testing::tap(visiblePointOf(handNodeOf(hand()[0])));
+    step(11, frameTime);  // the chosen card is in its slot; the fan glides for two frames more
+    ASSERT_FALSE(table->cardMoving);
+    eng::Node* touched = handNodeOf(hand()[6]);
+    ASSERT_GT(touched->getNumberOfRunningActions(), 0);
+    const eng::Vec2 from = visiblePointOf(touched);
+    eng::testing::drag(from, from + eng::Vec2(0, 12), 2);  // a drag released far too low: given back
+    step(30);
+    expectFanInPlace();
+}
+
+// A turn of the screen while the new hand flies in: the received cards too land at full size in
+// the new fan, not at the places of the orientation they were sent in.
+TEST_F(PassingTest, ATurnWhileTheNewHandFliesInLandsEveryCardInTheNewFan) {
+    ASSERT_NE(openTable(), nullptr);
+    ASSERT_TRUE(stepUntil([this] { return panelReady(); }, 3));
+    for (std::size_t k : {1u, 5u, 9u}) tapCard(hand()[k]);
+    pressPass();
+    ASSERT_TRUE(stepUntil([this] { return !table->exchangeRunning; }, 3));
+    step(5, frameTime);
+    auto* director = eng::Director::getInstance();
+    director->setFrameSize(eng::Size(540, 960));
+    director->setDesignResolutionSize(540, 960);
+    table->screenSizeChanged();
+    ASSERT_TRUE(stepUntil([this] { return table->handReady; }, 3));
+    step(static_cast<int>(1.f / frameTime), frameTime);
+    expectFanInPlace();
 }
 
 // A turn of the screen with the panel open lays it out for the new orientation with the same

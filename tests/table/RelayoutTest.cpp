@@ -57,19 +57,22 @@ TEST_F(RelayoutTest, TheOpenTrickWaitsThenFliesToItsNewPlaces) {
     // The human's turn with cards on the table: the trick stays until the human plays.
     ASSERT_TRUE(playUntil([this] { return humanToPlay() && !table->tableCards.empty(); }, 60));
     step(10, frameTime);
-    std::vector<eng::Vec2> old;
-    for (eng::Node* card : table->tableCards) old.push_back(card->getPosition());
-    turnTo(540, 960);
-    step(static_cast<int>(table->speedBase / frameTime) - 2, frameTime);
-    for (std::size_t i = 0; i < old.size(); ++i) EXPECT_EQ(table->tableCards[i]->getPosition(), old[i]) << "not yet";
-    step(static_cast<int>(0.5f / frameTime), frameTime);
-    for (std::size_t i = 0; i < table->tableCards.size(); ++i) {
-        eng::Node* sprite = table->tableCards[i];
-        const eng::Vec2 target = table->findCardThrowPosition(sprite, match().trick[i]->playerIndex);
-        // The throw place has a little random play in it (10 points either way).
-        EXPECT_LE(std::abs(sprite->getPositionX() - target.x), 21.f) << i;
-        EXPECT_LE(std::abs(sprite->getPositionY() - target.y), 21.f) << i;
-        EXPECT_NE(sprite->getPosition(), old[i]) << "landscape places are far from portrait ones";
+    // Upright, then taller at the same width: the cards' heights alone change.
+    for (const eng::Size size : {eng::Size(540, 960), eng::Size(540, 1170)}) {
+        std::vector<eng::Vec2> old;
+        for (eng::Node* card : table->tableCards) old.push_back(card->getPosition());
+        turnTo(size.width, size.height);
+        step(static_cast<int>(table->speedBase / frameTime) - 2, frameTime);
+        for (std::size_t i = 0; i < old.size(); ++i) EXPECT_EQ(table->tableCards[i]->getPosition(), old[i]) << "not yet";
+        step(static_cast<int>(0.5f / frameTime), frameTime);
+        for (std::size_t i = 0; i < table->tableCards.size(); ++i) {
+            eng::Node* sprite = table->tableCards[i];
+            const eng::Vec2 target = table->findCardThrowPosition(sprite, match().trick[i]->playerIndex);
+            // The throw place has a little random play in it (10 points either way).
+            EXPECT_LE(std::abs(sprite->getPositionX() - target.x), 21.f) << size.height << " " << i;
+            EXPECT_LE(std::abs(sprite->getPositionY() - target.y), 21.f) << size.height << " " << i;
+            EXPECT_NE(sprite->getPosition(), old[i]) << size.height << ": the old places are far from the new ones";
+        }
     }
     EXPECT_TRUE(playUntil([this] { return table->scoreTableLayer != nullptr; }, 120)) << "the deal plays on";
 }

@@ -234,6 +234,7 @@ TEST_F(SavedGameTest, TheTablesMembersAreReadTypeCheckedWithTheirDefaults) {
     const Case cases[] = {
         {"as written", [](rapidjson::Document&) {}, 1, false, -2},
         {"five reviews", set("watchSeeLeft", 5), 1, false, -2},
+        {"two reviews, the first too many", set("watchSeeLeft", 2), 1, false, -2},
         {"no review left", set("watchSeeLeft", 0), 0, false, -2},
         {"review count missing", [](rapidjson::Document& d) { d.RemoveMember("watchSeeLeft"); }, 1, false, -2},
         {"review count a text", [](rapidjson::Document& d) { d["watchSeeLeft"].SetString("0"); }, 1, false, -2},

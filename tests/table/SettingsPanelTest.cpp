@@ -5,6 +5,7 @@
 #include "app/Localization.h"
 #include "app/Mission.h"
 #include "app/Settings.h"
+#include "app/ThirdPartyManager.h"
 #include "cards/Game.h"
 #include "cards/Hearts.h"
 #include "engine/actions/ActionManager.h"
@@ -17,6 +18,7 @@
 #include "engine/testing/SceneQuery.h"
 #include "engine/testing/SyntheticInput.h"
 #include "engine/text/Label.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "table/GameSceneVexo.h"
 
@@ -98,6 +100,23 @@ TEST_F(SettingsPanelTest, SlidersStoreWholeStepsAndShowTheirValue) {
     EXPECT_EQ(rate->getPercent(), 7);
     EXPECT_EQ(table->intervalValueLabel->getString(), "42%");
     EXPECT_EQ(speed->getPercent(), settings->gameSpeed - 3);
+    // Both balls are round, though their sliders are stretched to the row.
+    for (eng::ui::Slider* slider : {speed, rate}) {
+        eng::Sprite* ball = slider->getSlidBallRenderer();
+        ASSERT_NE(ball, nullptr);
+        const eng::Rect shown = ball->getBoundingBox();
+        const eng::Vec2 corner = slider->convertToWorldSpace(shown.origin);
+        const eng::Vec2 far = slider->convertToWorldSpace(shown.origin + eng::Vec2(shown.size.width, shown.size.height));
+        EXPECT_NEAR(far.x - corner.x, far.y - corner.y, 0.5f) << slider->getName();
+    }
+    // The rows run on below the frame: the arrow under them shows until the last row is in view.
+    auto* scroll = SceneQuery::find(table->settingsLayer, "scrollViewSettings");
+    eng::Node* more = SceneQuery::find(table->settingsLayer, "imgScrollHint");
+    ASSERT_NE(more, nullptr);
+    EXPECT_TRUE(more->isVisible());
+    static_cast<eng::ui::ScrollView*>(scroll)->scrollToBottom(0.1f, false);
+    step(10);
+    EXPECT_FALSE(more->isVisible());
 
     struct SpeedCase {
         int percent, stored;
@@ -267,11 +286,19 @@ TEST_F(SettingsPanelTest, ButtonsDoNothingBeforeTheMatchExists) {
     table = scene->getChildByName<GameSceneVexo>("GameSceneVexo");
     ASSERT_NE(table, nullptr);
     ASSERT_EQ(table->hearts->game, nullptr);
+    std::vector<std::string> events;
+    ThirdPartyManager::getInstance()->setSink([&](const ThirdPartyManager::Event& e) { events.push_back(e.action); });
     table->openSettings(nullptr);
     table->ShowConfirmMessage(nullptr);
+    table->scoreStatistic(nullptr);
+    ThirdPartyManager::getInstance()->setSink(nullptr);
     EXPECT_EQ(table->settingsLayer, nullptr);
     EXPECT_EQ(table->confirmLayer, nullptr);
+    EXPECT_EQ(table->scoreTableLayer, nullptr);
     EXPECT_FALSE(table->layerOpen);
+    EXPECT_EQ(events, (std::vector<std::string>{"OPENSETTINGS_BUTTON_CLICK_OBBJECTSNULL", "SHOWCONFIRM_BUTTON_CLICK_OBBJECTSNULL",
+                                                "SHOWSCORE_BUTTON_CLICK_OBBJECTSNULL"}))
+        << "each press only reports itself";
 }
 
 }  // namespace

@@ -2,14 +2,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 
 #include "AdTableScene.h"
 #include "app/AdMostManager.h"
+#include "app/FileOperation.h"
 #include "app/Settings.h"
 #include "app/ThirdPartyManager.h"
 #include "cards/Card.h"
 #include "cards/Game.h"
 #include "cards/Hearts.h"
+#include "engine/core/Director.h"
+#include "engine/scene/Scene.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/testing/SceneQuery.h"
 #include "engine/testing/SyntheticInput.h"
@@ -34,6 +38,23 @@ protected:
             eng::testing::tap(visiblePointOf(table->handCards[static_cast<std::size_t>(k)]));
             ASSERT_TRUE(stepUntil([this] { return !table->cardMoving; }, 2));
         }
+    }
+    std::array<int, 4> totals() const {
+        std::array<int, 4> sum{};
+        for (const std::vector<int>& deal : table->hearts->game->handHistory)
+            for (std::size_t seat = 0; seat < 4; ++seat) sum[seat] += deal[seat];
+        return sum;
+    }
+    // Goes to the background, which must save the match, and the match goes on from the saved
+    // game on a table that the next start opens.
+    void saveAndRestore() {
+        GameSceneVexo::removeSavedGame();
+        table->enteredBackground();
+        ASSERT_NE(FileOperation::readFromFile(GameSceneVexo::kSavedGame, true), "{}") << "the match is saved";
+        eng::Scene* scene = GameSceneVexo::createForSavedGame();
+        eng::Director::getInstance()->replaceScene(scene);
+        table = scene->getChildByName<GameSceneVexo>("GameSceneVexo");
+        ASSERT_TRUE(stepUntil([this] { return table->humanPlayerBox && table->handReady && !table->handCards.empty(); }, 5));
     }
 };
 
@@ -84,6 +105,8 @@ TEST_F(TableAdsTest, ThePassingPanelsVideosAreGrantedOnceFromTheirButtons) {
         SCOPED_TRACE(c.name);
         ASSERT_NE(openTable(), nullptr);
         ASSERT_TRUE(stepUntil([this] { return table->passPanel && table->passPanel->getNumberOfRunningActions() == 0; }, 3));
+        // Two cards chosen: the grant puts them back into the hand first.
+        ASSERT_NO_FATAL_FAILURE(chooseForPass({2, 7}));
         events.clear();
         std::vector<std::string> before;
         for (Card* card : hand()) before.push_back(card->shorthand);
@@ -100,6 +123,7 @@ TEST_F(TableAdsTest, ThePassingPanelsVideosAreGrantedOnceFromTheirButtons) {
             EXPECT_EQ(table->passPanel, nullptr) << "play starts without passing";
             EXPECT_FALSE(table->passingPhase);
             EXPECT_EQ(after, before);
+            expectFanInPlace();
         } else {
             EXPECT_NE(after, before) << "a new hand";
             EXPECT_EQ(after.size(), 13u);
@@ -201,6 +225,39 @@ TEST_F(TableAdsTest, AFailedAdNeverLeavesTheTableBusy) {
     EXPECT_EQ(count("INTERSTITIAL_AD_FAIL"), 1);
     table->saveGame();
     EXPECT_EQ(count("GAME_SAVE_GAME"), 1) << "saving is not blocked";
+}
+
+// Going to the background under an ad saves the match as it stands under the ad, and the next
+// start goes on from there, without the ad.
+TEST_F(TableAdsTest, TheMatchIsSavedUnderAnAdAndGoesOnFromThereWithoutIt) {
+    ads->provide("AdMostAdsManager", "isInterstitialAvailable", "()Z", true);
+    settings->losingScore = 100;
+    ASSERT_NE(openTable(), nullptr);
+    ASSERT_TRUE(playUntil([this] { return table->scoreTableLayer != nullptr; }, 120));
+    ASSERT_EQ(count("INTERSTITIAL_AD_SHOWN"), 1);
+    ASSERT_TRUE(table->busy) << "the interstitial between the deals is on screen";
+    const std::array<int, 4> dealt = totals();
+    ASSERT_NO_FATAL_FAILURE(saveAndRestore());
+    EXPECT_EQ(table->hearts->game->handsDealt, 2) << "the next deal, the first counted once";
+    EXPECT_EQ(totals(), dealt);
+    EXPECT_FALSE(table->busy);
+
+    // A video over the passing panel: the same hand, with the panel, and nothing granted.
+    settings->passCards = true;
+    ASSERT_NE(openTable(), nullptr);
+    ASSERT_TRUE(stepUntil([this] { return table->passPanel && !table->cardMoving; }, 3));
+    std::vector<std::string> before;
+    for (Card* card : hand()) before.push_back(card->shorthand);
+    table->rewardedAdPurpose = RewardedAdPurpose::SkipPassing;
+    raise({"rewardedOnShow"});
+    ASSERT_TRUE(table->busy);
+    ASSERT_NO_FATAL_FAILURE(saveAndRestore());
+    ASSERT_TRUE(stepUntil([this] { return table->passPanel != nullptr; }, 3));
+    std::vector<std::string> after;
+    for (Card* card : hand()) after.push_back(card->shorthand);
+    EXPECT_EQ(after, before);
+    EXPECT_TRUE(table->passingPhase);
+    EXPECT_EQ(table->rewardedAdPurpose, RewardedAdPurpose::None);
 }
 
 TEST_F(TableAdsTest, WorkQueuedForATableThatNoLongerListensDoesNothing) {

@@ -1,5 +1,7 @@
 #include "TableScene.h"
 
+#include <gtest/gtest.h>
+
 #include "Common/Operations.h"
 #include "app/Mission.h"
 #include "app/Settings.h"
@@ -10,6 +12,8 @@
 #include "engine/storage/KeyValueStore.h"
 #include "engine/testing/SyntheticInput.h"
 #include "cards/Card.h"
+#include "cards/Game.h"
+#include "cards/Hearts.h"
 #include "table/GameSceneVexo.h"
 
 void TableScene::SetUp() {
@@ -97,4 +101,19 @@ bool TableScene::humanToPlay() const {
 eng::Vec2 TableScene::visiblePointOf(const eng::Node* card) {
     const eng::Size size = card->getContentSize();
     return card->convertToWorldSpace(eng::Vec2(18.f, size.height - 60.f));
+}
+
+void TableScene::expectFanInPlace() const {
+    const std::vector<eng::Node*>& chosen = table->passCardSprites;
+    for (eng::Node* node : table->handCards) {
+        Card* card = static_cast<Card*>(node->getUserData());
+        const std::vector<Card*>& hand = table->hearts->game->players[3]->hand;
+        if (!card || std::find(hand.begin(), hand.end(), card) == hand.end()) continue;
+        if (std::find(chosen.begin(), chosen.end(), node) != chosen.end()) continue;
+        const std::unique_ptr<GameSceneVexo::Slot> place = table->arrangePositionsAfterPlay(false, card, nullptr);
+        ASSERT_NE(place, nullptr) << card->shorthand;
+        EXPECT_NEAR(node->getPositionX(), place->x, 0.5f) << card->shorthand;
+        EXPECT_NEAR(node->getPositionY(), place->y, 0.5f) << card->shorthand;
+        EXPECT_FLOAT_EQ(node->getScale(), table->cardScale) << card->shorthand;
+    }
 }

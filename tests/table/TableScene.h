@@ -29,6 +29,9 @@ protected:
     bool humanToPlay() const;
     /// Plays the human's cards by taps (a legal one each turn) until `done` holds.
     bool playUntil(const std::function<bool()>& done, float seconds = 120);
+    /// Every card of the human's hand but those in the passing slots stands at full size where
+    /// the fan, as it is now, puts it.
+    void expectFanInPlace() const;
     /// A point on the card that no other card of the fan covers, in world space.
     static eng::Vec2 visiblePointOf(const eng::Node* card);
 

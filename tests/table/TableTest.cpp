@@ -5,6 +5,7 @@
 #include <set>
 
 #include "TableScene.h"
+#include "app/Localization.h"
 #include "app/Mission.h"
 #include "app/Room.h"
 #include "app/Settings.h"
@@ -17,6 +18,7 @@
 #include "engine/core/Director.h"
 #include "engine/scene/MenuItemSprite.h"
 #include "engine/scene/Scene.h"
+#include "engine/text/Label.h"
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/testing/SceneQuery.h"
@@ -325,6 +327,48 @@ TEST_F(TableTest, TheTableShowsItsNamedNodesInEveryRoomAndOrientation) {
     }
 }
 
+// The score button: its click and events, the table over the paused deal, and Cancel back into
+// that same deal.
+TEST_F(TableTest, TheScoreButtonShowsTheTableOverTheDealAndClosesBackIntoIt) {
+    settings->losingScore = 100;
+    eng::RecordingAudioBackend* audio = eng::RecordingAudioBackend::install();
+    SoundManager::preloadSounds();
+    std::vector<std::string> events;
+    ThirdPartyManager::getInstance()->setSink([&](const ThirdPartyManager::Event& e) { events.push_back(e.action); });
+    auto clicks = [audio] {
+        int n = 0;
+        for (const auto& call : audio->callsOf("play"))
+            n += call.path == SoundManager::soundTable()[static_cast<std::size_t>(SoundNames::Click)];
+        return n;
+    };
+    ASSERT_NE(openTable(), nullptr);
+    ASSERT_TRUE(playUntil([this] { return table->hearts->game->rounds.size() >= 2 && !table->tableCards.empty(); }, 60));
+    Game& game = *table->hearts->game;
+    const int dealt = game.handsDealt;
+    const std::size_t tricks = game.rounds.size();
+    const std::vector<Card*> hand = game.players[3]->hand;
+    const std::vector<Card*> trick = game.trick;
+    events.clear();
+    eng::testing::tap(eng::testing::SceneQuery::centreOf(table->scoreItem));
+    ASSERT_NE(table->scoreTableLayer, nullptr);
+    EXPECT_EQ(events, (std::vector<std::string>{"SHOWSCORE_BUTTON_CLICK", "SHOWSCORE_BUTTON_CLICK_ENDED"}));
+    EXPECT_EQ(clicks(), 1);
+    auto* title = dynamic_cast<eng::Label*>(eng::testing::SceneQuery::find(table->scoreTableLayer, "lblScore"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->getString(), Localization::localize("BT_SCORE"));
+    step(static_cast<int>(3.f / frameTime), frameTime);
+    EXPECT_EQ(game.trick, trick) << "the deal waits under the table";
+    eng::testing::tap(eng::testing::SceneQuery::centreOf(eng::testing::SceneQuery::find(table->scoreTableLayer, "btnContinue")));
+    EXPECT_EQ(table->scoreTableLayer, nullptr);
+    EXPECT_EQ(table->hearts->game, &game);
+    EXPECT_EQ(game.handsDealt, dealt) << "the same deal, not the next";
+    EXPECT_EQ(game.rounds.size(), tricks);
+    EXPECT_EQ(game.players[3]->hand, hand);
+    EXPECT_TRUE(playUntil([&] { return game.rounds.size() > tricks; }, 30)) << "and it plays on";
+    ThirdPartyManager::getInstance()->setSink(nullptr);
+    eng::AudioEngine::setBackend(nullptr);
+}
+
 TEST_F(TableTest, TheScoreTableRowsRunTheTotalsHumanFirst) {
     ASSERT_NE(openTable(), nullptr);
     Game& game = *table->hearts->game;
@@ -344,6 +388,15 @@ TEST_F(TableTest, TheScoreTableRowsRunTheTotalsHumanFirst) {
     }
     EXPECT_EQ(text("lblmoonS0"), "(none)");
     EXPECT_NE(text("lblmoonS1"), "(none)");
+    // The boxes show each computer seat's strength as dots, as at the table; the human has none.
+    for (std::size_t seat = 0; seat < 4; ++seat) {
+        eng::Node* box = eng::testing::SceneQuery::find(table->scoreTableLayer, "layerBoxP" + std::to_string(seat + 1));
+        ASSERT_NE(box, nullptr);
+        const int strength = game.players[seat]->strength;
+        EXPECT_EQ(seat == 3 ? 0 : 1, strength > 0 ? 1 : 0) << seat;
+        for (int k = 1; k <= 5; ++k)
+            EXPECT_EQ(box->getChildByName("player_level" + std::to_string(k)) != nullptr, k <= strength) << seat << " dot " << k;
+    }
     // Continue starts the next deal.
     const int dealt = game.handsDealt;
     table->gameChoice(true);

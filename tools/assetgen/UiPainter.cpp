@@ -501,10 +501,20 @@ void UiPainter::registerInto(PainterRegistry& r) {
             cairo_stroke(cr);
             return true;
         }
+        cairo_t* cr = c.cr();
+        if (kind == "seat") {
+            // A player box's back, and the same picture drawn over the box as its shade while the
+            // passing panel shows its target: see-through, so a shaded box still shows its name,
+            // avatar and score, dimmed.
+            cairo_push_group(cr);
+            Theme::panel(c, 0, 0, c.width(), c.height(), radius, true, 0);
+            cairo_pop_group_to_source(cr);
+            cairo_paint_with_alpha(cr, 0.62);
+            return true;
+        }
         // The mission panel is stretched to more than twice its height on a tall screen and
         // writes its "Level" heading just under its top edge: its border stays thin.
         Theme::panel(c, 0, 0, c.width(), c.height(), radius, true, kind == "mission" ? 1.8 : 0);
-        cairo_t* cr = c.cr();
         if (kind == "popup" || kind == "tile") {
             // A gold ribbon along the top edge.
             c.roundedRect(c.width() * 0.2, 3, c.width() * 0.6, 6, 3);
@@ -695,6 +705,26 @@ void UiPainter::registerInto(PainterRegistry& r) {
     });
     r.add("disc", [](Canvas& c, const ManifestEntry&, std::string&) {
         Theme::disc(c, c.width() / 2, c.height() / 2, std::min(c.width(), c.height()) / 2 - 1, Color::rgb(40, 48, 72));
+        return true;
+    });
+    r.add("turnring", [](Canvas& c, const ManifestEntry&, std::string&) {
+        // The turning ring round the review's video button: a band of gold dashes, so that its turn
+        // shows, just outside the button it is drawn under. The picture is shown larger than that
+        // button, beside the score button: it keeps a margin, or it would reach across the score
+        // button's ring.
+        cairo_t* cr = c.cr();
+        const double cx = c.width() / 2, cy = c.height() / 2, half = std::min(c.width(), c.height()) / 2;
+        const double outer = half * 0.86, band = half * 0.1;
+        constexpr int kDashes = 12;
+        const double step = 2 * M_PI / kDashes;
+        cairo_set_line_width(cr, band);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        for (int i = 0; i < kDashes; ++i) {
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, cx, cy, outer - band / 2, i * step, i * step + step * 0.55);
+        }
+        c.setVertical(Theme::goldLight(), Theme::goldDark(), cy - outer, cy + outer);
+        cairo_stroke(cr);
         return true;
     });
     r.add("vignette", [](Canvas& c, const ManifestEntry&, std::string&) {
