@@ -52,6 +52,8 @@ void run(benchmark::State& state) {
     eng::Director* director = eng::Director::getInstance();
 
     for (auto _ : state) {
+        // Every frame is drawn, as while something on screen moves.
+        director->setNeedsRedraw();
         director->step(1.f / 60.f);
         // Wait for the GPU so a frame costs what it really costs.
         benchmark::DoNotOptimize(director->getRenderer()->readFrame().width);

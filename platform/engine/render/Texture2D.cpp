@@ -98,6 +98,7 @@ void Texture2D::updateImage(const Image& image) {
     if (image.width <= 0 || image.height <= 0) return;
     assign(image);
     ++version_;
+    Director::getInstance()->setNeedsRedraw();
 }
 
 }  // namespace eng

@@ -109,6 +109,7 @@ float Label::getLineHeight() const {
 }
 
 void Label::relayout() {
+    showChanged();
     for (RefPtr<Node>& letter : letters_)
         if (letter && letter->getParent() == this) removeChild(letter.get());
     letters_.clear();
@@ -163,21 +164,24 @@ void Label::enableShadow(const Color4B& color, const Size& offset, int) {
     shadow_ = true;
     shadowColor_ = color;
     shadowOffset_ = offset;
+    showChanged();
 }
 
 void Label::enableOutline(const Color4B& color, int outlineSize) {
     outlineColor_ = color;
     outlineSize_ = outlineSize > 0 ? outlineSize : std::max(1, static_cast<int>(std::lround(fontSize_ / 15.f)));
+    showChanged();
 }
 
 void Label::enableGlow(const Color4B& color) {
     glow_ = true;
     glowColor_ = color;
+    showChanged();
 }
 
-void Label::enableUnderline() { underline_ = true; }
+void Label::enableUnderline() { showChange(underline_, true); }
 
-void Label::enableBold() { bold_ = true; }
+void Label::enableBold() { showChange(bold_, true); }
 
 void Label::disableEffect() {
     shadow_ = false;
@@ -185,6 +189,7 @@ void Label::disableEffect() {
     glow_ = false;
     underline_ = false;
     bold_ = false;
+    showChanged();
 }
 
 void Label::draw(Renderer& renderer, const AffineTransform& world, uint8_t displayedOpacity, Color3B displayedColor) {

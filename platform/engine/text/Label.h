@@ -31,7 +31,7 @@ public:
     const std::string& getFontFile() const { return fontFile_; }
     void setFontSize(float size);
     float getFontSize() const { return fontSize_; }
-    void setTextColor(const Color4B& color) { textColor_ = color; }
+    void setTextColor(const Color4B& color) { showChange(textColor_, color); }
     const Color4B& getTextColor() const { return textColor_; }
 
     void setAlignment(TextHAlignment hAlign);
