@@ -4,7 +4,6 @@
 // whole process's (the GL driver's threads included). Run: build/bench/bench_screens
 
 #include <GLES2/gl2.h>
-#include <SDL.h>
 #include <stdlib.h>
 
 #include <benchmark/benchmark.h>
@@ -14,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "OffscreenBench.h"
 #include "Common/Operations.h"
 #include "app/Mission.h"
 #include "app/ScreenCatalogue.h"
@@ -21,8 +21,6 @@
 #include "app/SpriteSheets.h"
 #include "cards/Card.h"
 #include "engine/core/Director.h"
-#include "engine/render/GLContext.h"
-#include "engine/render/GLRenderer.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
@@ -35,17 +33,6 @@
 namespace {
 
 constexpr float kFrame = 1.f / 30.f;
-
-eng::GLContext* context(std::string& error) {
-    static std::unique_ptr<eng::GLContext> shared = [&] {
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-        eng::GLContext::Options options;
-        options.visible = false;
-        options.resizable = false;
-        return eng::GLContext::create(options, error);
-    }();
-    return shared.get();
-}
 
 void steps(int frames) {
     for (int i = 0; i < frames; ++i) eng::Director::getInstance()->step(kFrame);
@@ -62,20 +49,9 @@ bool stepUntil(const std::function<bool()>& done, float seconds) {
 // A fresh engine with the GL renderer, the packaged resources and an in-memory profile of a
 // returning player; false (the benchmark skipped) without GL.
 bool start(benchmark::State& state) {
-    std::string error;
-    std::unique_ptr<eng::GLRenderer> renderer = context(error) ? eng::GLRenderer::create(error) : nullptr;
-    if (!renderer) {
-        state.SkipWithError(("no OpenGL ES context: " + error).c_str());
-        return false;
-    }
-    state.SetLabel(renderer->describeDevice());
-    eng::Director* director = eng::Director::getInstance();
-    director->reset();
     eng::SpriteFrameCache::getInstance()->removeSpriteFrames();
     eng::TextureCache::getInstance()->removeAllTextures();
-    director->setRenderer(std::move(renderer));
-    director->setFrameSize({960, 540});
-    director->setDesignResolutionSize(960, 540);
+    if (!bench::startOffscreen(state, {960, 540})) return false;
 
     static const std::string dataDir = [] {
         std::string pattern = (std::filesystem::temp_directory_path() / "hearts-bench-XXXXXX").string();

@@ -14,6 +14,7 @@
 
 namespace eng {
 
+class BatchQueue;
 class Texture2D;
 class ProgramState;
 
@@ -100,6 +101,8 @@ public:
 /// so batching can be tested headless.
 class NullRenderer final : public Renderer {
 public:
+    NullRenderer();
+    ~NullRenderer() override;
     void beginFrame(Size, const AffineTransform&, Color4F) override;
     void endFrame() override;
     void drawTriangles(const Texture2D* texture, std::span<const Vertex> vertices,
@@ -116,12 +119,10 @@ public:
 
 private:
     void breakBatch();
+    void setMargin(const AffineTransform& designToPixels);
     FrameStats current_;
     FrameStats last_;
-    const Texture2D* batchTexture_ = nullptr;
-    const ProgramState* batchProgram_ = nullptr;
-    BlendFunc batchBlend_;
-    bool batchOpen_ = false;
+    std::unique_ptr<BatchQueue> queue_;
     Size capturePixels_;
 };
 

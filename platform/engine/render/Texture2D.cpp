@@ -28,8 +28,10 @@ void Texture2D::assign(const Image& image) {
     height_ = image.height;
     pixels_.resize(static_cast<std::size_t>(width_) * height_ * 4);
     const std::size_t n = std::min(pixels_.size(), image.rgba.size());
+    opaque_ = n == pixels_.size();
     for (std::size_t i = 0; i + 3 < n; i += 4) {
         const unsigned a = image.rgba[i + 3];
+        opaque_ = opaque_ && a == 255;
         pixels_[i] = static_cast<std::uint8_t>(image.rgba[i] * a / 255);
         pixels_[i + 1] = static_cast<std::uint8_t>(image.rgba[i + 1] * a / 255);
         pixels_[i + 2] = static_cast<std::uint8_t>(image.rgba[i + 2] * a / 255);
