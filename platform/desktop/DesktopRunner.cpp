@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <signal.h>
 
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +13,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Application.h"
 #include "engine/core/Director.h"
+#include "engine/core/Scheduler.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/KeyCode.h"
 #include "engine/render/GLContext.h"
@@ -188,10 +190,18 @@ int DesktopRunner::run(eng::Application& app, const std::function<void()>& befor
     };
 
     eng::EventDispatcher* input = director->getEventDispatcher();
+    // A task posted from another thread (the ad network's answer) wakes a loop at rest.
+    eng::TaskQueue& tasks = director->getScheduler()->getTaskQueue();
+    tasks.setWakeHandler([] {
+        SDL_Event wake{};
+        wake.type = SDL_USEREVENT;
+        SDL_PushEvent(&wake);
+    });
     Uint64 last = SDL_GetPerformanceCounter();
     const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
     int frames = 0;
     bool frameUnpresented = false;
+    bool resting = false;
     while (running && !director->isEndRequested()) {
         if (signals.raised()) {
             closed = true;
@@ -253,6 +263,7 @@ int DesktopRunner::run(eng::Application& app, const std::function<void()>& befor
                             }
                             setBackground(true);
                             break;
+                        case SDL_WINDOWEVENT_EXPOSED: director->setNeedsRedraw(); break;
                         case SDL_WINDOWEVENT_RESTORED:
                         case SDL_WINDOWEVENT_FOCUS_GAINED: setBackground(false); break;
                         default: break;
@@ -268,19 +279,34 @@ int DesktopRunner::run(eng::Application& app, const std::function<void()>& befor
         if (!options_.headless) {
             const Uint64 now = SDL_GetPerformanceCounter();
             const double elapsed = static_cast<double>(now - last) / ticks;
-            if (elapsed < interval) {
-                SDL_Delay(static_cast<Uint32>((interval - elapsed) * 1000.0));
+            // While nothing moves the loop sleeps until an event or the next timed call (a tenth
+            // of a second at most, so that a stop signal is seen soon). A run of --frames steps
+            // them all.
+            const double idle = director->getIdleTime();
+            if (options_.frames == 0 && idle > 0.0 && elapsed < idle) {
+                SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(std::min(idle - elapsed, 0.1) * 1000.0)));
+                resting = true;
+                continue;
             }
-            const Uint64 after = SDL_GetPerformanceCounter();
-            // A long stall (a dragged window, a debugger) must not fast-forward the game.
-            dt = static_cast<float>(std::min(0.25, static_cast<double>(after - last) / ticks));
-            last = after;
+            if (resting) {
+                // The rest counts for the clock and the timers; the frame that ends it is a
+                // normal one, so what woke the loop does not start with a jump.
+                resting = false;
+                director->skipIdleTime(elapsed - interval);
+                last = now;
+            } else {
+                if (elapsed < interval) SDL_Delay(static_cast<Uint32>((interval - elapsed) * 1000.0));
+                const Uint64 after = SDL_GetPerformanceCounter();
+                // A long stall (a dragged window, a debugger) must not fast-forward the game.
+                dt = static_cast<float>(std::min(0.25, static_cast<double>(after - last) / ticks));
+                last = after;
+            }
         }
         director->step(dt);
         ++frames;
-        frameUnpresented = true;
+        frameUnpresented = director->didDrawLastStep();
         if (options_.frames > 0 && frames >= options_.frames) break;  // left unpresented for the screenshot
-        if (!options_.headless) context->swap();
+        if (!options_.headless && frameUnpresented) context->swap();
         frameUnpresented = false;
     }
     // A player leaving is a phone sent to the background: the game saves a match in progress
@@ -289,6 +315,7 @@ int DesktopRunner::run(eng::Application& app, const std::function<void()>& befor
     const int code = writeStopRecords(options_, frameUnpresented) ? 0 : 1;
     app.setEndHandler(nullptr);
     eng::TextInput::setImeHandler(nullptr);
+    tasks.setWakeHandler(nullptr);
     director->reset();  // scenes and textures go while the context still exists
     return code;
 }

@@ -115,6 +115,13 @@ std::size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target)
         std::count_if(entry->slots.begin(), entry->slots.end(), [](const Entry::Slot& s) { return s.action; }));
 }
 
+bool ActionManager::hasRunningActions() const {
+    return std::any_of(entries_.begin(), entries_.end(), [](const auto& e) {
+        return e->target && !e->paused &&
+               std::any_of(e->slots.begin(), e->slots.end(), [](const Entry::Slot& s) { return s.action; });
+    });
+}
+
 void ActionManager::pauseTarget(const Node* target) {
     if (Entry* entry = find(target)) entry->paused = true;
 }

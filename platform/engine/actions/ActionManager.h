@@ -30,6 +30,8 @@ public:
     void removeAllActions();
     Action* getActionByTag(int tag, const Node* target) const;
     std::size_t getNumberOfRunningActionsInTarget(const Node* target) const;
+    /// Whether the next update steps any action (one on a target that is not paused).
+    bool hasRunningActions() const;
 
     void pauseTarget(const Node* target);
     void resumeTarget(const Node* target);

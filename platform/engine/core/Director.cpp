@@ -1,6 +1,7 @@
 #include "engine/core/Director.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/actions/ActionManager.h"
 #include "engine/base/AutoreleasePool.h"
@@ -31,6 +32,7 @@ TextureCache* Director::getTextureCache() const { return TextureCache::getInstan
 
 void Director::setRenderer(std::unique_ptr<Renderer> renderer) {
     renderer_ = renderer ? std::move(renderer) : std::make_unique<NullRenderer>();
+    needsRedraw_ = true;
 }
 
 void Director::setFrameSize(const Size& pixels) {
@@ -56,6 +58,7 @@ void Director::updateGeometry() {
     visibleSize_ = Size(frameSize_.width / scale_, frameSize_.height / scale_);
     visibleOrigin_ = Vec2((designSize_.width - visibleSize_.width) / 2.f,
                           (designSize_.height - visibleSize_.height) / 2.f);
+    needsRedraw_ = true;
 }
 
 void Director::setContentScaleFactor(float factor) {
@@ -64,6 +67,12 @@ void Director::setContentScaleFactor(float factor) {
         return;
     }
     contentScaleFactor_ = factor;
+    needsRedraw_ = true;
+}
+
+void Director::setClearColor(const Color4F& color) {
+    clearColor_ = color;
+    needsRedraw_ = true;
 }
 
 Vec2 Director::convertToGL(const Vec2& screen) const {
@@ -88,7 +97,8 @@ void Director::step(float dt) {
     deltaTime_ = dt;
     clock_ += dt;
     ++stage_;
-    scheduler_->runPostedTasks();
+    // What the tasks bring (an ad's callback, a host's answer) is drawn, whatever it touched.
+    if (scheduler_->runPostedTasks() > 0) needsRedraw_ = true;
     --stage_;
     applyPendingScene();
     eventDispatcher_->dispatchQueued();
@@ -100,7 +110,11 @@ void Director::step(float dt) {
     actionManager_->update(dt);
     --stage_;
     applyPendingScene();
-    drawScene();
+    drewLastStep_ = needsRedraw_;
+    if (drewLastStep_)
+        drawScene();
+    else
+        ++totalFrames_;
     AutoreleasePool::getInstance()->clear();
 }
 
@@ -109,7 +123,24 @@ void Director::drawScene() {
     renderer_->beginFrame(frameSize_, getDesignToPixelTransform(), clearColor_);
     if (runningScene_) DrawOrder::draw(*renderer_, runningScene_.get(), AffineTransform::identity(), 255, Color3B::WHITE);
     renderer_->endFrame();
+    // Cleared after drawing: a node that settles its layout while it draws shows it already.
+    needsRedraw_ = false;
     ++totalFrames_;
+    ++drawnFrames_;
+}
+
+double Director::getIdleTime() const {
+    if (!animating_) return std::numeric_limits<double>::infinity();
+    if (needsRedraw_ || nextScene_ || eventDispatcher_->hasQueuedInput() || scheduler_->getTaskQueue().size() > 0 ||
+        actionManager_->hasRunningActions())
+        return 0.0;
+    return scheduler_->getTimeToNextCall();
+}
+
+void Director::skipIdleTime(double seconds) {
+    if (!animating_ || !(seconds > 0.0)) return;
+    clock_ += seconds;
+    scheduler_->skipTime(seconds);
 }
 
 void Director::runWithScene(Scene* scene) { replaceScene(scene); }
@@ -153,6 +184,7 @@ void Director::applyPendingScene() {
     eventDispatcher_->resetInput();
     runningScene_ = incoming;
     incoming->onEnter();
+    needsRedraw_ = true;
     outgoing.reset();  // destroyed only now, after the new scene is set up
 }
 
@@ -178,6 +210,9 @@ void Director::reset() {
     animationInterval_ = 1.0 / 60.0;
     clearColor_ = Color4F(0.f, 0.f, 0.f, 1.f);
     totalFrames_ = 0;
+    drawnFrames_ = 0;
+    needsRedraw_ = true;
+    drewLastStep_ = false;
     clock_ = 0.0;
     deltaTime_ = 0.f;
     animating_ = true;

@@ -8,6 +8,11 @@
 // scene runs no more input, timers or actions (its whole tree is held), and a further
 // replaceScene before the first has taken effect is refused with a log line, so a double tap
 // or two timers due together cannot navigate twice.
+//
+// A frame is drawn only when something on screen changed since the last one: nodes, labels,
+// sprites and the engine's other drawables report their changes (setNeedsRedraw), as do input,
+// posted tasks, scene replacement and the display's geometry. A still screen then costs no
+// drawing, and the runner may sleep until the next timer is due (getIdleTime).
 
 #include <cstdint>
 #include <memory>
@@ -63,12 +68,31 @@ public:
     // Frame loop
     void setAnimationInterval(double seconds);
     double getAnimationInterval() const { return animationInterval_; }
-    void setClearColor(const Color4F& color) { clearColor_ = color; }
-    /// Runs one frame of `dt` seconds (nothing while the animation is stopped).
+    void setClearColor(const Color4F& color);
+    /// Runs one frame of `dt` seconds (nothing while the animation is stopped); it draws only
+    /// when something changed since the last frame that was drawn.
     void step(float dt);
     /// Draws one frame now.
     void drawScene();
+    /// Frames stepped or drawn, whether or not a step found anything to draw.
     std::uint64_t getTotalFrames() const { return totalFrames_; }
+    /// Frames actually drawn.
+    std::uint64_t getDrawnFrames() const { return drawnFrames_; }
+    /// Whether the last step drew a frame (the runner presents only then).
+    bool didDrawLastStep() const { return drewLastStep_; }
+    /// Something on screen changed: the next step draws.
+    void setNeedsRedraw() { needsRedraw_ = true; }
+    bool needsRedraw() const { return needsRedraw_; }
+    /// Seconds after the last step before the engine has anything to do: 0 when a frame must
+    /// be stepped right away (something to draw, input or tasks waiting, an action running, a
+    /// call due every frame), else the time to the next timed call, or infinity when only an
+    /// event can bring work.
+    double getIdleTime() const;
+    /// Lets `seconds` pass while nothing moves, as the runner's sleep did: the clock and the
+    /// timers count them, and no timer fires before the next step. The step after a sleep then
+    /// runs with a normal frame's time, so an animation started by what woke the loop does not
+    /// begin with a jump.
+    void skipIdleTime(double seconds);
     /// Seconds of frames stepped so far (monotonic).
     double getClock() const { return clock_; }
     float getDeltaTime() const { return deltaTime_; }
@@ -116,6 +140,9 @@ private:
     double animationInterval_ = 1.0 / 60.0;
     Color4F clearColor_{0.f, 0.f, 0.f, 1.f};
     std::uint64_t totalFrames_ = 0;
+    std::uint64_t drawnFrames_ = 0;
+    bool needsRedraw_ = true;
+    bool drewLastStep_ = false;
     double clock_ = 0.0;
     float deltaTime_ = 0.f;
     bool animating_ = true;

@@ -1,6 +1,7 @@
 #include "engine/core/Scheduler.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/base/StepTolerance.h"
 
@@ -89,6 +90,19 @@ void Scheduler::update(float dt) {
     }
     --updating_;
     compact();
+}
+
+double Scheduler::getTimeToNextCall() const {
+    double next = std::numeric_limits<double>::infinity();
+    for (const auto& t : timers_)
+        if (!t->cancelled && !paused_.count(t->target)) next = std::min(next, std::max(0.0, t->due - t->elapsed));
+    return next;
+}
+
+void Scheduler::skipTime(double seconds) {
+    if (!(seconds > 0.0)) return;
+    for (auto& t : timers_)
+        if (!t->cancelled && !paused_.count(t->target)) t->elapsed = std::min(t->due, t->elapsed + seconds);
 }
 
 void Scheduler::compact() {

@@ -47,6 +47,12 @@ public:
 
     /// Advances every call by `dt` seconds.
     void update(float dt);
+    /// Seconds until the next call that is not paused is due: 0 for a call every frame,
+    /// infinity when none is waiting.
+    double getTimeToNextCall() const;
+    /// Counts `seconds` towards every call that is not paused, without calling any: a call
+    /// that comes due on the way waits, due, for the next update.
+    void skipTime(double seconds);
 
     /// Thread-safe: runs `task` on the engine thread at the start of the next frame.
     void performFunctionInEngineThread(std::function<void()> task);

@@ -4,8 +4,18 @@ namespace eng {
 
 void TaskQueue::post(std::function<void()> task) {
     if (!task) return;
+    std::function<void()> wake;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        tasks_.push_back(std::move(task));
+        wake = wake_;
+    }
+    if (wake) wake();
+}
+
+void TaskQueue::setWakeHandler(std::function<void()> wake) {
     std::lock_guard<std::mutex> lock(mutex_);
-    tasks_.push_back(std::move(task));
+    wake_ = std::move(wake);
 }
 
 std::size_t TaskQueue::drain() {

@@ -16,10 +16,14 @@ public:
     std::size_t drain();
     std::size_t size() const;
     void clear();
+    /// Called (on the posting thread) after each post, so a main loop asleep until its next
+    /// event wakes for the task; null for none.
+    void setWakeHandler(std::function<void()> wake);
 
 private:
     mutable std::mutex mutex_;
     std::deque<std::function<void()>> tasks_;
+    std::function<void()> wake_;
 };
 
 }  // namespace eng

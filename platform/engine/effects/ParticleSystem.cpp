@@ -73,10 +73,14 @@ void ParticleSystem::resetSystem() {
     active_ = true;
     elapsed_ = 0.f;
     emitCounter_ = 0.f;
+    if (!particles_.empty()) showChanged();
     particles_.clear();
 }
 
-void ParticleSystem::setTexture(Texture2D* texture) { texture_ = texture; }
+void ParticleSystem::setTexture(Texture2D* texture) {
+    if (texture != texture_.get()) showChanged();
+    texture_ = texture;
+}
 
 Texture2D* ParticleSystem::getTexture() const {
     if (texture_) return texture_.get();
@@ -85,7 +89,7 @@ Texture2D* ParticleSystem::getTexture() const {
 }
 
 void ParticleSystem::setBlendAdditive(bool additive) {
-    blend_ = additive ? BlendFunc::ADDITIVE : BlendFunc::ALPHA_PREMULTIPLIED;
+    showChange(blend_, additive ? BlendFunc::ADDITIVE : BlendFunc::ALPHA_PREMULTIPLIED);
 }
 
 float ParticleSystem::random11() { return std::uniform_real_distribution<float>(-1.f, 1.f)(random_); }
@@ -165,6 +169,7 @@ void ParticleSystem::onEnter() {
 
 void ParticleSystem::update(float dt) {
     if (dt <= 0.f) return;
+    const bool wasShowing = !particles_.empty();
     if (active_ && emissionRate_ > 0.f) {
         if (!isFull()) emitCounter_ += dt * emissionRate_;
         while (emitCounter_ >= 1.f && !isFull()) {
@@ -185,6 +190,7 @@ void ParticleSystem::update(float dt) {
         ++alive;
     }
     particles_.resize(alive);
+    if (wasShowing || !particles_.empty()) showChanged();
 
     if (!active_ && particles_.empty() && autoRemoveOnFinish_) {
         unscheduleUpdate();

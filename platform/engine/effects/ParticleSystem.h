@@ -129,7 +129,7 @@ public:
     /// Null falls back to a soft round dot.
     void setTexture(Texture2D* texture);
     Texture2D* getTexture() const;
-    void setBlendFunc(const BlendFunc& blend) { blend_ = blend; }
+    void setBlendFunc(const BlendFunc& blend) { showChange(blend_, blend); }
     const BlendFunc& getBlendFunc() const { return blend_; }
     void setBlendAdditive(bool additive);
     bool isBlendAdditive() const { return blend_ == BlendFunc::ADDITIVE; }

@@ -61,10 +61,13 @@ bool SkeletonNode::setAnimation(int track, const std::string& name, bool loop) {
         return false;
     }
     tracks_[track] = Track{name, animation, 0.f, loop, false};
+    showChanged();
     return true;
 }
 
-void SkeletonNode::clearTrack(int track) { tracks_.erase(track); }
+void SkeletonNode::clearTrack(int track) {
+    if (tracks_.erase(track) > 0) showChanged();
+}
 
 float SkeletonNode::getTrackTime(int track) const {
     auto it = tracks_.find(track);
@@ -83,6 +86,8 @@ void SkeletonNode::onEnter() {
 
 void SkeletonNode::update(float dt) {
     for (auto& [index, track] : tracks_) {
+        if (track.complete) continue;
+        showChanged();
         const float duration = track.animation->duration;
         track.time += std::max(0.f, dt);
         if (track.loop) {

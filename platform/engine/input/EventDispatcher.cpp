@@ -129,6 +129,8 @@ void EventDispatcher::dispatchTouch(TouchPhase phase, int id, const Vec2& screen
 }
 
 void EventDispatcher::dispatchTouchAtWorld(TouchPhase phase, int id, const Vec2& world) {
+    // A press shows, even on a widget that only highlights, so the frame after input is drawn.
+    Director::getInstance()->setNeedsRedraw();
     RefPtr<Touch> touch;
     if (phase == TouchPhase::Began) {
         touch = Touch::create(id, world);
@@ -181,6 +183,7 @@ void EventDispatcher::dispatchTouchAtWorld(TouchPhase phase, int id, const Vec2&
 }
 
 void EventDispatcher::dispatchKey(int keyCode, bool pressed) {
+    Director::getInstance()->setNeedsRedraw();
     ++dispatching_;
     Event event(Event::Type::Keyboard);
     for (const RefPtr<EventListener>& l : ordered(static_cast<int>(EventListener::Kind::Keyboard), false)) {
@@ -229,6 +232,11 @@ void EventDispatcher::dispatchQueued() {
         else
             dispatchTouch(q.phase, q.id, q.screen);
     }
+}
+
+bool EventDispatcher::hasQueuedInput() const {
+    std::lock_guard<std::mutex> lock(queueMutex_);
+    return !queue_.empty();
 }
 
 void EventDispatcher::resetInput() {

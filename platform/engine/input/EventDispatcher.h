@@ -47,6 +47,7 @@ public:
     void queueTouch(TouchPhase phase, int id, const Vec2& screenPixels);
     void queueKey(int keyCode, bool pressed);
     void dispatchQueued();
+    bool hasQueuedInput() const;
     /// Forgets touches in progress and queued input.
     void resetInput();
 
@@ -68,7 +69,7 @@ private:
     std::vector<RefPtr<EventListener>> listeners_;
     std::map<int, RefPtr<Touch>> touches_;
     std::vector<Queued> queue_;
-    std::mutex queueMutex_;
+    mutable std::mutex queueMutex_;
     unsigned long long nextOrder_ = 0;
     int dispatching_ = 0;
 };

@@ -23,7 +23,6 @@ constexpr int kMaxClipLevels = 8;  // one stencil bit each
 constexpr uint32_t kNameBits = 24;
 constexpr uint32_t kNameMask = (1u << kNameBits) - 1;
 std::atomic<uint32_t> nextSerial{0};
-constexpr std::size_t kMaxBatchVertices = 65535;
 
 // Textures may die on any thread that drops the last reference; their GL names are freed on
 // the engine thread at the start of the next frame.
@@ -199,6 +198,9 @@ void GLRenderer::beginFrame(Size framePixels, const AffineTransform& designToPix
     frame = Target{};
     frame.pixels = framePixels;
     frame.toClip = clipTransform(framePixels, designToPixels);
+    queue_.clear();
+    queue_.setDropsInvisible(true);
+    setQueueMargin();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, static_cast<GLsizei>(framePixels.width), static_cast<GLsizei>(framePixels.height));
     glDisable(GL_DEPTH_TEST);
@@ -226,40 +228,63 @@ void GLRenderer::drawTriangles(const Texture2D* texture, std::span<const Vertex>
                                std::span<const uint16_t> indices, const ProgramState* program,
                                BlendFunc blend) {
     if (vertices.empty() || indices.empty()) return;
-    if (vertices.size() > kMaxBatchVertices) {
-        Log::error("GLRenderer: a submission of " + std::to_string(vertices.size()) + " vertices is too large");
-        return;
-    }
-    if (texture != batchTexture_ || program != batchState_ || !(blend == batchBlend_) ||
-        vertices_.size() + vertices.size() > kMaxBatchVertices)
-        flush();
-    batchTexture_ = texture;
-    batchState_ = program;
-    batchBlend_ = blend;
-
     const AffineTransform& toClip = targets_.back().toClip;
-    const auto base = static_cast<uint16_t>(vertices_.size());
-    for (const Vertex& v : vertices) {
-        const Vec2 p = toClip.apply(v.pos);
-        vertices_.push_back({p.x, p.y, v.color, v.uv.x, v.uv.y});
-    }
-    for (uint16_t i : indices) {
-        if (i >= vertices.size()) continue;  // a bad index would read another node's vertices
-        indices_.push_back(static_cast<uint16_t>(base + i));
-    }
-    indices_.resize(indices_.size() - indices_.size() % 3);
+    clipVertices_.clear();
+    for (const Vertex& v : vertices) clipVertices_.push_back({toClip.apply(v.pos), v.color, v.uv});
+    if (!queue_.add(texture, clipVertices_, indices, program, blend))
+        Log::error("GLRenderer: a submission of " + std::to_string(vertices.size()) + " vertices is too large");
+}
+
+// The margin within which two submissions keep their order: two pixels of the current target,
+// in clip units.
+void GLRenderer::setQueueMargin() {
+    const Size pixels = targets_.back().pixels;
+    queue_.setMargin({pixels.width > 0 ? 4.f / pixels.width : 1.f, pixels.height > 0 ? 4.f / pixels.height : 1.f});
 }
 
 void GLRenderer::flush() {
-    if (indices_.empty()) {
-        vertices_.clear();
-        return;
+    const auto batches = queue_.batches();
+    if (batches.empty()) return;
+    // Every queued vertex and index goes up in one upload, into buffers kept from frame to frame.
+    stagedVertices_.clear();
+    stagedIndices_.clear();
+    for (const BatchQueue::Batch& b : batches) {
+        stagedVertices_.insert(stagedVertices_.end(), b.vertices.begin(), b.vertices.end());
+        stagedIndices_.insert(stagedIndices_.end(), b.indices.begin(), b.indices.end());
     }
+    auto upload = [](GLenum kind, uint32_t buffer, std::size_t bytes, const void* data, std::size_t& capacity) {
+        glBindBuffer(kind, buffer);
+        if (bytes > capacity) {
+            capacity = std::max(bytes, capacity * 2);
+            glBufferData(kind, static_cast<GLsizeiptr>(capacity), nullptr, GL_DYNAMIC_DRAW);
+        }
+        glBufferSubData(kind, 0, static_cast<GLsizeiptr>(bytes), data);
+    };
+    upload(GL_ARRAY_BUFFER, vertexBuffer_, stagedVertices_.size() * sizeof(Vertex), stagedVertices_.data(),
+           vertexCapacity_);
+    upload(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_, stagedIndices_.size() * sizeof(uint16_t), stagedIndices_.data(),
+           indexCapacity_);
+    glEnableVertexAttribArray(0);
+    glEnableVertexAttribArray(1);
+    glEnableVertexAttribArray(2);
+
     const Target& target = targets_.back();
     const bool alphaTest = target.writingStencil && target.alphaThreshold < 1.f;
+    std::size_t firstVertex = 0, firstIndex = 0;
+    for (const BatchQueue::Batch& b : batches) {
+        drawBatch(b, alphaTest, target.alphaThreshold, firstVertex, firstIndex);
+        firstVertex += b.vertices.size();
+        firstIndex += b.indices.size();
+    }
+    queue_.clear();
+}
+
+void GLRenderer::drawBatch(const BatchQueue::Batch& batch, bool alphaTest, float alphaThreshold,
+                           std::size_t firstVertex, std::size_t firstIndex) {
+    if (batch.indices.empty()) return;
     const Program* program = alphaTest ? Program::getAlphaTest()
-                             : (batchState_ && batchState_->getProgram()) ? batchState_->getProgram()
-                                                                          : Program::getStandard();
+                             : (batch.program && batch.program->getProgram()) ? batch.program->getProgram()
+                                                                              : Program::getStandard();
     CompiledProgram* gpu = &compiled(program);
     const bool custom = program != Program::getStandard() && program != Program::getAlphaTest();
     if (!gpu->id) {
@@ -268,12 +293,12 @@ void GLRenderer::flush() {
     glUseProgram(gpu->id);
 
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, textureId(batchTexture_));
+    glBindTexture(GL_TEXTURE_2D, textureId(batch.texture));
     glUniform1i(gpu->location("u_texture"), 0);
-    if (alphaTest) glUniform1f(gpu->location("u_alphaThreshold"), target.alphaThreshold);
-    if (custom && gpu->id && batchState_) {
+    if (alphaTest) glUniform1f(gpu->location("u_alphaThreshold"), alphaThreshold);
+    if (custom && gpu->id && batch.program) {
         int unit = 1;
-        for (const auto& [name, value] : batchState_->getUniforms()) {
+        for (const auto& [name, value] : batch.program->getUniforms()) {
             const int loc = gpu->location(name);
             if (loc < 0) continue;
             switch (value.kind) {
@@ -295,26 +320,25 @@ void GLRenderer::flush() {
         }
     }
 
-    glBlendFunc(batchBlend_.src, batchBlend_.dst);
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(GpuVertex)), vertices_.data(),
-                 GL_STREAM_DRAW);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices_.size() * sizeof(uint16_t)),
-                 indices_.data(), GL_STREAM_DRAW);
-    glEnableVertexAttribArray(0);
-    glEnableVertexAttribArray(1);
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(GpuVertex), reinterpret_cast<void*>(offsetof(GpuVertex, x)));
-    glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(GpuVertex),
-                          reinterpret_cast<void*>(offsetof(GpuVertex, color)));
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(GpuVertex), reinterpret_cast<void*>(offsetof(GpuVertex, u)));
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices_.size()), GL_UNSIGNED_SHORT, nullptr);
+    // An opaque picture laid on whole hides what lies below: the same pixels come out without
+    // the blend, which spares the software rasteriser reading the frame back.
+    const bool covers = !alphaTest && !batch.program && batch.blend == BlendFunc::ALPHA_PREMULTIPLIED &&
+                        (!batch.texture || batch.texture->isOpaque()) &&
+                        std::all_of(batch.vertices.begin(), batch.vertices.end(), [](const Vertex& v) { return v.color.a == 255; });
+    if (covers) glDisable(GL_BLEND);
+    glBlendFunc(batch.blend.src, batch.blend.dst);
+    // Each batch's indices count from its own first vertex: the attributes start there.
+    const std::size_t at = firstVertex * sizeof(Vertex);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(at + offsetof(Vertex, pos)));
+    glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                          reinterpret_cast<void*>(at + offsetof(Vertex, color)));
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(at + offsetof(Vertex, uv)));
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indices.size()), GL_UNSIGNED_SHORT,
+                   reinterpret_cast<void*>(firstIndex * sizeof(uint16_t)));
+    if (covers) glEnable(GL_BLEND);
 
     current_.drawCalls += 1;
-    current_.triangles += static_cast<int>(indices_.size() / 3);
-    vertices_.clear();
-    indices_.clear();
+    current_.triangles += static_cast<int>(batch.indices.size() / 3);
 }
 
 void GLRenderer::applyClipTest() {
@@ -331,6 +355,7 @@ void GLRenderer::applyClipTest() {
 
 void GLRenderer::beginClipStencil(float alphaThreshold) {
     flush();
+    queue_.setDropsInvisible(false);
     Target& target = targets_.back();
     if (target.clips.size() >= static_cast<std::size_t>(kMaxClipLevels) || target.clipsBeyondLimit > 0) {
         if (target.clipsBeyondLimit++ == 0) Log::warn("GLRenderer: clipping nested too deep; drawn unclipped");
@@ -355,6 +380,7 @@ void GLRenderer::beginClipStencil(float alphaThreshold) {
 
 void GLRenderer::endClipStencil(bool inverted) {
     flush();
+    queue_.setDropsInvisible(true);
     Target& target = targets_.back();
     target.writingStencil = false;
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
@@ -410,6 +436,7 @@ void GLRenderer::beginCapture(Size pixels, const AffineTransform& designToPixels
     glClearStencil(0);
     glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     targets_.push_back(target);
+    setQueueMargin();
 }
 
 Image GLRenderer::endCapture() {
@@ -420,6 +447,7 @@ Image GLRenderer::endCapture() {
     flush();
     Target target = targets_.back();
     targets_.pop_back();
+    setQueueMargin();
     Image image = readPixels(target.pixels);
     glDeleteFramebuffers(1, &target.framebuffer);
     glDeleteRenderbuffers(1, &target.stencilBuffer);

@@ -1,7 +1,7 @@
 #pragma once
 // The OpenGL ES 2.0 backend. Submissions are transformed to clip space on the CPU and queued;
-// consecutive submissions with the same texture, program state and blend go out as one draw
-// call. Clipping uses one stencil bit per nesting level (up to eight), captures render into a
+// submissions with the same texture, program state and blend go out as one draw call where the
+// drawing order allows (BatchQueue), and what a frame queued goes up in one upload. Clipping uses one stencil bit per nesting level (up to eight), captures render into a
 // framebuffer object. Needs a current GL context (GLContext) for its whole life.
 
 #include <cstdint>
@@ -11,6 +11,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/render/BatchQueue.h"
 #include "engine/render/Renderer.h"
 
 namespace eng {
@@ -47,11 +48,6 @@ public:
     std::string describeDevice() const;
 
 private:
-    struct GpuVertex {
-        float x, y;
-        Color4B color;
-        float u, v;
-    };
     struct CompiledProgram {
         uint32_t id = 0;  // 0: failed to compile, the standard program stands in
         std::unordered_map<std::string, int> locations;
@@ -78,7 +74,11 @@ private:
     bool init(std::string& error);
     CompiledProgram& compiled(const Program* program);
     uint32_t textureId(const Texture2D* texture);
+    /// Draws what is queued: at the end of a frame, and before the stencil or the target changes.
     void flush();
+    void drawBatch(const BatchQueue::Batch& batch, bool alphaTest, float alphaThreshold, std::size_t firstVertex,
+                   std::size_t firstIndex);
+    void setQueueMargin();
     void applyClipTest();
     void freeReleasedPrograms();
     void freeReleasedTextures();
@@ -86,11 +86,12 @@ private:
     static Image readPixels(Size pixels);
 
     std::vector<Target> targets_;  // back() is current; [0] is the frame
-    std::vector<GpuVertex> vertices_;
-    std::vector<uint16_t> indices_;
-    const Texture2D* batchTexture_ = nullptr;
-    const ProgramState* batchState_ = nullptr;
-    BlendFunc batchBlend_;
+    BatchQueue queue_;
+    std::vector<Vertex> clipVertices_;  // one submission in clip space
+    std::vector<Vertex> stagedVertices_;  // a flush's upload
+    std::vector<uint16_t> stagedIndices_;
+    std::size_t vertexCapacity_ = 0;  // bytes the GL buffers hold
+    std::size_t indexCapacity_ = 0;
 
     std::unordered_map<std::uint64_t, CompiledProgram> programs_;
     std::unordered_set<uint32_t> ownNames_;  // GL texture names this renderer made

@@ -1,10 +1,19 @@
 #include "engine/render/Renderer.h"
 
+#include <cmath>
+
+#include "engine/render/BatchQueue.h"
+
 namespace eng {
 
-void NullRenderer::beginFrame(Size, const AffineTransform&, Color4F) {
+NullRenderer::NullRenderer() : queue_(std::make_unique<BatchQueue>()) {}
+NullRenderer::~NullRenderer() = default;
+
+void NullRenderer::beginFrame(Size, const AffineTransform& designToPixels, Color4F) {
     current_ = FrameStats{};
-    batchOpen_ = false;
+    queue_->clear();
+    queue_->setDropsInvisible(true);
+    setMargin(designToPixels);
 }
 
 void NullRenderer::endFrame() {
@@ -14,27 +23,42 @@ void NullRenderer::endFrame() {
 
 void NullRenderer::drawTriangles(const Texture2D* texture, std::span<const Vertex> vertices,
                                  std::span<const uint16_t> indices, const ProgramState* program, BlendFunc blend) {
-    if (vertices.empty() || indices.size() < 3) return;
-    // Counted as a real backend would batch: a change of texture, program or blend starts a call.
-    if (!batchOpen_ || texture != batchTexture_ || program != batchProgram_ || !(blend == batchBlend_)) {
-        ++current_.drawCalls;
-        batchOpen_ = true;
-        batchTexture_ = texture;
-        batchProgram_ = program;
-        batchBlend_ = blend;
-    }
-    current_.triangles += static_cast<int>(indices.size() / 3);
+    // Queued as the GL renderer queues them, so the calls are counted as it would make them.
+    queue_->add(texture, vertices, indices, program, blend);
 }
 
-void NullRenderer::breakBatch() { batchOpen_ = false; }
+// Two pixels in design points, as the GL renderer keeps them in its own units.
+void NullRenderer::setMargin(const AffineTransform& designToPixels) {
+    const float scale = std::hypot(designToPixels.a, designToPixels.b);
+    const float margin = scale > 0.f ? 2.f / scale : 2.f;
+    queue_->setMargin({margin, margin});
+}
 
-void NullRenderer::beginClipStencil(float) { breakBatch(); }
-void NullRenderer::endClipStencil(bool) { breakBatch(); }
+void NullRenderer::breakBatch() {
+    for (const BatchQueue::Batch& b : queue_->batches()) {
+        if (b.indices.empty()) continue;
+        ++current_.drawCalls;
+        current_.triangles += static_cast<int>(b.indices.size() / 3);
+    }
+    queue_->clear();
+}
+
+void NullRenderer::beginClipStencil(float) {
+    breakBatch();
+    queue_->setDropsInvisible(false);
+}
+
+void NullRenderer::endClipStencil(bool) {
+    breakBatch();
+    queue_->setDropsInvisible(true);
+}
+
 void NullRenderer::popClip() { breakBatch(); }
 
-void NullRenderer::beginCapture(Size pixels, const AffineTransform&, Color4F) {
+void NullRenderer::beginCapture(Size pixels, const AffineTransform& designToPixels, Color4F) {
     breakBatch();
     capturePixels_ = pixels;
+    setMargin(designToPixels);
 }
 
 Image NullRenderer::endCapture() {

@@ -1,5 +1,6 @@
 #include "engine/render/ProgramState.h"
 
+#include "engine/core/Director.h"
 #include "engine/render/Texture2D.h"
 
 namespace eng {
@@ -16,6 +17,8 @@ ProgramState* ProgramState::create(const std::string& vertexFile, const std::str
 }
 
 UniformValue& ProgramState::slot(const std::string& name, UniformValue::Kind kind) {
+    // A uniform is set to be seen (a shader's clock, a pie's share): the next frame shows it.
+    Director::getInstance()->setNeedsRedraw();
     UniformValue& value = uniforms_[name];
     value = UniformValue{};
     value.kind = kind;

@@ -1,8 +1,9 @@
 #pragma once
 // The drawing contract between the scene graph and a backend. Nodes turn themselves into
 // textured, coloured triangles in world (design) coordinates during Node::visit; the backend
-// batches consecutive submissions that share texture, program and blend into one draw call.
-// NullRenderer (logic tests) records nothing; GLRenderer draws through OpenGL ES 2.0.
+// gathers submissions that share texture, program and blend into one draw call where the
+// drawing order allows (BatchQueue). NullRenderer (logic tests) draws nothing but counts the
+// calls as GLRenderer, which draws through OpenGL ES 2.0, makes them.
 
 #include <cstdint>
 #include <memory>
@@ -14,6 +15,7 @@
 
 namespace eng {
 
+class BatchQueue;
 class Texture2D;
 class ProgramState;
 
@@ -100,6 +102,8 @@ public:
 /// so batching can be tested headless.
 class NullRenderer final : public Renderer {
 public:
+    NullRenderer();
+    ~NullRenderer() override;
     void beginFrame(Size, const AffineTransform&, Color4F) override;
     void endFrame() override;
     void drawTriangles(const Texture2D* texture, std::span<const Vertex> vertices,
@@ -116,12 +120,10 @@ public:
 
 private:
     void breakBatch();
+    void setMargin(const AffineTransform& designToPixels);
     FrameStats current_;
     FrameStats last_;
-    const Texture2D* batchTexture_ = nullptr;
-    const ProgramState* batchProgram_ = nullptr;
-    BlendFunc batchBlend_;
-    bool batchOpen_ = false;
+    std::unique_ptr<BatchQueue> queue_;
     Size capturePixels_;
 };
 

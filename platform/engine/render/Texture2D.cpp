@@ -11,10 +11,26 @@
 namespace eng {
 
 namespace {
+
 std::function<void(std::uint32_t)>& releaser() {
     static std::function<void(std::uint32_t)> r;
     return r;
 }
+
+// Premultiplies straight-alpha RGBA pixels where they lie; true when every one is opaque.
+bool premultiplyInPlace(std::uint8_t* rgba, std::size_t pixels) {
+    bool opaque = true;
+    for (std::uint8_t* p = rgba; p != rgba + pixels * 4; p += 4) {
+        const unsigned a = p[3];
+        if (a == 255) continue;
+        opaque = false;
+        p[0] = static_cast<std::uint8_t>(p[0] * a / 255);
+        p[1] = static_cast<std::uint8_t>(p[1] * a / 255);
+        p[2] = static_cast<std::uint8_t>(p[2] * a / 255);
+    }
+    return opaque;
+}
+
 }  // namespace
 
 void Texture2D::setBackendReleaser(std::function<void(std::uint32_t)> r) { releaser() = std::move(r); }
@@ -26,15 +42,11 @@ Texture2D::~Texture2D() {
 void Texture2D::assign(const Image& image) {
     width_ = image.width;
     height_ = image.height;
-    pixels_.resize(static_cast<std::size_t>(width_) * height_ * 4);
-    const std::size_t n = std::min(pixels_.size(), image.rgba.size());
-    for (std::size_t i = 0; i + 3 < n; i += 4) {
-        const unsigned a = image.rgba[i + 3];
-        pixels_[i] = static_cast<std::uint8_t>(image.rgba[i] * a / 255);
-        pixels_[i + 1] = static_cast<std::uint8_t>(image.rgba[i + 1] * a / 255);
-        pixels_[i + 2] = static_cast<std::uint8_t>(image.rgba[i + 2] * a / 255);
-        pixels_[i + 3] = static_cast<std::uint8_t>(a);
-    }
+    const std::size_t size = static_cast<std::size_t>(width_) * height_ * 4;
+    const std::size_t n = std::min(size, image.rgba.size()) / 4 * 4;
+    pixels_.assign(image.rgba.begin(), image.rgba.begin() + static_cast<std::ptrdiff_t>(n));
+    opaque_ = premultiplyInPlace(pixels_.data(), n / 4) && n == size;
+    pixels_.resize(size);  // a short image ends in clear pixels
 }
 
 Texture2D* Texture2D::createWithImage(const Image& image, const std::string& path) {
@@ -51,29 +63,45 @@ Texture2D* Texture2D::createWithImage(const Image& image, const std::string& pat
 }
 
 Texture2D* Texture2D::createWithFile(const std::string& fullPath) {
-    SDL_Surface* loaded = IMG_Load(fullPath.c_str());
-    if (!loaded) {
+    SDL_Surface* rgba = IMG_Load(fullPath.c_str());
+    if (!rgba) {
         Log::error("Texture2D: cannot decode '" + fullPath + "': " + IMG_GetError());
         return nullptr;
     }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgba) {
-        Log::error("Texture2D: cannot convert '" + fullPath + "': " + SDL_GetError());
+    // Pictures with alpha come from the decoder as RGBA already; others (a photograph's RGB)
+    // are widened once.
+    if (rgba->format->format != SDL_PIXELFORMAT_RGBA32) {
+        SDL_Surface* converted = SDL_ConvertSurfaceFormat(rgba, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(rgba);
+        rgba = converted;
+        if (!rgba) {
+            Log::error("Texture2D: cannot convert '" + fullPath + "': " + SDL_GetError());
+            return nullptr;
+        }
+    }
+    if (rgba->w <= 0 || rgba->h <= 0) {
+        Log::error("Texture2D: invalid image '" + fullPath + "'");
+        SDL_FreeSurface(rgba);
         return nullptr;
     }
-    Image image;
-    image.width = rgba->w;
-    image.height = rgba->h;
-    image.rgba.resize(static_cast<std::size_t>(image.width) * image.height * 4);
+    auto* t = new Texture2D();
+    t->width_ = rgba->w;
+    t->height_ = rgba->h;
+    t->path_ = fullPath;
+    // Premultiplied where the decoder left it, then one copy into the texture.
+    const std::size_t row = static_cast<std::size_t>(rgba->w) * 4;
+    t->pixels_.reserve(row * static_cast<std::size_t>(rgba->h));
+    t->opaque_ = true;
     SDL_LockSurface(rgba);
-    for (int y = 0; y < image.height; ++y)
-        std::memcpy(&image.rgba[static_cast<std::size_t>(y) * image.width * 4],
-                    static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(y) * rgba->pitch,
-                    static_cast<std::size_t>(image.width) * 4);
+    for (int y = 0; y < rgba->h; ++y) {
+        auto* line = static_cast<std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(y) * rgba->pitch;
+        t->opaque_ = premultiplyInPlace(line, static_cast<std::size_t>(rgba->w)) && t->opaque_;
+        t->pixels_.insert(t->pixels_.end(), line, line + row);
+    }
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
-    return createWithImage(image, fullPath);
+    t->autorelease();
+    return t;
 }
 
 Texture2D* Texture2D::createPlaceholder(const std::string& missingPath) {
@@ -98,6 +126,7 @@ void Texture2D::updateImage(const Image& image) {
     if (image.width <= 0 || image.height <= 0) return;
     assign(image);
     ++version_;
+    Director::getInstance()->setNeedsRedraw();
 }
 
 }  // namespace eng

@@ -31,6 +31,8 @@ public:
     Size getContentSizeInPixels() const { return Size(static_cast<float>(width_), static_cast<float>(height_)); }
     const std::vector<std::uint8_t>& getPixels() const { return pixels_; }
     bool hasPremultipliedAlpha() const { return true; }
+    /// Every pixel is fully opaque (a photograph, a backdrop).
+    bool isOpaque() const { return opaque_; }
     const std::string& getPath() const { return path_; }
     bool isPlaceholder() const { return placeholder_; }
     /// Replaces the pixels (straight alpha); the backend re-uploads.
@@ -58,6 +60,7 @@ private:
     std::vector<std::uint8_t> pixels_;
     std::string path_;
     bool placeholder_ = false;
+    bool opaque_ = false;
     bool linear_ = true;
     unsigned version_ = 1;
     mutable std::uint32_t handle_ = 0;

@@ -18,6 +18,7 @@ ClippingNode* ClippingNode::create(Node* stencil) {
 
 void ClippingNode::setStencil(Node* stencil) {
     if (stencil_ == stencil) return;
+    showChanged();
     if (stencil_ && isRunning()) stencil_->onExit();
     stencil_ = stencil;
     if (stencil_ && isRunning()) stencil_->onEnter();

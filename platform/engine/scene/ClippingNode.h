@@ -18,9 +18,9 @@ public:
     /// The stencil is drawn in this node's space; it is not a child and is never shown.
     void setStencil(Node* stencil);
     Node* getStencil() const { return stencil_.get(); }
-    void setAlphaThreshold(float threshold) { alphaThreshold_ = threshold; }
+    void setAlphaThreshold(float threshold) { showChange(alphaThreshold_, threshold); }
     float getAlphaThreshold() const { return alphaThreshold_; }
-    void setInverted(bool inverted) { inverted_ = inverted; }
+    void setInverted(bool inverted) { showChange(inverted_, inverted); }
     bool isInverted() const { return inverted_; }
 
     void visit(Renderer& renderer, const AffineTransform& parentWorld, std::uint8_t parentOpacity,

@@ -20,6 +20,7 @@ DrawNode* DrawNode::create() {
 }
 
 void DrawNode::addTriangle(const Vec2& a, const Vec2& b, const Vec2& c, const Color4F& color) {
+    showChanged();
     vertices_.push_back({a, color});
     vertices_.push_back({b, color});
     vertices_.push_back({c, color});
@@ -115,7 +116,10 @@ void DrawNode::drawLine(const Vec2& from, const Vec2& to, const Color4F& color) 
     drawSegment(from, to, 0.5f, color);
 }
 
-void DrawNode::clear() { vertices_.clear(); }
+void DrawNode::clear() {
+    if (!vertices_.empty()) showChanged();
+    vertices_.clear();
+}
 
 void DrawNode::draw(Renderer& renderer, const AffineTransform& world, std::uint8_t opacity, Color3B tint) {
     if (vertices_.empty()) return;

@@ -29,7 +29,7 @@ public:
     void clear();
 
     std::size_t getVertexCount() const { return vertices_.size(); }
-    void setBlendFunc(const BlendFunc& blend) { blend_ = blend; }
+    void setBlendFunc(const BlendFunc& blend) { showChange(blend_, blend); }
 
     void draw(Renderer& renderer, const AffineTransform& world, std::uint8_t displayedOpacity,
               Color3B displayedColor) override;

@@ -11,11 +11,11 @@ public:
     static LayerGradient* create(const Color4B& start, const Color4B& end);
     static LayerGradient* create(const Color4B& start, const Color4B& end, const Vec2& direction);
 
-    void setStartColor(const Color4B& color) { start_ = color; }
-    void setEndColor(const Color4B& color) { end_ = color; }
+    void setStartColor(const Color4B& color) { showChange(start_, color); }
+    void setEndColor(const Color4B& color) { showChange(end_, color); }
     const Color4B& getStartColor() const { return start_; }
     const Color4B& getEndColor() const { return end_; }
-    void setVector(const Vec2& direction) { direction_ = direction; }
+    void setVector(const Vec2& direction) { showChange(direction_, direction); }
     const Vec2& getVector() const { return direction_; }
 
 protected:

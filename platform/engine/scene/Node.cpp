@@ -88,6 +88,7 @@ void Node::insertChild(Node* child, int localZOrder) {
     child->parent_ = this;
     children_.push_back(child);
     childrenDirty_ = true;
+    showChanged();
     if (running_) child->onEnter();
 }
 
@@ -118,6 +119,7 @@ void Node::letGo(Node* child, bool cleanup) {
     if (cleanup) child->cleanup();
     child->parent_ = nullptr;
     child->autorelease();
+    showChanged();
 }
 
 void Node::removeChildByTag(int tag, bool cleanup) {
@@ -174,11 +176,17 @@ void Node::reorderChild(Node* child, int localZOrder) {
     child->orderOfArrival_ = nextOrderOfArrival();
     child->localZOrder_ = localZOrder;
     childrenDirty_ = true;
+    showChanged();
 }
 
 void Node::setLocalZOrder(int z) {
     localZOrder_ = z;
     if (parent_) parent_->childrenDirty_ = true;
+    showChanged();
+}
+
+void Node::showChanged() const {
+    if (running_ && isVisibleInTree()) Director::getInstance()->setNeedsRedraw();
 }
 
 void Node::cleanup() {
@@ -190,28 +198,35 @@ void Node::cleanup() {
 
 // ---- geometry ----
 
-void Node::setPosition(const Vec2& position) { position_ = position; }
+void Node::setPosition(const Vec2& position) { showChange(position_, position); }
 
 void Node::getPosition(float* x, float* y) const {
     if (x) *x = position_.x;
     if (y) *y = position_.y;
 }
 
-void Node::setAnchorPoint(const Vec2& anchor) { anchorPoint_ = anchor; }
+void Node::setAnchorPoint(const Vec2& anchor) { showChange(anchorPoint_, anchor); }
 
 Vec2 Node::getAnchorPointInPoints() const {
     return {anchorPoint_.x * contentSize_.width, anchorPoint_.y * contentSize_.height};
 }
 
-void Node::setContentSize(const Size& size) { contentSize_ = size; }
+void Node::setContentSize(const Size& size) { showChange(contentSize_, size); }
 void Node::setScale(float scale) { setScale(scale, scale); }
 void Node::setScale(float scaleX, float scaleY) {
-    scaleX_ = scaleX;
-    scaleY_ = scaleY;
+    showChange(scaleX_, scaleX);
+    showChange(scaleY_, scaleY);
 }
-void Node::setScaleX(float scaleX) { scaleX_ = scaleX; }
-void Node::setScaleY(float scaleY) { scaleY_ = scaleY; }
-void Node::setRotation(float degrees) { rotation_ = degrees; }
+void Node::setScaleX(float scaleX) { showChange(scaleX_, scaleX); }
+void Node::setScaleY(float scaleY) { showChange(scaleY_, scaleY); }
+void Node::setRotation(float degrees) { showChange(rotation_, degrees); }
+
+void Node::setVisible(bool visible) {
+    if (visible_ == visible) return;
+    visible_ = visible;
+    // Shown or hidden, it changes what its parent shows.
+    if (running_ && (!parent_ || parent_->isVisibleInTree())) Director::getInstance()->setNeedsRedraw();
+}
 
 bool Node::isVisibleInTree() const {
     for (const Node* n = this; n; n = n->parent_)

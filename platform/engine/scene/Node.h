@@ -70,7 +70,7 @@ public:
     int getLocalZOrder() const { return localZOrder_; }
     /// Nodes with a higher global z-order draw (and take touches) above lower ones anywhere in
     /// the scene; equal values keep the scene-graph order.
-    virtual void setGlobalZOrder(float z) { globalZOrder_ = z; }
+    virtual void setGlobalZOrder(float z) { showChange(globalZOrder_, z); }
     float getGlobalZOrder() const { return globalZOrder_; }
     std::uint64_t getOrderOfArrival() const { return orderOfArrival_; }
 
@@ -88,7 +88,7 @@ public:
     Vec2 getAnchorPointInPoints() const;
     /// When set, the position names the lower-left corner of the content rather than the
     /// anchor point (scenes and layers); scaling and rotation still pivot on the anchor.
-    void setIgnoreAnchorPointForPosition(bool ignore) { ignoreAnchorPointForPosition_ = ignore; }
+    void setIgnoreAnchorPointForPosition(bool ignore) { showChange(ignoreAnchorPointForPosition_, ignore); }
     bool isIgnoreAnchorPointForPosition() const { return ignoreAnchorPointForPosition_; }
     virtual void setContentSize(const Size& size);
     const Size& getContentSize() const { return contentSize_; }
@@ -102,22 +102,22 @@ public:
     /// Degrees, clockwise.
     virtual void setRotation(float degrees);
     float getRotation() const { return rotation_; }
-    virtual void setVisible(bool visible) { visible_ = visible; }
+    virtual void setVisible(bool visible);
     bool isVisible() const { return visible_; }
     /// Visible itself and through every ancestor.
     bool isVisibleInTree() const;
 
     // Colour
-    virtual void setOpacity(std::uint8_t opacity) { opacity_ = opacity; }
+    virtual void setOpacity(std::uint8_t opacity) { showChange(opacity_, opacity); }
     std::uint8_t getOpacity() const { return opacity_; }
     /// The opacity as drawn, after the ancestors that cascade theirs.
     std::uint8_t getDisplayedOpacity() const;
-    virtual void setColor(const Color3B& color) { color_ = color; }
+    virtual void setColor(const Color3B& color) { showChange(color_, color); }
     const Color3B& getColor() const { return color_; }
     Color3B getDisplayedColor() const;
-    void setCascadeOpacityEnabled(bool enabled) { cascadeOpacity_ = enabled; }
+    void setCascadeOpacityEnabled(bool enabled) { showChange(cascadeOpacity_, enabled); }
     bool isCascadeOpacityEnabled() const { return cascadeOpacity_; }
-    void setCascadeColorEnabled(bool enabled) { cascadeColor_ = enabled; }
+    void setCascadeColorEnabled(bool enabled) { showChange(cascadeColor_, enabled); }
     bool isCascadeColorEnabled() const { return cascadeColor_; }
 
     void setUserData(void* data) { userData_ = data; }
@@ -190,6 +190,16 @@ public:
 
 protected:
     Node();
+    /// What this node draws changed: the next frame is drawn, unless nobody can see the node
+    /// (it is off the running scene or under a hidden node; it shows its state when it appears).
+    void showChanged() const;
+    /// Sets a field that shows on screen; a new value asks for the next frame to be drawn.
+    template <typename T>
+    void showChange(T& field, const T& value) {
+        if (field == value) return;
+        field = value;
+        showChanged();
+    }
     void sortChildrenIfNeeded() const;
     /// Draws the children with z < 0, this node, then the other children; children that draw
     /// at another global z level are left to DrawOrder. For subclasses that wrap drawing

@@ -77,6 +77,7 @@ void Sprite::setSpriteFrame(SpriteFrame* frame) {
 }
 
 void Sprite::showFrame(SpriteFrame* frame) {
+    if (frame != frame_.get()) showChanged();
     frame_ = frame;
     texture_ = frame->getTexture();
     Node::setContentSize(frame->getOriginalSize());

@@ -41,12 +41,15 @@ public:
     /// Shows a rectangle (points) of the current texture; the content size becomes its size.
     void setTextureRect(const Rect& rectInPoints);
     Rect getTextureRect() const;
-    void setProgramState(ProgramState* state) { programState_ = state; }
+    void setProgramState(ProgramState* state) {
+        if (state != programState_.get()) showChanged();
+        programState_ = state;
+    }
     ProgramState* getProgramState() const { return programState_.get(); }
-    void setBlendFunc(const BlendFunc& blend) { blend_ = blend; }
+    void setBlendFunc(const BlendFunc& blend) { showChange(blend_, blend); }
     const BlendFunc& getBlendFunc() const { return blend_; }
-    void setFlippedX(bool flipped) { flippedX_ = flipped; }
-    void setFlippedY(bool flipped) { flippedY_ = flipped; }
+    void setFlippedX(bool flipped) { showChange(flippedX_, flipped); }
+    void setFlippedY(bool flipped) { showChange(flippedY_, flipped); }
     bool isFlippedX() const { return flippedX_; }
     bool isFlippedY() const { return flippedY_; }
 

@@ -109,6 +109,8 @@ float Label::getLineHeight() const {
 }
 
 void Label::relayout() {
+    showChanged();
+    drawn_.valid = false;
     for (RefPtr<Node>& letter : letters_)
         if (letter && letter->getParent() == this) removeChild(letter.get());
     letters_.clear();
@@ -159,39 +161,85 @@ Node* Label::getLetter(int index) {
     return letters_[index].get();
 }
 
+void Label::setTextColor(const Color4B& color) {
+    if (color == textColor_) return;
+    textColor_ = color;
+    drawn_.valid = false;
+    showChanged();
+}
+
 void Label::enableShadow(const Color4B& color, const Size& offset, int) {
+    drawn_.valid = false;
     shadow_ = true;
     shadowColor_ = color;
     shadowOffset_ = offset;
+    showChanged();
 }
 
 void Label::enableOutline(const Color4B& color, int outlineSize) {
+    drawn_.valid = false;
     outlineColor_ = color;
     outlineSize_ = outlineSize > 0 ? outlineSize : std::max(1, static_cast<int>(std::lround(fontSize_ / 15.f)));
+    showChanged();
 }
 
 void Label::enableGlow(const Color4B& color) {
+    drawn_.valid = false;
     glow_ = true;
     glowColor_ = color;
+    showChanged();
 }
 
-void Label::enableUnderline() { underline_ = true; }
+void Label::enableUnderline() {
+    drawn_.valid = drawn_.valid && underline_;
+    showChange(underline_, true);
+}
 
-void Label::enableBold() { bold_ = true; }
+void Label::enableBold() {
+    drawn_.valid = drawn_.valid && bold_;
+    showChange(bold_, true);
+}
 
 void Label::disableEffect() {
+    drawn_.valid = false;
     shadow_ = false;
     outlineSize_ = 0;
     glow_ = false;
     underline_ = false;
     bold_ = false;
+    showChanged();
+}
+
+bool Label::quadsStillFit(const AffineTransform& world, uint8_t opacity, Color3B color, const Rect& view) const {
+    if (!drawn_.valid || !letters_.empty() || opacity != drawn_.opacity || !(color == drawn_.color) ||
+        !(view == drawn_.view))
+        return false;
+    const AffineTransform& w = drawn_.world;
+    if (world.a != w.a || world.b != w.b || world.c != w.c || world.d != w.d || world.tx != w.tx || world.ty != w.ty)
+        return false;
+    return std::all_of(drawn_.runs.begin(), drawn_.runs.end(), [](const QuadRun& run) {
+        return run.face->pageTexture(run.page) == run.texture.get() && run.texture->getVersion() == run.textureVersion;
+    });
 }
 
 void Label::draw(Renderer& renderer, const AffineTransform& world, uint8_t displayedOpacity, Color3B displayedColor) {
+    const Rect view = renderer.visibleWorldRect();
+    if (!quadsStillFit(world, displayedOpacity, displayedColor, view)) buildQuads(world, displayedOpacity, displayedColor, view);
+    for (const QuadRun& run : drawn_.runs) {
+        for (std::size_t first = 0; first < run.vertices.size(); first += kQuadsPerCall * 4) {
+            const std::size_t count = std::min(run.vertices.size() - first, kQuadsPerCall * 4);
+            const auto& indices = quadIndices(count / 4);
+            renderer.drawTriangles(run.texture.get(), std::span(run.vertices).subspan(first, count),
+                                   std::span(indices).first(count / 4 * 6), nullptr, BlendFunc{});
+        }
+    }
+}
+
+void Label::buildQuads(const AffineTransform& world, uint8_t displayedOpacity, Color3B displayedColor, const Rect& view) {
+    drawn_ = DrawnQuads{world, displayedOpacity, displayedColor, view, {}, true};
     FontFace* fill = face(0);
     if (!fill || layout_.lines.empty()) return;
     const float s = layoutScale_;
-
     struct Layer {
         FontFace* face;
         Color4B color;
@@ -218,12 +266,7 @@ void Label::draw(Renderer& renderer, const AffineTransform& world, uint8_t displ
     auto submit = [&](FontFace* f) {
         for (auto& [page, verts] : byPage) {
             Texture2D* texture = f->pageTexture(page);
-            for (std::size_t first = 0; first < verts.size(); first += kQuadsPerCall * 4) {
-                const std::size_t count = std::min(verts.size() - first, kQuadsPerCall * 4);
-                const auto& indices = quadIndices(count / 4);
-                renderer.drawTriangles(texture, std::span(verts).subspan(first, count),
-                                       std::span(indices).first(count / 4 * 6), nullptr, BlendFunc{});
-            }
+            drawn_.runs.push_back({f, page, texture, texture ? texture->getVersion() : 0u, std::move(verts)});
         }
         byPage.clear();
     };
@@ -243,7 +286,6 @@ void Label::draw(Renderer& renderer, const AffineTransform& world, uint8_t displ
 
     // Lines wholly outside the view are left out (a long text in a scroll view shows a few).
     // Moved letters may leave their line, so a label with letter nodes draws every line.
-    const Rect view = renderer.visibleWorldRect();
     const float margin = std::abs(shadowOffset_.width) + std::abs(shadowOffset_.height) + fill->lineHeight() / s;
     auto lineVisible = [&](const TextLayout::Line& line) {
         if (!letters_.empty()) return true;

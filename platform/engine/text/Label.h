@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "engine/base/RefPtr.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture2D.h"
 #include "engine/scene/Node.h"
 #include "engine/text/TextLayout.h"
 
@@ -31,7 +33,7 @@ public:
     const std::string& getFontFile() const { return fontFile_; }
     void setFontSize(float size);
     float getFontSize() const { return fontSize_; }
-    void setTextColor(const Color4B& color) { textColor_ = color; }
+    void setTextColor(const Color4B& color);
     const Color4B& getTextColor() const { return textColor_; }
 
     void setAlignment(TextHAlignment hAlign);
@@ -86,6 +88,27 @@ private:
     float renderScale() const;
     FontFace* face(int outline) const;
     Rect glyphRect(int index) const;  // in label space, points
+    /// Whether the quads kept from the last draw are those this draw would build.
+    bool quadsStillFit(const AffineTransform& world, uint8_t opacity, Color3B color, const Rect& view) const;
+    void buildQuads(const AffineTransform& world, uint8_t opacity, Color3B color, const Rect& view);
+
+    /// The quads of one glyph page, as last drawn.
+    struct QuadRun {
+        FontFace* face;
+        int page;
+        RefPtr<Texture2D> texture;
+        unsigned textureVersion;  // a page that grows moves its glyphs' texture coordinates
+        std::vector<Vertex> vertices;
+    };
+    /// What the last draw submitted, kept until the text, font, effects or placement change.
+    struct DrawnQuads {
+        AffineTransform world;
+        uint8_t opacity = 0;
+        Color3B color;
+        Rect view;
+        std::vector<QuadRun> runs;
+        bool valid = false;
+    };
 
     std::string text_;
     std::u32string codePoints_;
@@ -110,6 +133,7 @@ private:
     TextLayout layout_;
     float layoutScale_ = 1.f;  // face pixels per point when laid out
     std::vector<RefPtr<Node>> letters_;  // by code point index, created on demand
+    DrawnQuads drawn_;
 };
 
 }  // namespace eng

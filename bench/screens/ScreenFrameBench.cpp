@@ -1,0 +1,140 @@
+// What one frame of a real screen costs to draw: the table in the middle of a trick, the main
+// menu and the wheel, each drawn offscreen at 960x540 through the GL renderer on a fresh
+// in-memory profile. Reports the draw calls and triangles of a frame; the CPU time is the
+// whole process's (the GL driver's threads included). Run: build/bench/bench_screens
+
+#include <GLES2/gl2.h>
+#include <stdlib.h>
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "OffscreenBench.h"
+#include "Common/Operations.h"
+#include "app/Mission.h"
+#include "app/ScreenCatalogue.h"
+#include "app/Settings.h"
+#include "app/SpriteSheets.h"
+#include "cards/Card.h"
+#include "engine/core/Director.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Scene.h"
+#include "engine/storage/FileUtils.h"
+#include "engine/storage/KeyValueStore.h"
+#include "engine/testing/SyntheticInput.h"
+#include "game/GameScreens.h"
+#include "table/GameSceneVexo.h"
+
+namespace {
+
+constexpr float kFrame = 1.f / 30.f;
+
+void steps(int frames) {
+    for (int i = 0; i < frames; ++i) eng::Director::getInstance()->step(kFrame);
+}
+
+bool stepUntil(const std::function<bool()>& done, float seconds) {
+    for (float t = 0; t < seconds; t += kFrame) {
+        if (done()) return true;
+        steps(1);
+    }
+    return done();
+}
+
+// A fresh engine with the GL renderer, the packaged resources and an in-memory profile of a
+// returning player; false (the benchmark skipped) without GL.
+bool start(benchmark::State& state) {
+    eng::SpriteFrameCache::getInstance()->removeSpriteFrames();
+    eng::TextureCache::getInstance()->removeAllTextures();
+    if (!bench::startOffscreen(state, {960, 540})) return false;
+
+    static const std::string dataDir = [] {
+        std::string pattern = (std::filesystem::temp_directory_path() / "hearts-bench-XXXXXX").string();
+        return std::string(mkdtemp(pattern.data()) ? pattern + "/" : std::filesystem::temp_directory_path().string() + "/");
+    }();
+    eng::FileUtils* files = eng::FileUtils::getInstance();
+    files->reset();
+    // The build's packaged resources, beside this program's folder (build/bench/ -> build/res/).
+    files->setResourceRoot((std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "res").string() + "/");
+    files->setSearchPaths({"1x/", ""});
+    files->setWritablePath(dataDir);
+    eng::KeyValueStore::openInMemory();
+    // A returning player: the first start's gift is behind them.
+    eng::KeyValueStore::getInstance()->setIntegerForKey("USED_BEFORE", 0);
+    delete settings;
+    settings = new Settings();
+    GameScreens::registerAll();
+    return true;
+}
+
+bool open(const std::string& name) {
+    // The sheets the start-up loads before it opens a screen.
+    Operations::ImageFileAdd("common-1.plist");
+    const std::string sheet = ScreenCatalogue::sheetOf(name);
+    if (!sheet.empty()) Operations::ImageFileAdd(sheet);
+    eng::Scene* scene = ScreenCatalogue::create(name);
+    if (!scene) return false;
+    eng::Director::getInstance()->runWithScene(scene);
+    return true;
+}
+
+// Draws the screen as it stands, frame after frame (the clock does not move, so every frame
+// draws the same picture), and waits for the driver each time.
+void run(benchmark::State& state) {
+    eng::Director* director = eng::Director::getInstance();
+    for (auto _ : state) {
+        director->setNeedsRedraw();
+        director->step(0.f);
+        glFinish();
+    }
+    state.counters["drawCalls"] = director->getRenderer()->lastFrameStats().drawCalls;
+    state.counters["triangles"] = director->getRenderer()->lastFrameStats().triangles;
+    director->reset();
+}
+
+void TableMidTrickFrame(benchmark::State& state) {
+    if (!start(state)) return;
+    // The human leads or follows at once: no pass first, and the computer seats play fast.
+    Mission::createMissions();
+    Operations::setRandomSeed(7);
+    settings->passCards = false;
+    settings->gameSpeed = 7;
+    if (!open("table")) return state.SkipWithError("no table");
+    steps(1);
+    auto* table = eng::Director::getInstance()->getRunningScene()->getChildByName<GameSceneVexo>("GameSceneVexo");
+    if (!table) return state.SkipWithError("no table");
+    auto whiteCard = [table]() -> eng::Node* {
+        if (!table->humanPlayerBox || table->cardMoving || table->touchActive || !table->handReady) return nullptr;
+        for (eng::Node* node : table->handCards)
+            if (auto* card = static_cast<Card*>(node->getUserData()); card && card->playable) return node;
+        return nullptr;
+    };
+    if (!stepUntil([&] { return whiteCard() != nullptr; }, 30)) return state.SkipWithError("the human never plays");
+    steps(12);  // past the tap guard
+    eng::Node* card = whiteCard();
+    eng::testing::tap(card->convertToWorldSpace(eng::Vec2(18.f, card->getContentSize().height - 60.f)));
+    stepUntil([table] { return table->tableCards.size() >= 2; }, 5);
+    steps(3);
+    run(state);
+}
+
+void ScreenFrame(benchmark::State& state, const std::string& name) {
+    if (!start(state)) return;
+    if (!open(name)) return state.SkipWithError(("no screen " + name).c_str());
+    steps(90);  // the entrance is over
+    run(state);
+}
+
+void MenuFrame(benchmark::State& state) { ScreenFrame(state, "menu"); }
+void WheelFrame(benchmark::State& state) { ScreenFrame(state, "wheel"); }
+
+}  // namespace
+
+BENCHMARK(TableMidTrickFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(MenuFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(WheelFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
