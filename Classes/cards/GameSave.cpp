@@ -7,6 +7,7 @@
 #include <set>
 
 #include "Common/SavedJson.h"
+#include "Common/stringhelper.h"
 #include "cards/CardQueries.h"
 #include "cards/Game.h"
 
@@ -183,7 +184,9 @@ void Game::restoreFrom(const rapidjson::Value& saved) {
     for (rapidjson::SizeType i = 0; i < seats.Size() && i < kSeats; ++i) {
         const Value& seat = seats[i];
         Player* player = players[i];
-        if (seat.IsObject() && seat.HasMember("n") && seat["n"].IsString()) player->name = seat["n"].GetString();
+        // The file is outside input: a name the player could not have typed is cut to one they could.
+        if (seat.IsObject() && seat.HasMember("n") && seat["n"].IsString())
+            player->name = stringhelper::cleanName(std::string(seat["n"].GetString(), seat["n"].GetStringLength()));
         player->points = J::intOf(seat, "p");
         if (J::has(seat, "i")) {
             player->usesNetwork = false;
@@ -278,6 +281,14 @@ std::string Game::restoreProblem() const {
         const bool playedToTrick = static_cast<std::size_t>(seatAt(seat - firstPlayer)) < n;
         if (players[static_cast<std::size_t>(seat)]->hand.size() != full - (playedToTrick ? 1 : 0))
             return "the hands do not fit the turn order";
+    }
+    // Whoever is to play must hold a card the rules allow, or the table waits for one that never
+    // comes (a "two of clubs played" flag that does not fit the cards, say).
+    if (trickNumber >= 1 && n < 4) {
+        const int seat = seatAt(firstPlayer + static_cast<int>(n));
+        const auto& hand = players[static_cast<std::size_t>(seat)]->hand;
+        if (std::none_of(hand.begin(), hand.end(), [&](const Card* c) { return allowedNow(c, seat, true); }))
+            return "the seat to play holds no card it may play";
     }
     return "";
 }

@@ -216,6 +216,9 @@ TEST_F(SavedMatchTest, HostileBodiesAreRefusedCleanly) {
          },
          true},
         {"not an object at all", [](rapidjson::Document& d) { d.SetArray(); }, true},
+        // Only the Two of Clubs would then be allowed, and it went in the first trick: the seat to
+        // play holds no card it may play.
+        {"the two of clubs marked unplayed", [](rapidjson::Document& d) { d["tcp"] = false; }, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -294,6 +297,16 @@ TEST_F(SavedMatchReadingTest, CardsAndSeatsFollowTheWrittenTypes) {
     EXPECT_EQ(g->players[1]->name, "Seat") << "a name that is not a string is not taken";
     EXPECT_EQ(g->players[1]->strength, 0) << "\"i\" present without \"l\"";
     EXPECT_EQ(g->players[1]->playType, 1);
+}
+
+TEST_F(SavedMatchReadingTest, SeatNamesFollowThePlayersNameRule) {
+    const std::string huge(200000, 'x');
+    auto g = restore(R"({"playerOrder": [{"n": ")" + huge + R"("}, {"n": "\u00c7a\u011flar\u00d6zt\u00fcrk\u015eim\u015fek"},
+                                          {"n": "Ada\nBob\u0007"}, {"n": ""}]})");
+    EXPECT_EQ(g->players[0]->name, std::string(12, 'x'));
+    EXPECT_EQ(g->players[1]->name, "\u00c7a\u011flar\u00d6zt\u00fcrk") << "twelve code points, not bytes";
+    EXPECT_EQ(g->players[2]->name, "AdaBob");
+    EXPECT_EQ(g->players[3]->name, "");
 }
 
 }  // namespace
