@@ -2,6 +2,7 @@
 
 #include "app/ScreenCatalogue.h"
 #include "app/SplashScene.h"
+#include "app/StorageNotices.h"
 #include "cards/Game.h"
 #include "cards/HumanPlayer.h"
 #include "cards/InstantTable.h"
@@ -16,6 +17,10 @@
 #include "screens/SettingsScene.h"
 #include "screens/WinScene.h"
 #include "table/GameSceneVexo.h"
+#include "widgets/ShowMessage.h"
+
+#include "engine/core/Director.h"
+#include "engine/scene/Scene.h"
 
 namespace {
 
@@ -24,6 +29,24 @@ std::string savedMatchProblem(const rapidjson::Value& saved) {
     HumanPlayer west("West"), north("North"), east("East");
     InstantTable table({&west, &north, &east});
     return Game(&table.deck, &west, &north, &east, &table.human, &table, saved).restoreProblem();
+}
+
+// A notice about the player's files, in an OK box of its own over the screen that is up; it waits
+// while the splash runs, a screen is being replaced or another box asks something.
+bool showStorageNotice(const std::string& text) {
+    eng::Director* director = eng::Director::getInstance();
+    eng::Scene* scene = director->getRunningScene();
+    if (!scene || director->isSceneReplacementPending() || scene->getChildByName("SplashScene") ||
+        scene->getChildByName("ShowMessageView"))
+        return false;
+    ShowMessage* box = ShowMessage::getInstance();
+    const eng::Size visible = director->getVisibleSize();
+    box->listener = nullptr;
+    box->text = text;
+    box->confirmation = false;
+    box->purpose.clear();
+    box->landscape = visible.width > visible.height;
+    return box->show(scene);
 }
 
 }  // namespace
@@ -42,4 +65,5 @@ void GameScreens::registerAll() {
     ScreenCatalogue::add("lose", &LoseScene::createScene, "lose.plist");
     ScreenCatalogue::add("resume", &GameSceneVexo::createForSavedGame, "game-1.plist");
     SplashScene::setResumeCheck(&savedMatchProblem);
+    StorageNotices::setPresenter(&showStorageNotice);
 }

@@ -21,6 +21,8 @@
 #include "app/ScreenScene.h"
 #include "app/Settings.h"
 #include "app/SplashScene.h"
+#include "app/StorageNotices.h"
+#include "app/Localization.h"
 #include "app/ThirdPartyManager.h"
 #include "app/rwfile.h"
 #include "engine/base/Log.h"
@@ -28,6 +30,8 @@
 #include "engine/scene/NodeFactory.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/KeyValueStore.h"
+#include "engine/testing/SceneQuery.h"
+#include "engine/testing/SyntheticInput.h"
 #include "host/HostBridge.h"
 #include "host/RecordingHost.h"
 #include "lobby/MainMenuScene.h"
@@ -120,6 +124,28 @@ protected:
         return out;
     }
 
+    // The text of the message box on the running scene; empty when none is open.
+    static std::string messageShown() {
+        eng::Node* label = eng::testing::SceneQuery::find("ShowMessageView/lblMessage");
+        return label ? eng::testing::SceneQuery::describe(label).content : "";
+    }
+    // Steps until a message box is open, for at most two seconds; its text.
+    std::string awaitMessage() {
+        for (int frame = 0; frame < 60 && messageShown().empty(); ++frame) step(1);
+        return messageShown();
+    }
+    void closeMessage() {
+        eng::Node* ok = eng::testing::SceneQuery::find("ShowMessageView/btnOk");
+        ASSERT_NE(ok, nullptr);
+        eng::testing::tap(eng::testing::SceneQuery::centreOf(ok));
+        step(2);
+    }
+    // The start-up reads the profile from the data directory instead of the test's memory.
+    void profileOnDisk() {
+        profile.reset();
+        ASSERT_TRUE(eng::KeyValueStore::openAt(dataDir()));
+    }
+
     std::unique_ptr<InMemoryProfile> profile;
     std::shared_ptr<host::RecordingHost> recording;
     std::unique_ptr<AppShell> app = std::make_unique<AppShell>();
@@ -196,6 +222,9 @@ TEST_F(Startup, OnlyAMatchTheRestoreAcceptsIsResumedAndAnythingElseIsKeptAsDamag
         {"no end marker", rwfile::encryptDecrypt(savedMatch(false)), Outcome::Damaged},
         {"an array", rwfile::encryptDecrypt("[" + match + "]"), Outcome::Damaged},
         {"marker with a refused body", rwfile::encryptDecrypt(savedMatch(true, true)), Outcome::Damaged},
+        {"the two of clubs marked unplayed in the sixth trick",
+         rwfile::encryptDecrypt(savedMatch(true, false, [](rapidjson::Document& d) { d["tcp"].SetBool(false); })),
+         Outcome::Damaged},
         {"2 MiB of brackets", std::string(2 << 20, '['), Outcome::Damaged},
         {"a counter of the wrong type",
          rwfile::encryptDecrypt(savedMatch(true, false, [](rapidjson::Document& d) { d["rn"].SetString("six"); })),
@@ -265,6 +294,76 @@ TEST_F(Startup, OnlyAMatchTheRestoreAcceptsIsResumedAndAnythingElseIsKeptAsDamag
                                        [&](const std::string& w) { return w.find(copy) != std::string::npos; });
         EXPECT_EQ(named, c.outcome == Outcome::Damaged) << ::testing::PrintToString(warnings);
     }
+}
+
+// The player starts the game from the desktop's menu and reads no log: what the start-up had to
+// put aside, or cannot keep, is said on screen once.
+TEST_F(Startup, WhatTheStartUpPutAsideOrCannotKeepIsToldOnceOnScreen) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::string& dir)> prepare;
+        const char* text;
+    } cases[] = {
+        {"a saved match that cannot be resumed",
+         [](const std::string&) { rwfile::writeFile(FileOperation::pathFor(kSave), rwfile::encryptDecrypt(savedMatch(false))); },
+         "STORAGE_MATCH_SET_ASIDE"},
+        {"a damaged profile",
+         [](const std::string& dir) {
+             std::ofstream(dir + eng::KeyValueStore::fileName()) << "no database" << std::string(8192, 'x');
+         },
+         "STORAGE_PROFILE_MOVED_ASIDE"},
+        {"a profile that cannot be opened",
+         [](const std::string& dir) { std::filesystem::create_directory(dir + eng::KeyValueStore::fileName()); },
+         "STORAGE_PROFILE_NOT_KEPT"},
+    };
+    eng::Log::setSink([](eng::Log::Level, const std::string&) {});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SplashScene::resetStartUp();
+        StorageNotices::reset();
+        eng::KeyValueStore::openInMemory();
+        std::filesystem::remove_all(dataDir());
+        std::filesystem::create_directories(dataDir());
+        c.prepare(dataDir());
+        delete settings;
+        settings = nullptr;
+        eng::KeyValueStore::openAt(dataDir());
+
+        launch();
+        ASSERT_NE(screen("MainMenuScene"), nullptr);
+        EXPECT_EQ(awaitMessage(), Localization::localize(c.text));
+        closeMessage();
+        step(90);
+        EXPECT_EQ(messageShown(), "") << "said once";
+    }
+    eng::Log::setSink(nullptr);
+}
+
+// A full disk: the player is told once, plays on, and what was earned meanwhile reaches the disk
+// as soon as it takes writes again.
+TEST_F(Startup, ProfileWritesTheDiskRefusesAreToldOnceAndKeptWhenItTakesThemAgain) {
+    profileOnDisk();
+    launch();
+    ASSERT_NE(screen("MainMenuScene"), nullptr);
+    ASSERT_EQ(messageShown(), "");
+    eng::KeyValueStore* store = eng::KeyValueStore::getInstance();
+    eng::Log::setSink([](eng::Log::Level, const std::string&) {});
+    store->refuseWrites(true);
+    settings->storeCoin(777.0);
+    EXPECT_EQ(awaitMessage(), Localization::localize("STORAGE_PROFILE_NOT_KEPT"));
+    closeMessage();
+    settings->storeCoin(1234.0);
+    step(90);
+    EXPECT_EQ(messageShown(), "") << "said once";
+
+    store->refuseWrites(false);
+    step(60);
+    eng::Log::setSink(nullptr);
+    EXPECT_FALSE(store->hasUnwrittenValues());
+    ASSERT_TRUE(eng::KeyValueStore::openAt(dataDir()));
+    EXPECT_EQ(eng::KeyValueStore::getInstance()->getDoubleForKey("coin"), 1234.0);
+    delete settings;
+    settings = nullptr;
 }
 
 TEST_F(Startup, TheTemporaryCopyOfAKilledSaveIsRemovedAtTheNextStart) {
