@@ -120,7 +120,7 @@ bool ResultScene::init() {
     landscape = size.width > size.height;
     CreateUI(size, origin);
     ScreenInput::listen(this, this);
-    if (!variant.won) ThirdPartyManager::getInstance()->showInterstitialAdNow(true);
+    if (!variant.won) askForInterstitial();
     drawLayout(size, origin);
     return true;
 }
@@ -203,10 +203,9 @@ void ResultScene::settle() {
         const int gift = 2 * giftAmountForLevel(settings->level);
         settings->storeCoin(settings->coin + gift);
         showRewardPopup(gift, true, true);
-        if (variant.won) ThirdPartyManager::getInstance()->showInterstitialAdNow(true);
+        if (variant.won) askForInterstitial();
     } else if (variant.won) {
-        if (!ThirdPartyManager::getInstance()->showReview(getScene(), true))
-            ThirdPartyManager::getInstance()->showInterstitialAdNow(true);
+        if (!ThirdPartyManager::getInstance()->showReview(getScene(), true)) askForInterstitial();
     } else if (before < 10.0) {
         logEvent("NO_COIN", "NO_COIN", settings->level);
         const int topUp = lowBalanceTopUp(before);
@@ -217,6 +216,13 @@ void ResultScene::settle() {
         return;
     }
     newGameAllowed = settings->coin - settings->bid >= 0.0;
+}
+
+void ResultScene::askForInterstitial() {
+    // The ad goes over the scene running when it is asked for: asked in the set-up it would lie on
+    // the table this screen replaces, and end with it in the same frame, unseen. A timer of this
+    // screen's fires only once its scene runs.
+    scheduleOnce([](float) { ThirdPartyManager::getInstance()->showInterstitialAdNow(true); }, 0.f, "interstitial");
 }
 
 void ResultScene::showRewardPopup(int amount, bool credited, bool levelUp) {

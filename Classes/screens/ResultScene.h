@@ -95,6 +95,8 @@ private:
     /// start: decided once, while the screen is built.
     void settle();
     void showRewardPopup(int amount, bool credited, bool levelUp);
+    // A forced interstitial over this screen, once it is the one running.
+    void askForInterstitial();
     void logEvent(const std::string& action, const std::string& label, int value);
     void missionPanelButton(int index);
     bool leaving_ = false;
