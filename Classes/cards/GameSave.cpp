@@ -4,6 +4,7 @@
 // restoreProblem(), so a damaged or hostile file never puts a card in two places.
 
 #include <algorithm>
+#include <cstdlib>
 #include <set>
 
 #include "Common/SavedJson.h"
@@ -264,6 +265,17 @@ std::string Game::restoreProblem() const {
     }
     for (int shooter : moonShooters)
         if (!inRange(shooter, -1, 3)) return "a moon shooter out of range";
+    // No deal gives a seat more than 26 points or takes more than 36 off (a moon shot counted
+    // against the shooter, with the Jack of Diamonds): far beyond that the file is no match, and
+    // the totals the table adds up would overflow.
+    constexpr int kDealPoints = 100;
+    const auto plausible = [](int points) { return inRange(points, -kDealPoints, kDealPoints); };
+    if (!std::all_of(handPoints.begin(), handPoints.end(), plausible)) return "a deal's points out of range";
+    for (const auto& deal : handHistory)
+        if (!std::all_of(deal.begin(), deal.end(), plausible)) return "a deal's points out of range";
+    const long long seatLimit = static_cast<long long>(kDealPoints) * static_cast<long long>(handHistory.size() + 1);
+    for (const Player* player : players)
+        if (std::llabs(player->points) > seatLimit) return "a seat's points out of range";
 
     // Every seat can follow the turn order: those that played to the open trick hold one card
     // fewer than the others; with the pile complete nobody holds anything.

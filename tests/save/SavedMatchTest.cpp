@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -219,6 +220,17 @@ TEST_F(SavedMatchTest, HostileBodiesAreRefusedCleanly) {
         // Only the Two of Clubs would then be allowed, and it went in the first trick: the seat to
         // play holds no card it may play.
         {"the two of clubs marked unplayed", [](rapidjson::Document& d) { d["tcp"] = false; }, true},
+        // The table adds these up in ints.
+        {"a deal's points of 2^31-1", [](rapidjson::Document& d) { d["ps1"] = INT_MAX; }, true},
+        {"a finished deal's points of 2^31-1",
+         [](rapidjson::Document& d) {
+             rapidjson::Value deal(rapidjson::kObjectType);
+             for (const char* key : {"psa0", "psa1", "psa2"}) deal.AddMember(rapidjson::StringRef(key), 0, d.GetAllocator());
+             deal.AddMember("psa3", INT_MAX, d.GetAllocator());
+             d["psa"].PushBack(deal, d.GetAllocator());
+         },
+         true},
+        {"a seat's points of 2^31-1", [](rapidjson::Document& d) { d["playerOrder"][2]["p"] = INT_MAX; }, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
