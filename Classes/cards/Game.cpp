@@ -791,12 +791,7 @@ void Game::bookExperience(std::int64_t humanTotal, bool won) {
         allowed = std::min(gain, std::max<std::int64_t>(cap, 0));
     }
     const int newExperience = clampToInt(oldExperience + allowed);
-    int newLevel = 1;
-    for (int i = 0; i <= kLast; ++i) {
-        if (table.thresholds[i] <= newExperience) {
-            newLevel = i + 1;
-        }
-    }
+    const int newLevel = table.levelFor(newExperience);
     settings->previousExperience = settings->experience;
     settings->experience = newExperience;
     settings->previousLevel = oldLevel;

@@ -6,21 +6,29 @@
 #include <rapidjson/stringbuffer.h>
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <random>
 #include <sstream>
 
+#include "Common/Operations.h"
 #include "Common/SavedJson.h"
 #include "app/AppShell.h"
 #include "app/FileOperation.h"
 #include "app/Screen.h"
 #include "app/ScreenCatalogue.h"
 #include "app/ScreenScene.h"
+#include "app/ChipAmounts.h"
+#include "app/Experience.h"
+#include "app/Room.h"
 #include "app/Settings.h"
 #include "app/SplashScene.h"
+#include "app/SpriteSheets.h"
 #include "app/StorageNotices.h"
 #include "app/Localization.h"
 #include "app/ThirdPartyManager.h"
@@ -32,11 +40,14 @@
 #include "engine/storage/KeyValueStore.h"
 #include "engine/testing/SceneQuery.h"
 #include "engine/testing/SyntheticInput.h"
+#include "engine/text/Label.h"
 #include "host/HostBridge.h"
 #include "host/RecordingHost.h"
+#include "lobby/BetScene.h"
 #include "lobby/MainMenuScene.h"
 #include "lobby/WheelScene.h"
 #include "support/EngineTest.h"
+#include "support/HeadlessTable.h"
 #include "support/InMemoryProfile.h"
 #include "table/GameSceneVexo.h"
 
@@ -364,6 +375,111 @@ TEST_F(Startup, ProfileWritesTheDiskRefusesAreToldOnceAndKeptWhenItTakesThemAgai
     EXPECT_EQ(eng::KeyValueStore::getInstance()->getDoubleForKey("coin"), 1234.0);
     delete settings;
     settings = nullptr;
+}
+
+// Profiles nobody could have played into (an edited store, a half-written one): each starts on the
+// main menu with values the game can show, lets the player stake and play a match, and pays out
+// only what that match earns.
+TEST_F(Startup, EachHostileProfileStartsShowsSaneValuesLetsThePlayerPlayAndGrantsNothing) {
+    using Set = std::function<void(eng::KeyValueStore&)>;
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        const char* what;
+        Set stored;
+    } cases[] = {
+        {"chips at -2^31", [](eng::KeyValueStore& s) { s.setDoubleForKey("coin", -2147483648.0); }},
+        {"chips far below -2^31", [](eng::KeyValueStore& s) { s.setDoubleForKey("coin", -1e300); }},
+        {"chips of -inf", [inf](eng::KeyValueStore& s) { s.setDoubleForKey("coin", -inf); }},
+        {"chips of NaN", [](eng::KeyValueStore& s) { s.setDoubleForKey("coin", std::nan("")); }},
+        {"level 1e9", [](eng::KeyValueStore& s) { s.setIntegerForKey("playerXLevel", 1000000000); }},
+        {"level 0", [](eng::KeyValueStore& s) { s.setIntegerForKey("playerXLevel", 0); }},
+        {"a level below zero", [](eng::KeyValueStore& s) { s.setIntegerForKey("playerXLevel", -3); }},
+        {"experience 2^31-1 at level 3",
+         [](eng::KeyValueStore& s) {
+             s.setIntegerForKey("playerXLevel", 3);
+             s.setIntegerForKey("playerXExperince", INT_MAX);
+         }},
+        {"a stake of 2^31-1", [](eng::KeyValueStore& s) { s.setIntegerForKey("bid", INT_MAX); }},
+    };
+    Operations::setRandomSource([] { return 7u; });
+    eng::Log::setSink([](eng::Log::Level, const std::string&) {});
+    auto popup = [] { return eng::testing::SceneQuery::find("RewardCoinView"); };
+    auto pressOk = [&] {
+        eng::testing::tap(eng::testing::SceneQuery::centreOf(eng::testing::SceneQuery::find(popup(), "btnOk")));
+        step(2);
+    };
+    auto openScreen = [&](const std::string& name) {
+        Operations::ImageFileAdd(ScreenCatalogue::sheetOf(name));
+        ASSERT_TRUE(ScreenCatalogue::open(name));
+        step(20);
+    };
+    const Experience experienceTable;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SplashScene::resetStartUp();
+        profile.reset();
+        profile = std::make_unique<InMemoryProfile>();
+        c.stored(*eng::KeyValueStore::getInstance());
+        delete settings;
+        settings = nullptr;
+        launch();
+
+        // Starts, with values the game can have given.
+        ASSERT_NE(screen("MainMenuScene"), nullptr);
+        ASSERT_TRUE(std::isfinite(settings->coin));
+        EXPECT_GE(settings->coin, 0.0);
+        EXPECT_EQ(experienceTable.levelFor(settings->experience), settings->level);
+        auto* levelLabel = dynamic_cast<eng::Label*>(eng::testing::SceneQuery::find("lblExp"));
+        ASSERT_NE(levelLabel, nullptr);
+        EXPECT_EQ(levelLabel->getString(), std::to_string(settings->level));
+        // The low-balance top-up, offered as to any player short of chips.
+        if (popup()) pressOk();
+        EXPECT_GE(settings->coin, 10.0) << "a player short of chips can play";
+
+        // Stakes in the first room and plays a match to its end.
+        eng::KeyValueStore::getInstance()->setIntegerForKey("selectedroom", 0);
+        settings->betMode = true;
+        openScreen("stake");
+        auto* stake = dynamic_cast<BetScene*>(screen("BetScene"));
+        ASSERT_NE(stake, nullptr);
+        EXPECT_GE(stake->maxStake, rooms[0].minBid);
+        EXPECT_LE(stake->maxStake, rooms[0].maxBid);
+        stake->GoToGameScene(nullptr);
+        step(2);
+        ASSERT_NE(screen("GameSceneVexo"), nullptr);
+        const double staked = settings->coin;
+        const int bid = settings->bid, level = settings->level, experience = settings->experience;
+        EXPECT_LE(bid, rooms[0].maxBid);
+
+        settings->losingScore = Settings::ONLYONEGAME;
+        // No beginner deal: it draws cards until they fit, which a source that always gives the
+        // same value never does.
+        settings->setNumberOfGamesPlayed(1);
+        settings->setNumberOfGamesUpperLimit(0);
+        HeadlessTable match;
+        match.humanChooser = [](InstantTable& t) {
+            for (int i = 0; i < t.human.handSize(); ++i)
+                if (t.human.hand[static_cast<std::size_t>(i)]->playable) return i;
+            return 0;
+        };
+        match.game->playNewGame();
+        match.game->passCards({0, 1, 2});
+        match.playMatch();
+        ASSERT_TRUE(match.matchOver);
+        openScreen(match.matchWon ? "win" : "lose");
+        if (popup()) pressOk();
+
+        // What the match earned and nothing more: one deal's experience, at most two levels, four
+        // times the stake for a win, the gift of a level reached, the top-up of a balance below 10.
+        EXPECT_LE(settings->experience - experience, 15 + 30);
+        EXPECT_LE(settings->level - level, 2);
+        const double settled = staked + (match.matchWon ? 4.0 * bid : 0.0);
+        const int gift = settings->level > level ? 2 * giftAmountForLevel(settings->level) : 0;
+        const int topUp = !match.matchWon && gift == 0 ? lowBalanceTopUp(settled) : 0;
+        EXPECT_DOUBLE_EQ(settings->coin, settled + gift + topUp);
+    }
+    eng::Log::setSink(nullptr);
+    Operations::setRandomSource(nullptr);
 }
 
 TEST_F(Startup, TheTemporaryCopyOfAKilledSaveIsRemovedAtTheNextStart) {
