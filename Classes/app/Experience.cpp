@@ -23,5 +23,6 @@ int Experience::currentLevelExperience(int level) const {
 }
 
 int Experience::levelFor(int experience) const {
-    return std::max(1, static_cast<int>(std::upper_bound(thresholds.begin(), thresholds.end(), experience) - thresholds.begin()));
+    const auto reached = std::upper_bound(thresholds.begin(), thresholds.end(), experience);
+    return std::max(1, static_cast<int>(reached - thresholds.begin()));
 }

@@ -72,8 +72,6 @@ void StorageNotices::watch() {
                                                            "StorageNotices");
 }
 
-bool StorageNotices::shown(Notice notice) { return record().shown[slot(notice)]; }
-
 void StorageNotices::reset() {
     Record& r = record();
     r.reported.fill(false);

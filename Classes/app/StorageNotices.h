@@ -26,8 +26,6 @@ public:
     static void poll();
     /// Polls every second from now on (the start-up calls it once the profile is read).
     static void watch();
-    /// Whether the notice has been put on screen this run.
-    static bool shown(Notice notice);
     /// Forgets what was reported and shown (tests).
     static void reset();
 };

@@ -183,8 +183,9 @@ bool Game::allowedNow(const Card* card, int seat, bool inHand) const {
     position.firstCardOfDeal = !twoOfClubsPlayed;
     position.heartsBroken = heartsBroken;
     position.firstRoundHearts = rules.firstRoundHearts;
-    return Legality::allows(keyOf(card), Legality::handOf(players[static_cast<std::size_t>(seat)]->hand, position.lead, inHand),
-                            position, Legality::Rules::Match);
+    const Player* player = players[static_cast<std::size_t>(seat)];
+    return Legality::allows(keyOf(card), Legality::handOf(player->hand, position.lead, inHand), position,
+                            Legality::Rules::Match);
 }
 
 int Game::findTaker(int leader) {

@@ -163,8 +163,7 @@ void KeyValueStore::commitBatch() {
     // SQLite may have rolled it back itself (a full disk does), which the failure below handles.
     if (sqlite3_get_autocommit(db_) && !failed) return;
     // The values still waiting from earlier failures go in with the batch.
-    int rc = SQLITE_DONE;
-    if (failed) rc = SQLITE_ERROR;
+    int rc = failed ? SQLITE_ERROR : SQLITE_DONE;
     // A copy: a write that finds the file damaged reopens the store, which forgets them.
     for (const auto& [key, value] : std::map<std::string, Value>(unwritten_)) {
         if (rc != SQLITE_DONE) break;
