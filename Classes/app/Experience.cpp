@@ -21,3 +21,8 @@ int Experience::currentLevelExperience(int level) const {
     if (level < 1) return 0;
     return thresholds[static_cast<size_t>(std::min(level, kLevelCount) - 1)];
 }
+
+int Experience::levelFor(int experience) const {
+    const auto reached = std::upper_bound(thresholds.begin(), thresholds.end(), experience);
+    return std::max(1, static_cast<int>(reached - thresholds.begin()));
+}

@@ -14,6 +14,8 @@ public:
     int nextLevelExperience(int level) const;
     /// The total at which the level began; 0 below level 1.
     int currentLevelExperience(int level) const;
+    /// The level of a total: the number of thresholds at or below it (1 for anything below 20).
+    int levelFor(int experience) const;
 
     std::array<int, kLevelCount> thresholds{};
 };

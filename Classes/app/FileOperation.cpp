@@ -38,6 +38,12 @@ std::string FileOperation::keepDamagedCopy(const std::string& name) {
     return copy;
 }
 
+std::string FileOperation::keepDamagedCopy(const std::string& name, const std::string& text, bool scrambled) {
+    const std::string copy = pathFor(name) + ".damaged";
+    const bool written = scrambled ? rwfile::writeFileEncrypt(copy, text) : rwfile::writeFile(copy, text);
+    return written ? copy : "";
+}
+
 int FileOperation::removeLeftoverTemporaries() {
     // The engine's writer names its temporary "." + the file name + ".tmp" + six characters.
     std::error_code ec;

@@ -18,6 +18,9 @@ public:
     /// a file the game cannot use is there to look at but never piles up. The copy's path, or ""
     /// when there was no file or it could not be moved (said in the log).
     static std::string keepDamagedCopy(const std::string& name);
+    /// The same for a file already read and replaced: the text read, written the way the file was
+    /// (scrambled or plain), becomes the copy.
+    static std::string keepDamagedCopy(const std::string& name, const std::string& text, bool scrambled);
     /// Removes the hidden temporary copies that writes killed half-way left in the writable
     /// directory (a write goes to a temporary file that is then renamed over the file); their number.
     static int removeLeftoverTemporaries();

@@ -244,6 +244,10 @@ constexpr Localization::Entry kTexts[] = {
     {"UNLOCK_TABLE", "Freigeschaltet ab Level "},
     {"GB_CONFIRM_MISSION_WATCHVIDEO", "Sie sehen sich ein Video an, um sich zu qualifizieren"},
     {"RULES_TITLE", "REGELN"},
+    {"STORAGE_PROFILE_NOT_KEPT", "Das Spiel kann deinen Fortschritt nicht speichern (der Datenträger ist vielleicht voll). Bis es wieder schreiben kann, wird nichts gespeichert."},
+    {"STORAGE_PROFILE_MOVED_ASIDE", "Dein Profil war beschädigt und wurde beiseitegelegt. Ein neues Profil wurde angelegt."},
+    {"STORAGE_MATCH_NOT_SAVED", "Das Spiel konnte nicht gespeichert werden (der Datenträger ist vielleicht voll). Wird es jetzt beendet, ist es verloren."},
+    {"STORAGE_MATCH_SET_ASIDE", "Das gespeicherte Spiel konnte nicht fortgesetzt werden und wurde beiseitegelegt."},
 };
 
 }  // namespace

@@ -244,6 +244,10 @@ constexpr Localization::Entry kTexts[] = {
     {"UNLOCK_TABLE", "Unlock at level "},
     {"GB_CONFIRM_MISSION_WATCHVIDEO", "You will watch video to qualify"},
     {"RULES_TITLE", "RULES"},
+    {"STORAGE_PROFILE_NOT_KEPT", "The game cannot save your progress (the disk may be full). Progress is not being kept until it can write again."},
+    {"STORAGE_PROFILE_MOVED_ASIDE", "Your profile was damaged and has been put aside. A new profile has been started."},
+    {"STORAGE_MATCH_NOT_SAVED", "The match could not be saved (the disk may be full). If the game closes now, the match is lost."},
+    {"STORAGE_MATCH_SET_ASIDE", "The saved match could not be resumed and has been put aside."},
 };
 
 }  // namespace

@@ -244,6 +244,10 @@ constexpr Localization::Entry kTexts[] = {
     {"UNLOCK_TABLE", "Débloqué au niveau "},
     {"GB_CONFIRM_MISSION_WATCHVIDEO", "Vous allez regarder une vidéo pour vous qualifier"},
     {"RULES_TITLE", "RÈGLES"},
+    {"STORAGE_PROFILE_NOT_KEPT", "Le jeu ne peut pas enregistrer votre progression (le disque est peut-être plein). Elle n'est pas conservée tant qu'il ne peut pas écrire."},
+    {"STORAGE_PROFILE_MOVED_ASIDE", "Votre profil était endommagé et a été mis de côté. Un nouveau profil a été créé."},
+    {"STORAGE_MATCH_NOT_SAVED", "La partie n'a pas pu être enregistrée (le disque est peut-être plein). Si le jeu se ferme maintenant, la partie est perdue."},
+    {"STORAGE_MATCH_SET_ASIDE", "La partie enregistrée n'a pas pu être reprise et a été mise de côté."},
 };
 
 }  // namespace

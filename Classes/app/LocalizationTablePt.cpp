@@ -244,6 +244,10 @@ constexpr Localization::Entry kTexts[] = {
     {"UNLOCK_TABLE", "Desbloqueia no nível "},
     {"GB_CONFIRM_MISSION_WATCHVIDEO", "Você assistirá a um vídeo para se qualificar"},
     {"RULES_TITLE", "REGRAS"},
+    {"STORAGE_PROFILE_NOT_KEPT", "O jogo não consegue salvar seu progresso (o disco pode estar cheio). O progresso não está sendo guardado até que ele possa gravar de novo."},
+    {"STORAGE_PROFILE_MOVED_ASIDE", "Seu perfil estava danificado e foi deixado de lado. Um novo perfil foi iniciado."},
+    {"STORAGE_MATCH_NOT_SAVED", "A partida não pôde ser salva (o disco pode estar cheio). Se o jogo fechar agora, a partida será perdida."},
+    {"STORAGE_MATCH_SET_ASIDE", "A partida salva não pôde ser retomada e foi deixada de lado."},
 };
 
 }  // namespace

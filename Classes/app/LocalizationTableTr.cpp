@@ -244,6 +244,10 @@ constexpr Localization::Entry kTexts[] = {
     {"UNLOCK_TABLE", "Açılma seviyesi "},
     {"GB_CONFIRM_MISSION_WATCHVIDEO", "Hak kazanmak için video izleyeceksiniz"},
     {"RULES_TITLE", "KURALLAR"},
+    {"STORAGE_PROFILE_NOT_KEPT", "Oyun ilerlemenizi kaydedemiyor (disk dolu olabilir). Yeniden yazabilene kadar ilerlemeniz saklanmıyor."},
+    {"STORAGE_PROFILE_MOVED_ASIDE", "Profiliniz bozulmuş ve bir kenara ayrıldı. Yeni bir profil başlatıldı."},
+    {"STORAGE_MATCH_NOT_SAVED", "Oyun kaydedilemedi (disk dolu olabilir). Oyun şimdi kapanırsa bu oyun kaybolur."},
+    {"STORAGE_MATCH_SET_ASIDE", "Kayıtlı oyun sürdürülemedi ve bir kenara ayrıldı."},
 };
 
 }  // namespace

@@ -1,10 +1,17 @@
 #include "app/Settings.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <vector>
 
 #include "Common/Operations.h"
+#include "app/Experience.h"
 #include "app/Localization.h"
+#include "app/Mission.h"
+#include "app/Room.h"
+#include "engine/base/Log.h"
 #include "engine/storage/KeyValueStore.h"
 
 Settings* settings = nullptr;
@@ -20,6 +27,51 @@ std::string numbered(const char* prefix, int index) {
     const char* zeros = index <= 8 ? "000" : index <= 98 ? "00" : index <= 998 ? "0" : "";
     return prefix + std::string(zeros) + std::to_string(index + 1);
 }
+
+// The store is a file anyone can edit, or one a crash left half written: a number the game cannot
+// have written there (chips of minus infinity, level 0, experience far past the level) would reach
+// arithmetic that overflows or lock every room. Each repair is said once: the repaired value is
+// stored back, all of them in one batch.
+class Repairs {
+public:
+    ~Repairs() {
+        if (writes_.empty()) return;
+        store().beginBatch();
+        for (const auto& write : writes_) write();
+        store().commitBatch();
+    }
+
+    void clamp(const std::string& key, int& value, int low, int high) {
+        if (value < low) set(key, value, low);
+        if (value > high) set(key, value, high);
+    }
+    void set(const std::string& key, int& value, int used) {
+        if (value == used) return;
+        say(key, std::to_string(value), std::to_string(used));
+        value = used;
+        writes_.push_back([key, used] { store().setIntegerForKey(key, used); });
+    }
+    // A counter without a field: read, repaired and stored here.
+    void clampStored(const std::string& key, int defaultValue, int low, int high) {
+        int value = store().getIntegerForKey(key, defaultValue);
+        clamp(key, value, low, high);
+    }
+    void chips(const std::string& key, double& value) {
+        // Nothing is owed for a balance that is no number or below zero; the top-up of a low
+        // balance then works as for anyone.
+        const double used = std::isnan(value) || value < 0.0 ? 0.0 : std::min(value, Settings::kMostChips);
+        if (used == value) return;
+        say(key, std::to_string(value), std::to_string(used));
+        value = used;
+        writes_.push_back([key, used] { store().setDoubleForKey(key, used); });
+    }
+
+private:
+    static void say(const std::string& key, const std::string& stored, const std::string& used) {
+        eng::Log::warn("profile: \"" + key + "\" held " + stored + ", which the game cannot have written; using " + used);
+    }
+    std::vector<std::function<void()>> writes_;
+};
 
 }  // namespace
 
@@ -137,6 +189,47 @@ void Settings::loadPlayerInfo() {
     previousExperience = store().getIntegerForKey("playerXExperincePrevious", 0);
     coin = store().getDoubleForKey("coin", 200.0);
     forEachStatistic([](const std::string& key, int& value) { value = store().getIntegerForKey(key, 0); });
+    reconcileProgress();
+}
+
+void Settings::reconcileProgress() {
+    Repairs repairs;
+    repairs.chips("coin", coin);
+    int mostStake = 0;
+    for (const Room& room : rooms) mostStake = std::max(mostStake, room.maxBid);
+    repairs.clamp("bid", bid, 0, mostStake);
+    repairs.clamp("playerXMissionIndex", missionIndex, 0, Mission::kMissionCount - 1);
+    repairs.clamp("mixplayertype", mixPlayerType, 0, 4);
+    if (lengthIndexForLosingScore(losingScore) < 0) repairs.set("losing_score", losingScore, HUNDRED);
+
+    // The experience is what the level is made of; a level above what it reaches was never
+    // earned, and experience past the level's band would pay levels at the next match. Of the
+    // two, the lower counts.
+    const Experience table;
+    const auto bandTop = [&table](int atLevel) {
+        return atLevel < Experience::kLevelCount ? table.thresholds[static_cast<std::size_t>(atLevel)] - 1
+                                                 : std::numeric_limits<int>::max();
+    };
+    const auto reconcile = [&](const char* levelKey, int& atLevel, const char* experienceKey, int& points,
+                               int highestLevel, int mostPoints) {
+        const int levelCapped = std::clamp(atLevel, 1, highestLevel);
+        const int pointsKept = std::clamp(points, 0, std::min(mostPoints, bandTop(levelCapped)));
+        repairs.set(experienceKey, points, pointsKept);
+        repairs.set(levelKey, atLevel, table.levelFor(pointsKept));
+    };
+    reconcile("playerXLevel", level, "playerXExperince", experience, Experience::kLevelCount,
+              std::numeric_limits<int>::max());
+    // The values before the last match lie at or below the current ones.
+    reconcile("playerXLevelPrevious", previousLevel, "playerXExperincePrevious", previousExperience, level, experience);
+
+    forEachStatistic([&repairs](const std::string& key, int& value) {
+        // A band's points are the player's own sum and may be below zero; every other entry counts.
+        if (key.rfind("playerYGainedTotalPoints", 0) != 0) repairs.clamp(key, value, 0, kMostCounted);
+    });
+    repairs.clampStored("NumberOfGamesPlayed", 0, 0, kMostCounted);
+    repairs.clampStored("NumberOfGamesUpperLimit", 1, 0, kMostCounted);
+    repairs.clampStored("NumberOfGamesLostConsecutive", 0, 0, kMostCounted);
+    repairs.clampStored("TWL", 0, -kMostCounted, kMostCounted);
 }
 
 void Settings::savePlayerInfo() {

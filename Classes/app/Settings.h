@@ -98,9 +98,18 @@ public:
     std::array<BandStats, kBandCount> bandStats{};
     std::array<LengthStats, kLengthCount> lengthStats{};
 
+    /// The largest chip balance the profile may hold: doubles count every single chip up to here.
+    static constexpr double kMostChips = 9007199254740992.0;
+    /// The most any count of matches, deals or losses may reach, far beyond a lifetime of play and
+    /// far enough below the int limit that counting on never overflows.
+    static constexpr int kMostCounted = 1000000000;
+
 private:
     template <typename Visit>
     void forEachStatistic(Visit visit);
+    /// Brings every number read from the profile into what the game can have written: finite, in
+    /// range, the level the one its experience reaches. Each repair is logged and stored back.
+    void reconcileProgress();
 };
 
 /// The one profile record, created by the start-up work and kept for the whole run.

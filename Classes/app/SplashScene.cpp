@@ -14,8 +14,8 @@
 #include "app/Settings.h"
 #include "app/SoundManager.h"
 #include "app/SpriteSheets.h"
+#include "app/StorageNotices.h"
 #include "app/ThirdPartyManager.h"
-#include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/storage/KeyValueStore.h"
@@ -129,6 +129,7 @@ void SplashScene::GoToMainMenuScene(float) {
     SoundManager::preloadSounds();
     services->preload();
 
+    StorageNotices::watch();
     if (!firstScreen().empty()) {
         startUpFlag() = true;
         const std::string sheet = ScreenCatalogue::sheetOf(firstScreen());
@@ -148,8 +149,7 @@ void SplashScene::GoToMainMenuScene(float) {
     }
     // "{}" is what the game writes when there is no match to keep.
     if (!saved || (!saved->empty() && *saved != "{}")) {
-        const std::string copy = FileOperation::keepDamagedCopy(kSavedGame);
-        if (!copy.empty()) eng::Log::warn("saved game: cannot resume it (" + problem + "); kept it as " + copy);
+        StorageNotices::savedMatchSetAside(problem, FileOperation::keepDamagedCopy(kSavedGame));
     }
     FileOperation::writeToFile(kSavedGame, "{}", true);
     Operations::ImageFileAdd("main.plist");

@@ -152,14 +152,7 @@ bool Game::checkRound(Card* card, int seat, bool checkOnly) {
         return false;
     }
     // The hand as it is now: in check-only mode it still holds the card.
-    const Player* player = players[static_cast<std::size_t>(seat)];
-    Legality::Position position;
-    position.lead = Legality::leadOf(trick);
-    position.firstCardOfDeal = !twoOfClubsPlayed;
-    position.heartsBroken = heartsBroken;
-    position.firstRoundHearts = rules.firstRoundHearts;
-    if (!Legality::allows(keyOf(card), Legality::handOf(player->hand, position.lead, checkOnly), position,
-                          Legality::Rules::Match)) {
+    if (!allowedNow(card, seat, checkOnly)) {
         return false;
     }
 
@@ -178,6 +171,17 @@ bool Game::checkRound(Card* card, int seat, bool checkOnly) {
         delegate->jackOfDiamondsPending = true;
     }
     return true;
+}
+
+bool Game::allowedNow(const Card* card, int seat, bool inHand) const {
+    Legality::Position position;
+    position.lead = Legality::leadOf(trick);
+    position.firstCardOfDeal = !twoOfClubsPlayed;
+    position.heartsBroken = heartsBroken;
+    position.firstRoundHearts = rules.firstRoundHearts;
+    const Player* player = players[static_cast<std::size_t>(seat)];
+    return Legality::allows(keyOf(card), Legality::handOf(player->hand, position.lead, inHand), position,
+                            Legality::Rules::Match);
 }
 
 int Game::findTaker(int leader) {

@@ -177,6 +177,8 @@ private:
     void applyMissionPassDirection();
     void dealBeginnerHands();
     int holderOfTwoOfClubs() const;
+    // The rules' answer for the seat's card now; inHand: the hand still holds it.
+    bool allowedNow(const Card* card, int seat, bool inHand) const;
     static bool overridesApply(const Player* player);
     Card* replaceChoice(int seat, Card* card, Card* (Game::*rule)(int, Card*));
     void playComputerCard(int seat, Card* card);

@@ -4,9 +4,11 @@
 // restoreProblem(), so a damaged or hostile file never puts a card in two places.
 
 #include <algorithm>
+#include <cstdlib>
 #include <set>
 
 #include "Common/SavedJson.h"
+#include "Common/stringhelper.h"
 #include "cards/CardQueries.h"
 #include "cards/Game.h"
 
@@ -191,7 +193,9 @@ void Game::restoreFrom(const rapidjson::Value& saved) {
     for (rapidjson::SizeType i = 0; i < seats.Size() && i < kSeats; ++i) {
         const Value& seat = seats[i];
         Player* player = players[i];
-        if (seat.IsObject() && seat.HasMember("n") && seat["n"].IsString()) player->name = seat["n"].GetString();
+        // The file is outside input: a name the player could not have typed is cut to one they could.
+        if (seat.IsObject() && seat.HasMember("n") && seat["n"].IsString())
+            player->name = stringhelper::cleanName(std::string(seat["n"].GetString(), seat["n"].GetStringLength()));
         player->points = J::intOf(seat, "p");
         if (J::has(seat, "i")) {
             player->usesNetwork = false;
@@ -269,6 +273,17 @@ std::string Game::restoreProblem() const {
     }
     for (int shooter : moonShooters)
         if (!inRange(shooter, -1, 3)) return "a moon shooter out of range";
+    // No deal gives a seat more than 26 points or takes more than 36 off (a moon shot counted
+    // against the shooter, with the Jack of Diamonds): far beyond that the file is no match, and
+    // the totals the table adds up would overflow.
+    constexpr int kDealPoints = 100;
+    const auto plausible = [](int points) { return inRange(points, -kDealPoints, kDealPoints); };
+    if (!std::all_of(handPoints.begin(), handPoints.end(), plausible)) return "a deal's points out of range";
+    for (const auto& deal : handHistory)
+        if (!std::all_of(deal.begin(), deal.end(), plausible)) return "a deal's points out of range";
+    const long long seatLimit = static_cast<long long>(kDealPoints) * static_cast<long long>(handHistory.size() + 1);
+    for (const Player* player : players)
+        if (std::llabs(player->points) > seatLimit) return "a seat's points out of range";
 
     // Every seat can follow the turn order: those that played to the open trick hold one card
     // fewer than the others; with the pile complete nobody holds anything.
@@ -286,6 +301,14 @@ std::string Game::restoreProblem() const {
         const bool playedToTrick = static_cast<std::size_t>(seatAt(seat - firstPlayer)) < n;
         if (players[static_cast<std::size_t>(seat)]->hand.size() != full - (playedToTrick ? 1 : 0))
             return "the hands do not fit the turn order";
+    }
+    // Whoever is to play must hold a card the rules allow, or the table waits for one that never
+    // comes (a "two of clubs played" flag that does not fit the cards, say).
+    if (trickNumber >= 1 && n < 4) {
+        const int seat = seatAt(firstPlayer + static_cast<int>(n));
+        const auto& hand = players[static_cast<std::size_t>(seat)]->hand;
+        if (std::none_of(hand.begin(), hand.end(), [&](const Card* c) { return allowedNow(c, seat, true); }))
+            return "the seat to play holds no card it may play";
     }
     return "";
 }

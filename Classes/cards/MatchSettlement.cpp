@@ -67,9 +67,7 @@ void bookExperience(const Game& match, Settings& profile, std::int64_t human, bo
         allowed = std::min(gain, std::max<std::int64_t>(cap, 0));
     }
     const int newExperience = clampToInt(oldExperience + allowed);
-    int newLevel = 1;
-    for (int i = 0; i <= kLast; ++i)
-        if (table.thresholds[i] <= newExperience) newLevel = i + 1;
+    const int newLevel = table.levelFor(newExperience);
     profile.previousExperience = profile.experience;
     profile.experience = newExperience;
     profile.previousLevel = oldLevel;

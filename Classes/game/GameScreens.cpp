@@ -4,9 +4,11 @@
 #include "app/ScreenCatalogue.h"
 #include "app/Settings.h"
 #include "app/SplashScene.h"
+#include "app/StorageNotices.h"
 #include "cards/Game.h"
 #include "cards/HumanPlayer.h"
 #include "cards/InstantTable.h"
+#include "engine/core/Director.h"
 #include "engine/scene/Scene.h"
 #include "lobby/BetScene.h"
 #include "lobby/GameRoomsScene.h"
@@ -18,8 +20,9 @@
 #include "screens/RulesScene.h"
 #include "screens/SettingsScene.h"
 #include "screens/WinScene.h"
-#include "widgets/ScoreLayer.h"
 #include "table/GameSceneVexo.h"
+#include "widgets/ScoreLayer.h"
+#include "widgets/ShowMessage.h"
 
 namespace {
 
@@ -46,6 +49,24 @@ ScreenCatalogue::Factory openedWith(ScreenCatalogue::Factory create, const char*
 
 ScreenCatalogue::Factory tableWith(void (*press)(GameSceneVexo&)) {
     return openedWith<GameSceneVexo>(&GameSceneVexo::createScene, "GameSceneVexo", 2.f, press);
+}
+
+// A notice about the player's files, in an OK box of its own over the screen that is up; it waits
+// while the splash runs, a screen is being replaced or another box asks something.
+bool showStorageNotice(const std::string& text) {
+    eng::Director* director = eng::Director::getInstance();
+    eng::Scene* scene = director->getRunningScene();
+    if (!scene || director->isSceneReplacementPending() || scene->getChildByName("SplashScene") ||
+        scene->getChildByName("ShowMessageView"))
+        return false;
+    ShowMessage* box = ShowMessage::getInstance();
+    const eng::Size visible = director->getVisibleSize();
+    box->listener = nullptr;
+    box->text = text;
+    box->confirmation = false;
+    box->purpose.clear();
+    box->landscape = visible.width > visible.height;
+    return box->show(scene);
 }
 
 }  // namespace
@@ -85,4 +106,5 @@ void GameScreens::registerAll() {
         return WinScene::createScene(scores.get());
     }, "win.plist");
     SplashScene::setResumeCheck(&savedMatchProblem);
+    StorageNotices::setPresenter(&showStorageNotice);
 }

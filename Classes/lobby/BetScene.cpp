@@ -1,6 +1,7 @@
 #include "lobby/BetScene.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "Common/Fonts.h"
@@ -89,7 +90,7 @@ void putSlider(eng::ui::Slider* slider, float length, eng::Vec2 at, bool glide) 
     put(slider, length, slider->getContentSize().height * scale, at, glide);
 }
 
-int decimalDigits(int value) { return static_cast<int>(std::to_string(value < 0 ? -value : value).size()); }
+int decimalDigits(int value) { return static_cast<int>(std::to_string(std::llabs(value)).size()); }
 
 // Where the maximum value stands right of the centre in portrait: long amounts move in.
 float portraitMaxOffset(int maxStake) {
@@ -147,7 +148,7 @@ void BetScene::CreateUI(eng::Size visible, eng::Vec2 origin) {
     roomIndex = Room::selected();
     const Room& room = rooms[static_cast<std::size_t>(roomIndex)];
     const double balance = settings->coin;
-    maxStake = balance < static_cast<double>(room.maxBid) ? static_cast<int>(balance) : room.maxBid;
+    maxStake = balance < static_cast<double>(room.maxBid) ? Settings::chipsToInt(balance) : room.maxBid;
     // A balance below the smallest stake (no opener allows it) leaves no positions, not fewer.
     const int positions = maxStake > room.minBid ? (maxStake - room.minBid) / room.bidStep : 0;
 
@@ -463,7 +464,7 @@ void BetScene::HundredFiftyPointGame(eng::Ref*) {
 
 void BetScene::SetGameType(int length) {
     const eng::KeyValueStore::Batch together;
-    settings->bid = static_cast<int>(stake);
+    settings->bid = Settings::chipsToInt(stake);
     store()->setIntegerForKey("bid", settings->bid);
     std::size_t chosen = kLengths.size();
     for (std::size_t k = 0; k < kLengths.size(); ++k)
@@ -495,7 +496,7 @@ bool BetScene::leaveFor(const char* screen) {
 void BetScene::GoToGameScene(eng::Ref*) {
     if (leaving_) return;
     const Room& room = rooms[static_cast<std::size_t>(roomIndex)];
-    const int s = static_cast<int>(stake);
+    const int s = Settings::chipsToInt(stake);
     // Only a screen opened straight (a stored room beyond the balance) can get here uncovered:
     // no match is worth a balance below zero.
     if (settings->betMode && !room.coveredBy(settings->coin)) {

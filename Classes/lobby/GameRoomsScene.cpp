@@ -53,7 +53,7 @@ void roomsEvent(const std::string& action, const std::string& label, int a) {
     ThirdPartyManager::getInstance()->logEvent(kCategory, action, label, a, -1);
 }
 
-int wholeChips() { return static_cast<int>(settings->coin); }
+int wholeChips() { return Settings::chipsToInt(settings->coin); }
 
 // The tile's size before the uniform scale: larger screens get larger tiles.
 eng::Size tileSizeFor(float shortSide) {

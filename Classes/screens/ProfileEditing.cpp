@@ -3,12 +3,12 @@
 #include <vector>
 
 #include "Common/Fonts.h"
+#include "Common/stringhelper.h"
 #include "app/Localization.h"
 #include "app/ScreenCatalogue.h"
 #include "app/Settings.h"
 #include "app/SpriteSheets.h"
 #include "engine/storage/KeyValueStore.h"
-#include "engine/text/Utf8.h"
 #include "engine/ui/TextField.h"
 #include "widgets/PlayerInfoLayer.h"
 
@@ -16,32 +16,15 @@ namespace {
 
 constexpr float kAvatarSide = 160.f;
 
-// C0 and C1 controls, DEL and the line and paragraph separators: none of them belongs in a name
-// shown on one line, and the decoder's U+FFFD marks bytes that were never text.
-bool belongsInAName(char32_t cp) {
-    return cp >= 0x20 && cp != 0x7F && !(cp >= 0x80 && cp <= 0x9F) && cp != 0x2028 && cp != 0x2029 && cp != 0xFFFD;
-}
-
 }  // namespace
-
-std::string ProfileEditing::cleanName(const std::string& text) {
-    std::string name;
-    int count = 0;
-    for (char32_t cp : eng::utf8::decode(text)) {
-        if (!belongsInAName(cp)) continue;
-        if (count++ == kNameLimit) break;
-        name += eng::utf8::encode(cp);
-    }
-    return name;
-}
 
 eng::ui::TextField* ProfileEditing::createNameField() {
     eng::ui::TextField* field =
         eng::ui::TextField::create(Localization::localize("OPT_PR_NAME"), Fonts::kBlack, 35.f);
     field->setMaxLengthEnabled(true);
-    field->setMaxLength(kNameLimit);
+    field->setMaxLength(stringhelper::kNameLimit);
     field->setTextColor(eng::Color4B(254, 244, 219, 255));
-    field->setString(cleanName(settings->playerName));
+    field->setString(stringhelper::cleanName(settings->playerName));
     field->setName("nameField");
     return field;
 }
@@ -52,7 +35,7 @@ void ProfileEditing::nameFieldChanged(eng::ui::TextField* field, eng::ui::TextFi
 }
 
 void ProfileEditing::commitName(const std::string& text) {
-    const std::string name = cleanName(text);
+    const std::string name = stringhelper::cleanName(text);
     eng::KeyValueStore::getInstance()->setStringForKey("name", name);
     settings->playerName = name;
 }

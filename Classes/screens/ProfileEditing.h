@@ -11,15 +11,7 @@ class ProfileEditing {
 public:
     using AvatarPicker = VELPickerViewProfile<eng::Node>;
 
-    /// The longest name, in characters (code points, so a Turkish or French name is cut at the
-    /// same count as an English one).
-    static constexpr int kNameLimit = 12;
-
-    /// The name as it is stored and played under: valid UTF-8 (undecodable bytes dropped),
-    /// without control characters, at most kNameLimit code points. Nothing is trimmed and an
-    /// empty name stays empty.
-    static std::string cleanName(const std::string& text);
-    /// The single-line name field showing the player's name, limited to kNameLimit.
+    /// The single-line name field showing the player's name, limited to stringhelper::kNameLimit.
     static eng::ui::TextField* createNameField();
     /// The field's event: the name is stored when the keyboard closes, and only then.
     static void nameFieldChanged(eng::ui::TextField* field, eng::ui::TextField::EventType eventType);

@@ -126,7 +126,7 @@ bool ResultScene::init() {
     landscape = size.width > size.height;
     CreateUI(size, origin);
     ScreenInput::listen(this, this);
-    if (!variant.won) ThirdPartyManager::getInstance()->showInterstitialAdNow(true);
+    if (!variant.won) askForInterstitial();
     drawLayout(size, origin);
     return true;
 }
@@ -210,10 +210,9 @@ void ResultScene::settle() {
         showRewardPopup(gift, true, true);
         // The lose screen's reward is the top-up of the balance the match left, before the gift.
         if (!variant.won) rewardValueLabel->setString(std::to_string(lowBalanceTopUp(before - gift)));
-        if (variant.won) ThirdPartyManager::getInstance()->showInterstitialAdNow(true);
+        if (variant.won) askForInterstitial();
     } else if (variant.won) {
-        if (!ThirdPartyManager::getInstance()->showReview(getScene(), true))
-            ThirdPartyManager::getInstance()->showInterstitialAdNow(true);
+        if (!ThirdPartyManager::getInstance()->showReview(getScene(), true)) askForInterstitial();
     } else if (before < 10.0) {
         logEvent("NO_COIN", "NO_COIN", settings->level);
         const int topUp = lowBalanceTopUp(before);
@@ -224,6 +223,13 @@ void ResultScene::settle() {
         return;
     }
     newGameAllowed = settings->coin - settings->bid >= 0.0;
+}
+
+void ResultScene::askForInterstitial() {
+    // The ad goes over the scene running when it is asked for: asked in the set-up it would lie on
+    // the table this screen replaces, and end with it in the same frame, unseen. A timer of this
+    // screen's fires only once its scene runs.
+    scheduleOnce([](float) { ThirdPartyManager::getInstance()->showInterstitialAdNow(true); }, 0.f, "interstitial");
 }
 
 void ResultScene::showRewardPopup(int amount, bool credited, bool levelUp) {

@@ -97,6 +97,8 @@ private:
     void showRewardPopup(int amount, bool credited, bool levelUp);
     /// The header's chips as the balance stands now.
     void showHeldChips();
+    /// A forced interstitial over this screen, once it is the one running.
+    void askForInterstitial();
     void logEvent(const std::string& action, const std::string& label, int value);
     void missionPanelButton(int index);
     bool leaving_ = false;

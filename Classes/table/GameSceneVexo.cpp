@@ -17,6 +17,7 @@
 #include "app/Room.h"
 #include "app/ScreenScene.h"
 #include "app/Settings.h"
+#include "app/StorageNotices.h"
 #include "app/ThirdPartyManager.h"
 #include "cards/MatchSettlement.h"
 #include "engine/actions/CallFuncN.h"
@@ -383,7 +384,7 @@ void GameSceneVexo::startTheGameOnScreenInit(eng::Node*) {
     startTheGame(true, visibleSize);
     // The stake was taken before the table opened: with the match on disk from its first deal, a
     // crash before the first trip to the background costs neither.
-    writeSavedGame();
+    if (!writeSavedGame()) StorageNotices::savedMatchNotWritten();
 }
 
 void GameSceneVexo::startTheGame(bool firstDeal, eng::Size size) {

@@ -475,8 +475,9 @@ private:
     void passVideoPressed(std::initializer_list<eng::Node*> nodes, const std::string& action, RewardedAdPurpose purpose);
     // A new match's or a restored match's score labels and player boxes, in the labels' font.
     void seatPlayerBoxes(eng::Size size, const char* font);
-    // A saved match that cannot be played on: back to the main menu (the file is already "{}").
-    void abandonRestore();
+    // A saved match that cannot be played on: its text, as read, kept as the damaged copy (the
+    // file is already "{}"), the player told why, and back to the main menu.
+    void abandonRestore(const std::string& savedText, const std::string& problem);
     // The restore ends at the main menu, with the table's sheet unloaded.
     void restoreToTheMenu();
     // "Round N" for the deal in play.

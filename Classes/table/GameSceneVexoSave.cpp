@@ -12,6 +12,7 @@
 #include "Common/SavedJson.h"
 #include "app/FileOperation.h"
 #include "app/ScreenCatalogue.h"
+#include "app/StorageNotices.h"
 #include "app/Settings.h"
 #include "app/ThirdPartyManager.h"
 #include "cards/Deck.h"
@@ -28,8 +29,9 @@ void logSaveEvent(int room, const char* action) {
 
 }  // namespace
 
-void GameSceneVexo::abandonRestore() {
+void GameSceneVexo::abandonRestore(const std::string& savedText, const std::string& problem) {
     logSaveEvent(room, "GAME_LOAD_SAVED_GAME_ERROR_HANDNONE");
+    StorageNotices::savedMatchSetAside(problem, FileOperation::keepDamagedCopy(kSavedGame, savedText, true));
     restoreToTheMenu();
 }
 
@@ -54,7 +56,10 @@ void GameSceneVexo::saveGame() {
     }
     // The write replaces the file in one step; when it fails the previous file stays and the
     // save claims nothing.
-    if (writeSavedGame()) logSaveEvent(room, "GAME_SAVE_GAME_ENDED");
+    if (writeSavedGame())
+        logSaveEvent(room, "GAME_SAVE_GAME_ENDED");
+    else
+        StorageNotices::savedMatchNotWritten();
 }
 
 bool GameSceneVexo::writeSavedGame() {
@@ -86,7 +91,8 @@ void GameSceneVexo::loadSavedGame(eng::Size size) {
     logSaveEvent(room, "GAME_LOAD_SAVED_GAME");
     rapidjson::Document doc;
     // Text that is no JSON, or JSON that is no object, restores as an empty object.
-    if (!SavedJson::parse(FileOperation::readFromFile(kSavedGame, true), doc) || !doc.IsObject()) doc.SetObject();
+    const std::string savedText = FileOperation::readFromFile(kSavedGame, true);
+    if (!SavedJson::parse(savedText, doc) || !doc.IsObject()) doc.SetObject();
     removeSavedGame();
     passingPhase = false;
     clearObjects();
@@ -107,7 +113,7 @@ void GameSceneVexo::loadSavedGame(eng::Size size) {
     if (handNoneError) {
         // The match body was refused: nothing of it is laid out.
         resumeSaved = false;
-        abandonRestore();
+        abandonRestore(savedText, "the match was refused");
         return;
     }
     Game& match = *game();
@@ -158,7 +164,7 @@ void GameSceneVexo::loadSavedGame(eng::Size size) {
     spriteMoveFinished(nullptr);
     resumeSaved = false;
     if (handNoneError) {
-        abandonRestore();
+        abandonRestore(savedText, "a computer seat found no card to play");
         return;
     }
     logSaveEvent(room, "GAME_LOAD_SAVED_GAME_ENDED");

@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <limits>
+#include <ostream>
+#include <string>
+#include <vector>
 
 #include "app/Localization.h"
+#include "engine/base/Log.h"
 #include "engine/storage/KeyValueStore.h"
 
 namespace {
@@ -98,10 +103,6 @@ TEST_F(SettingsTest, StoredValuesReadByTheirRules) {
         {"betmode", 2, [](const Settings& s) { return int(s.betMode); }, 0},
         {"mission", 1, [](const Settings& s) { return int(s.missionMode); }, 1},
         {"playerXMissionIndex", 42, [](const Settings& s) { return s.missionIndex; }, 42},
-        {"playerXLevel", 30, [](const Settings& s) { return s.level; }, 30},
-        {"playerXLevelPrevious", 29, [](const Settings& s) { return s.previousLevel; }, 29},
-        {"playerXExperince", 12345, [](const Settings& s) { return s.experience; }, 12345},
-        {"playerXExperincePrevious", 12000, [](const Settings& s) { return s.previousExperience; }, 12000},
         {"playerYNumberOfLostsBEGINNER", 3, [](const Settings& s) { return s.bandStats[0].losts; }, 3},
         {"playerYGainedTotalPointsINTERMEDIATE", 77,
          [](const Settings& s) { return s.bandStats[1].gainedTotalPoints; }, 77},
@@ -131,6 +132,95 @@ TEST_F(SettingsTest, StoredValuesReadByTheirRules) {
     EXPECT_EQ(read.playerName, "Ay\xc5\x9f" "e");
     EXPECT_EQ(read.animationInterval, 60.f);
     EXPECT_EQ(read.coin, 150000000001.0) << "the balance keeps every chip above 2^24";
+}
+
+// What the profile's numbers read as, beside the defaults of an empty store.
+struct Progress {
+    int level = 1, experience = 0, previousLevel = 1, previousExperience = 0;
+    double coin = 200.0;
+    int bid = 500, missionIndex = 0, strength = 0, losingScore = 100, gamesPlayed = 0, streak = 0, beginnerGames = 0;
+    bool operator==(const Progress&) const = default;
+};
+
+Progress progressOf(Settings& s) {
+    return {s.level,           s.experience,     s.previousLevel,         s.previousExperience,
+            s.coin,            s.bid,            s.missionIndex,          s.mixPlayerType,
+            s.losingScore,     s.getNumberOfGamesPlayed(), s.getTournamentWonLost(), s.bandStats[0].games};
+}
+
+std::ostream& operator<<(std::ostream& out, const Progress& p) {
+    return out << "level " << p.level << " exp " << p.experience << " previous " << p.previousLevel << "/"
+               << p.previousExperience << " coin " << p.coin << " bid " << p.bid << " mission " << p.missionIndex
+               << " strength " << p.strength << " length " << p.losingScore << " played " << p.gamesPlayed
+               << " streak " << p.streak << " beginner games " << p.beginnerGames;
+}
+
+// Stored numbers the game cannot have written are brought into range and into step with the
+// experience table, each repair logged once: it is stored back, so the next start reads it clean.
+TEST_F(SettingsTest, HostileProgressIsReconciledAndEachRepairSaidOnce) {
+    using Set = std::function<void(eng::KeyValueStore&)>;
+    const auto integer = [](const char* key, int value) { return Set([=](eng::KeyValueStore& s) { s.setIntegerForKey(key, value); }); };
+    const auto real = [](const char* key, double value) { return Set([=](eng::KeyValueStore& s) { s.setDoubleForKey(key, value); }); };
+    const auto with = [](Progress p, const std::function<void(Progress&)>& change) {
+        change(p);
+        return p;
+    };
+    const double inf = std::numeric_limits<double>::infinity();
+    const int most = std::numeric_limits<int>::max();
+    struct Case {
+        const char* what;
+        std::vector<Set> stored;
+        Progress expected;
+        int repairs;
+    } cases[] = {
+        {"a profile in step",
+         {integer("playerXLevel", 30), integer("playerXExperince", 5200), integer("playerXLevelPrevious", 29),
+          integer("playerXExperincePrevious", 5000), real("coin", 150000000001.5)},
+         with({}, [](Progress& p) { p = {30, 5200, 29, 5000, 150000000001.5}; }), 0},
+        {"chips at -2^31", {real("coin", -2147483648.0)}, with({}, [](Progress& p) { p.coin = 0; }), 1},
+        {"chips far below that", {real("coin", -1e300)}, with({}, [](Progress& p) { p.coin = 0; }), 1},
+        {"chips of -inf", {real("coin", -inf)}, with({}, [](Progress& p) { p.coin = 0; }), 1},
+        {"chips of +inf", {real("coin", inf)}, with({}, [](Progress& p) { p.coin = Settings::kMostChips; }), 1},
+        // SQLite keeps no NaN: what was written reads as nothing stored.
+        {"chips of NaN", {real("coin", std::nan(""))}, {}, 0},
+        {"level 1e9", {integer("playerXLevel", 1000000000)}, {}, 1},
+        {"level 0", {integer("playerXLevel", 0)}, {}, 1},
+        {"a level below zero", {integer("playerXLevel", -7), integer("playerXLevelPrevious", -7)}, {}, 2},
+        {"experience 2^31-1 at level 3", {integer("playerXLevel", 3), integer("playerXExperince", most)},
+         with({}, [](Progress& p) { p.level = 3, p.experience = 98; }), 1},
+        {"experience below zero", {integer("playerXExperince", -50)}, {}, 1},
+        {"a level its experience does not reach", {integer("playerXLevel", 30), integer("playerXExperince", 100)},
+         with({}, [](Progress& p) { p.level = 4, p.experience = 100; }), 1},
+        {"the previous match above this one",
+         {integer("playerXLevel", 5), integer("playerXExperince", 200), integer("playerXLevelPrevious", 9),
+          integer("playerXExperincePrevious", 900)},
+         with({}, [](Progress& p) { p.level = 5, p.experience = 200, p.previousLevel = 5, p.previousExperience = 200; }),
+         2},
+        {"a stake beyond every room", {integer("bid", most)}, with({}, [](Progress& p) { p.bid = 2000000; }), 1},
+        {"a stake below zero", {integer("bid", -5)}, with({}, [](Progress& p) { p.bid = 0; }), 1},
+        {"mission, strength and length out of range",
+         {integer("playerXMissionIndex", 500), integer("mixplayertype", 9), integer("losing_score", 7)},
+         with({}, [](Progress& p) { p.missionIndex = 99, p.strength = 4; }), 3},
+        {"counters past what counting reaches",
+         {integer("NumberOfGamesPlayed", -3), integer("TWL", most), integer("playerYNumberOfGamesBEGINNER", -1)},
+         with({}, [](Progress& p) { p.streak = Settings::kMostCounted; }), 3},
+    };
+    std::vector<std::string> lines;
+    eng::Log::setSink([&lines](eng::Log::Level, const std::string& line) { lines.push_back(line); });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        eng::KeyValueStore::openInMemory();
+        for (const Set& set : c.stored) set(store());
+        lines.clear();
+        Settings first;
+        EXPECT_EQ(progressOf(first), c.expected);
+        EXPECT_EQ(static_cast<int>(lines.size()), c.repairs) << ::testing::PrintToString(lines);
+        lines.clear();
+        Settings again;
+        EXPECT_EQ(progressOf(again), c.expected);
+        EXPECT_TRUE(lines.empty()) << "said once: " << ::testing::PrintToString(lines);
+    }
+    eng::Log::setSink(nullptr);
 }
 
 TEST_F(SettingsTest, SavePlayerInfoWritesEveryKeyOfItsBlock) {

@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cmath>
+#include <limits>
+
 #include <utility>
 
 #include "Common/Operations.h"
@@ -65,6 +69,9 @@ TEST(GiftAmounts, DrawnWithinTheBandOfTheLevel) {
         {giftAmountForLevel, 50, 40, 60, 200},      {giftAmountForLevel, 100, 90, 110, 200},
         {freeChipsAmountForLevel, 1, 1, 3, 50},     {freeChipsAmountForLevel, 4, 4, 6, 50},
         {freeChipsAmountForLevel, 5, 1, 9, 100},    {freeChipsAmountForLevel, 30, 26, 34, 100},
+        // Levels past the table's (a hostile profile) count as its last or first level.
+        {giftAmountForLevel, 1000000000, 2890, 2910, 200}, {giftAmountForLevel, INT_MAX, 2890, 2910, 200},
+        {giftAmountForLevel, 0, 1, 3, 50},          {freeChipsAmountForLevel, INT_MIN, 1, 3, 50},
     };
     for (const Case& c : cases) {
         std::pair<int, int> asked;
@@ -78,6 +85,15 @@ TEST(GiftAmounts, DrawnWithinTheBandOfTheLevel) {
         }
     }
     Operations::setScriptedDraws(nullptr);
+}
+
+TEST(LowBalanceTopUp, UpToTenWithoutAnOverflowingCast) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        double chips;
+        int topUp;
+    } cases[] = {{9.5, 1}, {10.0, 0}, {0.0, 10}, {-490.0, 500}, {-1e300, INT_MAX}, {-inf, INT_MAX}, {std::nan(""), 0}};
+    for (const auto& c : cases) EXPECT_EQ(lowBalanceTopUp(c.chips), c.topUp) << c.chips;
 }
 
 TEST(GiftCountdownText, MinutesRoundedUpWithTheHoursWhenThereAreAny) {

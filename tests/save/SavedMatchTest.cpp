@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -225,6 +226,20 @@ TEST_F(SavedMatchTest, HostileBodiesAreRefusedCleanly) {
          },
          true},
         {"not an object at all", [](rapidjson::Document& d) { d.SetArray(); }, true},
+        // Only the Two of Clubs would then be allowed, and it went in the first trick: the seat to
+        // play holds no card it may play.
+        {"the two of clubs marked unplayed", [](rapidjson::Document& d) { d["tcp"] = false; }, true},
+        // The table adds these up in ints.
+        {"a deal's points of 2^31-1", [](rapidjson::Document& d) { d["ps1"] = INT_MAX; }, true},
+        {"a finished deal's points of 2^31-1",
+         [](rapidjson::Document& d) {
+             rapidjson::Value deal(rapidjson::kObjectType);
+             for (const char* key : {"psa0", "psa1", "psa2"}) deal.AddMember(rapidjson::StringRef(key), 0, d.GetAllocator());
+             deal.AddMember("psa3", INT_MAX, d.GetAllocator());
+             d["psa"].PushBack(deal, d.GetAllocator());
+         },
+         true},
+        {"a seat's points of 2^31-1", [](rapidjson::Document& d) { d["playerOrder"][2]["p"] = INT_MAX; }, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -303,6 +318,16 @@ TEST_F(SavedMatchReadingTest, CardsAndSeatsFollowTheWrittenTypes) {
     EXPECT_EQ(g->players[1]->name, "Seat") << "a name that is not a string is not taken";
     EXPECT_EQ(g->players[1]->strength, 0) << "\"i\" present without \"l\"";
     EXPECT_EQ(g->players[1]->playType, 1);
+}
+
+TEST_F(SavedMatchReadingTest, SeatNamesFollowThePlayersNameRule) {
+    const std::string huge(200000, 'x');
+    auto g = restore(R"({"playerOrder": [{"n": ")" + huge + R"("}, {"n": "\u00c7a\u011flar\u00d6zt\u00fcrk\u015eim\u015fek"},
+                                          {"n": "Ada\nBob\u0007"}, {"n": ""}]})");
+    EXPECT_EQ(g->players[0]->name, std::string(12, 'x'));
+    EXPECT_EQ(g->players[1]->name, "\u00c7a\u011flar\u00d6zt\u00fcrk") << "twelve code points, not bytes";
+    EXPECT_EQ(g->players[2]->name, "AdaBob");
+    EXPECT_EQ(g->players[3]->name, "");
 }
 
 }  // namespace

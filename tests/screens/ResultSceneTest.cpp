@@ -28,6 +28,7 @@
 #include "engine/testing/SyntheticInput.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Slider.h"
+#include "host/HostBridge.h"
 #include "host/RecordingHost.h"
 #include "screens/LoseScene.h"
 #include "screens/WinScene.h"
@@ -243,6 +244,49 @@ TEST_F(ResultSceneTest, WinAsksForTheRatingPromptOrElseAnInterstitial) {
     EXPECT_EQ(eng::Director::getInstance()->getRunningScene()->getChildByName("RateView"), nullptr);
     EXPECT_NE(popup(), nullptr);
     EXPECT_EQ(interstitials(), 1);
+}
+
+// The host lays an ad over the scene running when it is asked for: the one that was up when
+// the game asked is the one the player saw it over.
+class AdWitness : public host::RecordingHost {
+public:
+    std::optional<host::Value> callStatic(const std::string& classPath, const std::string& method,
+                                          const std::string& signature, const std::vector<host::Value>& args) override {
+        if (method == "showInterstitialAd") {
+            eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
+            eng::Node* layer = scene ? scene->getChildByTag(1) : nullptr;
+            screensUnderAds.push_back(layer ? layer->getName() : "");
+        }
+        return RecordingHost::callStatic(classPath, method, signature, args);
+    }
+    std::vector<std::string> screensUnderAds;
+};
+
+TEST_F(ResultSceneTest, InterstitialsAreShownOverTheResultScreenNotTheTableItReplaces) {
+    const struct {
+        const char* name;
+        Finished match;
+        const char* screen;
+    } cases[] = {{"lose screen", {false, 1500, 500}, "LoseScene"},
+                 {"win screen", {true, 2700, 500}, "WinScene"},
+                 {"win with a level up", {true, 2700, 500, 7, 6}, "WinScene"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        profile.reset();
+        profile = std::make_unique<InMemoryProfile>();
+        auto witness = std::make_shared<AdWitness>();
+        witness->provideAll();
+        host::HostBridge::setHost(witness);
+        eng::Node* outgoing = eng::Node::create();
+        outgoing->setName("GameSceneVexo");
+        eng::Scene* table = eng::Scene::create();
+        table->addChild(outgoing, 1, 1);
+        eng::Director::getInstance()->replaceScene(table);
+        step(2);
+        finish(c.match);
+        EXPECT_EQ(witness->screensUnderAds, std::vector<std::string>{c.screen});
+        host::HostBridge::setHost(recording);
+    }
 }
 
 // The screen keeps its own copy of the scores the table opens it with (the table's go with it);

@@ -6,22 +6,31 @@
 #include <rapidjson/stringbuffer.h>
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <random>
 #include <sstream>
 
+#include "Common/Operations.h"
 #include "Common/SavedJson.h"
 #include "app/AppShell.h"
 #include "app/FileOperation.h"
 #include "app/Screen.h"
 #include "app/ScreenCatalogue.h"
 #include "app/ScreenScene.h"
+#include "app/ChipAmounts.h"
+#include "app/Experience.h"
+#include "app/Room.h"
+#include "app/Localization.h"
 #include "app/Settings.h"
 #include "app/SplashScene.h"
 #include "app/SpriteSheets.h"
+#include "app/StorageNotices.h"
 #include "app/ThirdPartyManager.h"
 #include "app/rwfile.h"
 #include "engine/base/Log.h"
@@ -30,11 +39,15 @@
 #include "engine/scene/Scene.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/testing/SceneQuery.h"
+#include "engine/testing/SyntheticInput.h"
+#include "engine/text/Label.h"
 #include "host/HostBridge.h"
 #include "host/RecordingHost.h"
+#include "lobby/BetScene.h"
 #include "lobby/MainMenuScene.h"
 #include "lobby/WheelScene.h"
 #include "support/EngineTest.h"
+#include "support/HeadlessTable.h"
 #include "support/InMemoryProfile.h"
 #include "table/GameSceneVexo.h"
 
@@ -122,6 +135,28 @@ protected:
         return out;
     }
 
+    // The text of the message box on the running scene; empty when none is open.
+    static std::string messageShown() {
+        eng::Node* label = eng::testing::SceneQuery::find("ShowMessageView/lblMessage");
+        return label ? eng::testing::SceneQuery::describe(label).content : "";
+    }
+    // Steps until a message box is open, for at most two seconds; its text.
+    std::string awaitMessage() {
+        for (int frame = 0; frame < 60 && messageShown().empty(); ++frame) step(1);
+        return messageShown();
+    }
+    void closeMessage() {
+        eng::Node* ok = eng::testing::SceneQuery::find("ShowMessageView/btnOk");
+        ASSERT_NE(ok, nullptr);
+        eng::testing::tap(eng::testing::SceneQuery::centreOf(ok));
+        step(2);
+    }
+    // The start-up reads the profile from the data directory instead of the test's memory.
+    void profileOnDisk() {
+        profile.reset();
+        ASSERT_TRUE(eng::KeyValueStore::openAt(dataDir()));
+    }
+
     std::unique_ptr<InMemoryProfile> profile;
     std::shared_ptr<host::RecordingHost> recording;
     std::unique_ptr<AppShell> app = std::make_unique<AppShell>();
@@ -198,6 +233,9 @@ TEST_F(Startup, OnlyAMatchTheRestoreAcceptsIsResumedAndAnythingElseIsKeptAsDamag
         {"no end marker", rwfile::encryptDecrypt(savedMatch(false)), Outcome::Damaged},
         {"an array", rwfile::encryptDecrypt("[" + match + "]"), Outcome::Damaged},
         {"marker with a refused body", rwfile::encryptDecrypt(savedMatch(true, true)), Outcome::Damaged},
+        {"the two of clubs marked unplayed in the sixth trick",
+         rwfile::encryptDecrypt(savedMatch(true, false, [](rapidjson::Document& d) { d["tcp"].SetBool(false); })),
+         Outcome::Damaged},
         {"2 MiB of brackets", std::string(2 << 20, '['), Outcome::Damaged},
         {"a counter of the wrong type",
          rwfile::encryptDecrypt(savedMatch(true, false, [](rapidjson::Document& d) { d["rn"].SetString("six"); })),
@@ -267,6 +305,181 @@ TEST_F(Startup, OnlyAMatchTheRestoreAcceptsIsResumedAndAnythingElseIsKeptAsDamag
                                        [&](const std::string& w) { return w.find(copy) != std::string::npos; });
         EXPECT_EQ(named, c.outcome == Outcome::Damaged) << ::testing::PrintToString(warnings);
     }
+}
+
+// The player starts the game from the desktop's menu and reads no log: what the start-up had to
+// put aside, or cannot keep, is said on screen once.
+TEST_F(Startup, WhatTheStartUpPutAsideOrCannotKeepIsToldOnceOnScreen) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::string& dir)> prepare;
+        const char* text;
+    } cases[] = {
+        {"a saved match that cannot be resumed",
+         [](const std::string&) { rwfile::writeFile(FileOperation::pathFor(kSave), rwfile::encryptDecrypt(savedMatch(false))); },
+         "STORAGE_MATCH_SET_ASIDE"},
+        {"a damaged profile",
+         [](const std::string& dir) {
+             std::ofstream(dir + eng::KeyValueStore::fileName()) << "no database" << std::string(8192, 'x');
+         },
+         "STORAGE_PROFILE_MOVED_ASIDE"},
+        {"a profile that cannot be opened",
+         [](const std::string& dir) { std::filesystem::create_directory(dir + eng::KeyValueStore::fileName()); },
+         "STORAGE_PROFILE_NOT_KEPT"},
+    };
+    eng::Log::setSink([](eng::Log::Level, const std::string&) {});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SplashScene::resetStartUp();
+        StorageNotices::reset();
+        eng::KeyValueStore::openInMemory();
+        std::filesystem::remove_all(dataDir());
+        std::filesystem::create_directories(dataDir());
+        c.prepare(dataDir());
+        delete settings;
+        settings = nullptr;
+        eng::KeyValueStore::openAt(dataDir());
+
+        launch();
+        ASSERT_NE(screen("MainMenuScene"), nullptr);
+        EXPECT_EQ(awaitMessage(), Localization::localize(c.text));
+        closeMessage();
+        step(90);
+        EXPECT_EQ(messageShown(), "") << "said once";
+    }
+    eng::Log::setSink(nullptr);
+}
+
+// A full disk: the player is told once, plays on, and what was earned meanwhile reaches the disk
+// as soon as it takes writes again.
+TEST_F(Startup, ProfileWritesTheDiskRefusesAreToldOnceAndKeptWhenItTakesThemAgain) {
+    profileOnDisk();
+    launch();
+    ASSERT_NE(screen("MainMenuScene"), nullptr);
+    ASSERT_EQ(messageShown(), "");
+    eng::KeyValueStore* store = eng::KeyValueStore::getInstance();
+    eng::Log::setSink([](eng::Log::Level, const std::string&) {});
+    store->refuseWrites(true);
+    settings->storeCoin(777.0);
+    EXPECT_EQ(awaitMessage(), Localization::localize("STORAGE_PROFILE_NOT_KEPT"));
+    closeMessage();
+    settings->storeCoin(1234.0);
+    step(90);
+    EXPECT_EQ(messageShown(), "") << "said once";
+
+    store->refuseWrites(false);
+    step(60);
+    eng::Log::setSink(nullptr);
+    EXPECT_FALSE(store->hasUnwrittenValues());
+    ASSERT_TRUE(eng::KeyValueStore::openAt(dataDir()));
+    EXPECT_EQ(eng::KeyValueStore::getInstance()->getDoubleForKey("coin"), 1234.0);
+    delete settings;
+    settings = nullptr;
+}
+
+// Profiles nobody could have played into (an edited store, a half-written one): each starts on the
+// main menu with values the game can show, lets the player stake and play a match, and pays out
+// only what that match earns.
+TEST_F(Startup, EachHostileProfileStartsShowsSaneValuesLetsThePlayerPlayAndGrantsNothing) {
+    using Set = std::function<void(eng::KeyValueStore&)>;
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        const char* what;
+        Set stored;
+    } cases[] = {
+        {"chips at -2^31", [](eng::KeyValueStore& s) { s.setDoubleForKey("coin", -2147483648.0); }},
+        {"chips far below -2^31", [](eng::KeyValueStore& s) { s.setDoubleForKey("coin", -1e300); }},
+        {"chips of -inf", [inf](eng::KeyValueStore& s) { s.setDoubleForKey("coin", -inf); }},
+        {"chips of NaN", [](eng::KeyValueStore& s) { s.setDoubleForKey("coin", std::nan("")); }},
+        {"level 1e9", [](eng::KeyValueStore& s) { s.setIntegerForKey("playerXLevel", 1000000000); }},
+        {"level 0", [](eng::KeyValueStore& s) { s.setIntegerForKey("playerXLevel", 0); }},
+        {"a level below zero", [](eng::KeyValueStore& s) { s.setIntegerForKey("playerXLevel", -3); }},
+        {"experience 2^31-1 at level 3",
+         [](eng::KeyValueStore& s) {
+             s.setIntegerForKey("playerXLevel", 3);
+             s.setIntegerForKey("playerXExperince", INT_MAX);
+         }},
+        {"a stake of 2^31-1", [](eng::KeyValueStore& s) { s.setIntegerForKey("bid", INT_MAX); }},
+    };
+    Operations::setRandomSource([] { return 7u; });
+    eng::Log::setSink([](eng::Log::Level, const std::string&) {});
+    auto popup = [] { return eng::testing::SceneQuery::find("RewardCoinView"); };
+    auto pressOk = [&] {
+        eng::testing::tap(eng::testing::SceneQuery::centreOf(eng::testing::SceneQuery::find(popup(), "btnOk")));
+        step(2);
+    };
+    auto openScreen = [&](const std::string& name) {
+        Operations::ImageFileAdd(ScreenCatalogue::sheetOf(name));
+        ASSERT_TRUE(ScreenCatalogue::open(name));
+        step(20);
+    };
+    const Experience experienceTable;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SplashScene::resetStartUp();
+        profile.reset();
+        profile = std::make_unique<InMemoryProfile>();
+        c.stored(*eng::KeyValueStore::getInstance());
+        delete settings;
+        settings = nullptr;
+        launch();
+
+        // Starts, with values the game can have given.
+        ASSERT_NE(screen("MainMenuScene"), nullptr);
+        ASSERT_TRUE(std::isfinite(settings->coin));
+        EXPECT_GE(settings->coin, 0.0);
+        EXPECT_EQ(experienceTable.levelFor(settings->experience), settings->level);
+        auto* levelLabel = dynamic_cast<eng::Label*>(eng::testing::SceneQuery::find("lblExp"));
+        ASSERT_NE(levelLabel, nullptr);
+        EXPECT_EQ(levelLabel->getString(), std::to_string(settings->level));
+        // The low-balance top-up, offered as to any player short of chips.
+        if (popup()) pressOk();
+        EXPECT_GE(settings->coin, 10.0) << "a player short of chips can play";
+
+        // Stakes in the first room and plays a match to its end.
+        eng::KeyValueStore::getInstance()->setIntegerForKey("selectedroom", 0);
+        settings->betMode = true;
+        openScreen("stake");
+        auto* stake = dynamic_cast<BetScene*>(screen("BetScene"));
+        ASSERT_NE(stake, nullptr);
+        EXPECT_GE(stake->maxStake, rooms[0].minBid);
+        EXPECT_LE(stake->maxStake, rooms[0].maxBid);
+        stake->GoToGameScene(nullptr);
+        step(2);
+        ASSERT_NE(screen("GameSceneVexo"), nullptr);
+        const double staked = settings->coin;
+        const int bid = settings->bid, level = settings->level, experience = settings->experience;
+        EXPECT_LE(bid, rooms[0].maxBid);
+
+        settings->losingScore = Settings::ONLYONEGAME;
+        // No beginner deal: it draws cards until they fit, which a source that always gives the
+        // same value never does.
+        settings->setNumberOfGamesPlayed(1);
+        settings->setNumberOfGamesUpperLimit(0);
+        HeadlessTable match;
+        match.humanChooser = [](InstantTable& t) {
+            for (int i = 0; i < t.human.handSize(); ++i)
+                if (t.human.hand[static_cast<std::size_t>(i)]->playable) return i;
+            return 0;
+        };
+        match.game->playNewGame();
+        match.game->passCards({0, 1, 2});
+        match.playMatch();
+        ASSERT_TRUE(match.matchOver);
+        openScreen(match.matchWon ? "win" : "lose");
+        if (popup()) pressOk();
+
+        // What the match earned and nothing more: one deal's experience, at most two levels, four
+        // times the stake for a win, the top-up of a balance below 10. (The level-up gift is the
+        // table's settlement's; a result screen opened by name credits none.)
+        EXPECT_LE(settings->experience - experience, 15 + 30);
+        EXPECT_LE(settings->level - level, 2);
+        const double settled = staked + (match.matchWon ? 4.0 * bid : 0.0);
+        const int topUp = !match.matchWon ? lowBalanceTopUp(settled) : 0;
+        EXPECT_DOUBLE_EQ(settings->coin, settled + topUp);
+    }
+    eng::Log::setSink(nullptr);
+    Operations::setRandomSource(nullptr);
 }
 
 TEST_F(Startup, TheTemporaryCopyOfAKilledSaveIsRemovedAtTheNextStart) {

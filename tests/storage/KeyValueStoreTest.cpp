@@ -4,6 +4,7 @@
 #include <linux/capability.h>
 #include <signal.h>
 #include <sys/syscall.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -242,6 +243,77 @@ TEST_F(KeyValueStoreTest, AStoreThePlayerCannotWriteIsReadAndChangesStayInMemory
     EXPECT_EQ(bytesOf(file()), before);
     EXPECT_EQ(static_cast<std::size_t>(std::distance(fs::directory_iterator(dir_), {})), 1u)
         << "no journal is left beside the file";
+}
+
+// A full disk: the writes of the run wait in memory, are read back, and reach the file with the
+// first write the disk takes again, a batch among them whole.
+TEST_F(KeyValueStoreTest, WritesTheDiskRefusedAreKeptAndWrittenOnceItTakesThemAgain) {
+    ASSERT_TRUE(KeyValueStore::openAt(file()));
+    KeyValueStore* s = KeyValueStore::getInstance();
+    s->setIntegerForKey("level", 3);
+    std::vector<std::string> lines;
+    eng::Log::setSink([&lines](eng::Log::Level, const std::string& line) { lines.push_back(line); });
+
+    s->refuseWrites(true);
+    s->setIntegerForKey("level", 4);
+    s->setDoubleForKey("coin", 500.5);
+    s->beginBatch();
+    s->setStringForKey("owned", "frame2");
+    s->setDoubleForKey("coin", 300.5);
+    s->commitBatch();
+    EXPECT_TRUE(s->hasUnwrittenValues());
+    EXPECT_FALSE(s->writeUnwritten()) << "the disk still refuses them";
+    EXPECT_EQ(s->getIntegerForKey("level"), 4) << "the run plays on with its progress";
+    EXPECT_EQ(s->getDoubleForKey("coin"), 300.5);
+    EXPECT_EQ(s->getStringForKey("owned"), "frame2");
+    EXPECT_EQ(lines.size(), 1u) << "one line for the whole run of failures: " << ::testing::PrintToString(lines);
+
+    s->refuseWrites(false);
+    s->setIntegerForKey("streak", 2);
+    EXPECT_FALSE(s->hasUnwrittenValues());
+    eng::Log::setSink(nullptr);
+    ASSERT_TRUE(KeyValueStore::openAt(file()));
+    s = KeyValueStore::getInstance();
+    EXPECT_EQ(s->getIntegerForKey("level"), 4);
+    EXPECT_EQ(s->getDoubleForKey("coin"), 300.5);
+    EXPECT_EQ(s->getStringForKey("owned"), "frame2");
+    EXPECT_EQ(s->getIntegerForKey("streak"), 2);
+}
+
+// The keys the database file holds now, read beside the store's own connection.
+std::vector<std::string> keysOnDisk(const std::string& file) {
+    std::vector<std::string> keys;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_exec(
+            db, "SELECT key FROM entries ORDER BY key",
+            [](void* out, int, char** values, char**) {
+                static_cast<std::vector<std::string>*>(out)->push_back(values[0]);
+                return 0;
+            },
+            &keys, nullptr);
+    }
+    sqlite3_close(db);
+    return keys;
+}
+
+TEST_F(KeyValueStoreTest, ABatchWithARefusedWriteReachesTheDiskWholeLater) {
+    ASSERT_TRUE(KeyValueStore::openAt(file()));
+    KeyValueStore* s = KeyValueStore::getInstance();
+    eng::Log::setSink([](eng::Log::Level, const std::string&) {});
+    s->beginBatch();
+    s->setDoubleForKey("coin", 100.0);
+    s->refuseWrites(true);
+    s->setStringForKey("owned", "face1");
+    s->refuseWrites(false);
+    s->setIntegerForKey("level", 2);
+    s->commitBatch();
+    eng::Log::setSink(nullptr);
+    EXPECT_TRUE(s->hasUnwrittenValues());
+    EXPECT_TRUE(keysOnDisk(file()).empty()) << "the chips went back with the purchase";
+
+    EXPECT_TRUE(s->writeUnwritten());
+    EXPECT_EQ(keysOnDisk(file()), (std::vector<std::string>{"coin", "level", "owned"}));
 }
 
 }  // namespace

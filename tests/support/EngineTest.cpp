@@ -10,6 +10,7 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 #include "engine/storage/FileUtils.h"
+#include "app/StorageNotices.h"
 #include "game/GameScreens.h"
 
 namespace {
@@ -34,6 +35,7 @@ void EngineTest::SetUp() {
     files->setSearchPaths({"1x/", ""});
     files->setWritablePath(dataDir_);
     GameScreens::registerAll();
+    StorageNotices::reset();
 }
 
 void EngineTest::TearDown() {

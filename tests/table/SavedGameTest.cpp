@@ -14,6 +14,8 @@
 #include "Common/SavedJson.h"
 #include "TableScene.h"
 #include "app/FileOperation.h"
+#include "app/Localization.h"
+#include "app/StorageNotices.h"
 #include "app/ThirdPartyManager.h"
 #include "app/Settings.h"
 #include "cards/Card.h"
@@ -25,6 +27,8 @@
 #include "cards/Shuffler.h"
 #include "engine/core/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/base/Log.h"
+#include "engine/testing/SceneQuery.h"
 #include "engine/testing/SyntheticInput.h"
 #include "table/GameSceneVexo.h"
 
@@ -293,7 +297,13 @@ TEST_F(SavedGameTest, ANewMatchIsOnDiskFromItsFirstDeal) {
 }
 
 // "GAME_SAVE_GAME_ENDED" only for a save that reached the disk; a failed write claims nothing.
-TEST_F(SavedGameTest, AFailedWriteClaimsNoSave) {
+// The text of the message box on the running scene; empty when none is open.
+std::string messageShown() {
+    eng::Node* label = eng::testing::SceneQuery::find("ShowMessageView/lblMessage");
+    return label ? eng::testing::SceneQuery::describe(label).content : "";
+}
+
+TEST_F(SavedGameTest, AFailedWriteClaimsNoSaveAndThePlayerIsToldOnce) {
     freshStart();
     ASSERT_NE(openTable(), nullptr);
     std::vector<std::string> events;
@@ -306,11 +316,62 @@ TEST_F(SavedGameTest, AFailedWriteClaimsNoSave) {
     std::filesystem::create_directory(path);
     events.clear();
     table->saveGame();
-    ThirdPartyManager::getInstance()->setSink(nullptr);
     EXPECT_NE(std::find(events.begin(), events.end(), "GAME_SAVE_GAME"), events.end());
     EXPECT_EQ(std::find(events.begin(), events.end(), "GAME_SAVE_GAME_ENDED"), events.end());
     EXPECT_FALSE(table->busy) << "the next save may run";
+
+    StorageNotices::poll();
+    EXPECT_EQ(messageShown(), Localization::localize("STORAGE_MATCH_NOT_SAVED"));
+    eng::testing::pressBack();
+    step(2, frameTime);
+    table->saveGame();
+    StorageNotices::poll();
+    EXPECT_EQ(messageShown(), "") << "said once";
+
     std::filesystem::remove(path);
+    events.clear();
+    table->saveGame();
+    ThirdPartyManager::getInstance()->setSink(nullptr);
+    EXPECT_NE(std::find(events.begin(), events.end(), "GAME_SAVE_GAME_ENDED"), events.end());
+}
+
+// A match the start-up would not have let through (it was opened straight from the file): the
+// table puts it aside as the start-up does, keeping what it read.
+TEST_F(SavedGameTest, AMatchTheTableCannotPlayOnIsKeptAsDamaged) {
+    freshStart();
+    ASSERT_NE(openTable(), nullptr);
+    for (int frame = 0; frame < 6000 && table->hearts->game->trickNumber < 3; ++frame) {
+        moveIfAsked();
+        step(1, frameTime);
+    }
+    ASSERT_GE(table->hearts->game->trickNumber, 3);
+    table->saveGame();
+    rapidjson::Document doc;
+    ASSERT_TRUE(SavedJson::parse(savedText(), doc));
+    doc["tcp"].SetBool(false);
+    rapidjson::StringBuffer buffer;
+    rapidjson::PrettyWriter<rapidjson::StringBuffer> writer(buffer);
+    doc.Accept(writer);
+    const std::string damaged = buffer.GetString();
+    ASSERT_TRUE(FileOperation::writeToFile(GameSceneVexo::kSavedGame, damaged, true));
+
+    std::vector<std::string> warnings;
+    eng::Log::setSink([&](eng::Log::Level level, const std::string& line) {
+        if (level == eng::Log::Level::Warn && line.find("saved game:") == 0) warnings.push_back(line);
+    });
+    table = nullptr;
+    eng::Director::getInstance()->replaceScene(GameSceneVexo::createForSavedGame());
+    step(10, frameTime);
+    eng::Log::setSink(nullptr);
+    EXPECT_NE(eng::testing::SceneQuery::find("MainMenuScene"), nullptr);
+    const std::string copy = FileOperation::pathFor(GameSceneVexo::kSavedGame) + ".damaged";
+    EXPECT_TRUE(FileOperation::readFromFile(GameSceneVexo::kSavedGame + std::string(".damaged"), true) == damaged)
+        << "the copy holds the match as it was read";
+    ASSERT_EQ(warnings.size(), 1u) << ::testing::PrintToString(warnings);
+    EXPECT_NE(warnings[0].find(copy), std::string::npos) << warnings[0];
+    EXPECT_EQ(savedText(), "{}");
+    StorageNotices::poll();
+    EXPECT_EQ(messageShown(), Localization::localize("STORAGE_MATCH_SET_ASIDE"));
 }
 
 }  // namespace

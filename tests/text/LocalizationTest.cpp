@@ -59,7 +59,7 @@ TEST_F(LocalizationTest, LanguageIsAskedOfTheDeviceAtEachCall) {
 TEST(LocalizationTables, EveryLanguageHoldsTheSameKeysWithTexts) {
     std::set<std::string> english;
     for (const auto& [key, text] : Localization::textsEnglish()) english.insert(key);
-    EXPECT_EQ(english.size(), 240u);
+    EXPECT_EQ(english.size(), 244u);
     EXPECT_TRUE(english.count("RULES_TITLE"));
     for (int language : kAllLanguages) {
         std::set<std::string> keys;
@@ -143,7 +143,7 @@ TEST_F(LocalizationTest, FillChoosesTextsAndRulesFile) {
         loc->fillValuesForLanguage(c.id);
         EXPECT_EQ(Localization::localize("HELP_YES_UPPER"), c.yes) << c.id;
         EXPECT_EQ(loc->gameRulesFile, c.rules) << c.id;
-        EXPECT_EQ(loc->values.size(), 240u);
+        EXPECT_EQ(loc->values.size(), 244u);
     }
 }
 
@@ -152,9 +152,9 @@ TEST_F(LocalizationTest, AbsentKeysReadEmptyUntilTheNextFill) {
     loc->fillValuesForLanguage(Localization::kEnglish);
     EXPECT_EQ(Localization::localize("NO_SUCH_KEY"), "");
     EXPECT_EQ(Localization::localize(""), "");
-    EXPECT_EQ(loc->values.size(), 242u);
+    EXPECT_EQ(loc->values.size(), 246u);
     loc->fillValuesForLanguage(Localization::kEnglish);
-    EXPECT_EQ(loc->values.size(), 240u);
+    EXPECT_EQ(loc->values.size(), 244u);
     EXPECT_FALSE(loc->values.count("NO_SUCH_KEY"));
 }
 

@@ -88,6 +88,7 @@ KeyValueStore* KeyValueStore::getInstance() {
         if (!store.open(dir + fileName())) {
             Log::error("store: keeping values in memory for this run; nothing will be saved");
             store.openMemory();
+            store.losesProgress_ = true;
         }
     }
     return &store;
@@ -105,6 +106,7 @@ bool KeyValueStore::openAt(const std::string& path) {
     if (file.empty() || !store.open(file)) {
         Log::error("store: cannot open the store at " + path + "; keeping values in memory");
         store.openMemory();
+        store.losesProgress_ = true;
         return false;
     }
     return true;
@@ -129,16 +131,20 @@ void KeyValueStore::close() {
     path_.clear();
     opened_ = false;
     batchDepth_ = 0;
+    unwritten_.clear();
+    batchWrites_.clear();
+    failing_ = false;
+    losesProgress_ = false;
+    movedAsideTo_.clear();
 }
 
 void KeyValueStore::beginBatch() {
     std::lock_guard lock(mutex_);
     if (batchDepth_++ > 0 || !db_) return;
-    const int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) {
-        // The writes still happen, each durable on its own.
-        Log::error(std::string("store: cannot start a batch: ") + sqlite3_errmsg(db_));
-        batchDepth_ = 0;
+    if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        // The batch's writes wait with the other unwritten values, to reach the disk together.
+        batchFailed_ = true;
+        noteWriteFailure(sqlite3_errmsg(db_));
     }
 }
 
@@ -148,11 +154,73 @@ void KeyValueStore::commitBatch() {
         Log::error("store: commitBatch without beginBatch");
         return;
     }
-    if (--batchDepth_ > 0 || !db_ || sqlite3_get_autocommit(db_)) return;
-    if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
-        Log::error(std::string("store: cannot commit a batch: ") + sqlite3_errmsg(db_));
-        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (--batchDepth_ > 0 || !db_) return;
+    std::map<std::string, Value> written;
+    written.swap(batchWrites_);
+    const bool failed = batchFailed_;
+    batchFailed_ = false;
+    // No transaction is open: a damaged file was replaced under the batch. After a failed write
+    // SQLite may have rolled it back itself (a full disk does), which the failure below handles.
+    if (sqlite3_get_autocommit(db_) && !failed) return;
+    // The values still waiting from earlier failures go in with the batch.
+    int rc = failed ? SQLITE_ERROR : SQLITE_DONE;
+    // A copy: a write that finds the file damaged reopens the store, which forgets them.
+    for (const auto& [key, value] : std::map<std::string, Value>(unwritten_)) {
+        if (rc != SQLITE_DONE) break;
+        rc = insertRow(key, value);
     }
+    if (rc == SQLITE_DONE && sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) {
+        if (failing_) Log::info("store: writing again; the values that could not be written are kept now");
+        unwritten_.clear();
+        failing_ = false;
+        return;
+    }
+    const std::string why = sqlite3_errmsg(db_);
+    // A batch goes back whole, so the disk never holds half of it; all of it waits to be written.
+    if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    for (auto& [key, value] : written) unwritten_[key] = std::move(value);
+    noteWriteFailure(why);
+}
+
+bool KeyValueStore::hasUnwrittenValues() {
+    std::lock_guard lock(mutex_);
+    return !unwritten_.empty();
+}
+
+bool KeyValueStore::writeUnwritten() {
+    std::lock_guard lock(mutex_);
+    if (unwritten_.empty()) return true;
+    // Inside a batch its commit writes them.
+    if (!db_ || batchDepth_ > 0) return false;
+    if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        noteWriteFailure(sqlite3_errmsg(db_));
+        return false;
+    }
+    batchDepth_ = 1;
+    commitBatch();
+    return unwritten_.empty();
+}
+
+bool KeyValueStore::losesProgress() {
+    std::lock_guard lock(mutex_);
+    return losesProgress_;
+}
+
+std::string KeyValueStore::movedAsideTo() {
+    std::lock_guard lock(mutex_);
+    return movedAsideTo_;
+}
+
+void KeyValueStore::refuseWrites(bool refuse) {
+    std::lock_guard lock(mutex_);
+    if (db_) sqlite3_exec(db_, refuse ? "PRAGMA query_only=ON" : "PRAGMA query_only=OFF", nullptr, nullptr, nullptr);
+}
+
+void KeyValueStore::noteWriteFailure(const std::string& why) {
+    if (failing_) return;
+    failing_ = true;
+    Log::error("store: cannot write to the store: " + why +
+               "; the values are kept in memory and written when the store takes them again");
 }
 
 void KeyValueStore::openMemory() {
@@ -184,6 +252,7 @@ int KeyValueStore::tryOpen(const std::string& file) {
     db_ = nullptr;
     if ((rc & 0xff) == SQLITE_READONLY && openReadOnlyCopy(file) == SQLITE_OK) {
         Log::warn("store: " + file + " cannot be written; the profile is read from it, but progress will not be kept");
+        losesProgress_ = true;
         return SQLITE_OK;
     }
     Log::error("store: cannot open " + file + ": " + sqlite3_errstr(rc) +
@@ -234,6 +303,7 @@ bool KeyValueStore::moveAside(const std::string& file) {
         if (errno != ENOENT) return false;
     } else {
         Log::warn("store: " + file + " is damaged; moved it to " + damaged + " and started afresh");
+        movedAsideTo_ = damaged;
     }
     std::rename((file + "-wal").c_str(), (damaged + "-wal").c_str());
     std::remove((file + "-shm").c_str());
@@ -270,7 +340,10 @@ int KeyValueStore::prepareSchema() {
 void KeyValueStore::moveAsideAndReopen() {
     std::string file = path_;
     close();
-    if (file.empty() || !moveAside(file) || tryOpen(file) != SQLITE_OK) openMemory();
+    if (file.empty() || !moveAside(file) || tryOpen(file) != SQLITE_OK) {
+        openMemory();
+        losesProgress_ = true;
+    }
 }
 
 // True when the caller should retry on the fresh database that replaced a damaged one.
@@ -286,6 +359,13 @@ bool KeyValueStore::handleFailure(int rc, const char* what) {
 KeyValueStore::Entry KeyValueStore::read(const std::string& key, Kind kind) {
     std::lock_guard lock(mutex_);
     Entry entry;
+    if (auto waiting = unwritten_.find(key); waiting != unwritten_.end() && waiting->second.kind == kind) {
+        entry.found = true;
+        entry.integer = waiting->second.integer;
+        entry.real = waiting->second.real;
+        entry.text = waiting->second.text;
+        return entry;
+    }
     for (int attempt = 0; attempt < 2 && db_; ++attempt) {
         Reused st(db_, select_, "SELECT kind, value FROM entries WHERE key = ?1");
         int rc = st.prepared();
@@ -335,21 +415,54 @@ void KeyValueStore::warnWrongType(const std::string& key, int stored, Kind asked
               kindName(static_cast<int>(asked)) + "; giving the default");
 }
 
-template <typename Bind>
-void KeyValueStore::write(const std::string& key, Kind kind, Bind bind) {
-    std::lock_guard lock(mutex_);
+int KeyValueStore::insertRow(const std::string& key, const Value& value) {
     for (int attempt = 0; attempt < 2 && db_; ++attempt) {
         Reused st(db_, insert_, "INSERT OR REPLACE INTO entries(key, kind, value) VALUES (?1, ?2, ?3)");
         int rc = st.prepared();
         if (rc == SQLITE_OK) {
             sqlite3_bind_text(st.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-            sqlite3_bind_int(st.get(), 2, static_cast<int>(kind));
-            bind(st.get());
+            sqlite3_bind_int(st.get(), 2, static_cast<int>(value.kind));
+            switch (value.kind) {
+                case Kind::Integer:
+                case Kind::Bool: sqlite3_bind_int64(st.get(), 3, value.integer); break;
+                case Kind::Double: sqlite3_bind_double(st.get(), 3, value.real); break;
+                case Kind::Text:
+                    sqlite3_bind_text(st.get(), 3, value.text.data(), static_cast<int>(value.text.size()), SQLITE_TRANSIENT);
+                    break;
+            }
             rc = sqlite3_step(st.get());
         }
-        if (rc == SQLITE_DONE) return;
-        if (!handleFailure(rc, "write to the store")) return;
+        if (rc == SQLITE_DONE || !isCorruption(rc)) return rc;
+        moveAsideAndReopen();
     }
+    return SQLITE_CANTOPEN;
+}
+
+void KeyValueStore::write(const std::string& key, const Value& value) {
+    std::lock_guard lock(mutex_);
+    if (!db_) return;
+    if (batchDepth_ == 0 && !unwritten_.empty()) {
+        // The disk refused earlier values: this one joins them and they are tried together.
+        unwritten_[key] = value;
+        writeUnwritten();
+        return;
+    }
+    if (batchDepth_ > 0) batchWrites_[key] = value;
+    // After a failure in a batch the rest of it stays off the disk too (SQLite may have ended the
+    // transaction, and a write now would be durable on its own).
+    if (batchFailed_) {
+        unwritten_[key] = value;
+        return;
+    }
+    const int rc = insertRow(key, value);
+    if (rc == SQLITE_DONE) {
+        unwritten_.erase(key);
+        return;
+    }
+    if (!db_) return;
+    unwritten_[key] = value;
+    if (batchDepth_ > 0) batchFailed_ = true;
+    noteWriteFailure(sqlite3_errmsg(db_));
 }
 
 int KeyValueStore::getIntegerForKey(const std::string& key, int defaultValue) {
@@ -380,23 +493,19 @@ std::string KeyValueStore::getStringForKey(const std::string& key, const std::st
 }
 
 void KeyValueStore::setIntegerForKey(const std::string& key, int value) {
-    write(key, Kind::Integer, [value](sqlite3_stmt* st) { sqlite3_bind_int64(st, 3, value); });
+    write(key, Value{Kind::Integer, value, 0.0, {}});
 }
 
-void KeyValueStore::setDoubleForKey(const std::string& key, double value) {
-    write(key, Kind::Double, [value](sqlite3_stmt* st) { sqlite3_bind_double(st, 3, value); });
-}
+void KeyValueStore::setDoubleForKey(const std::string& key, double value) { write(key, Value{Kind::Double, 0, value, {}}); }
 
 void KeyValueStore::setFloatForKey(const std::string& key, float value) { setDoubleForKey(key, value); }
 
 void KeyValueStore::setBoolForKey(const std::string& key, bool value) {
-    write(key, Kind::Bool, [value](sqlite3_stmt* st) { sqlite3_bind_int64(st, 3, value ? 1 : 0); });
+    write(key, Value{Kind::Bool, value ? 1 : 0, 0.0, {}});
 }
 
 void KeyValueStore::setStringForKey(const std::string& key, const std::string& value) {
-    write(key, Kind::Text, [&value](sqlite3_stmt* st) {
-        sqlite3_bind_text(st, 3, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
-    });
+    write(key, Value{Kind::Text, 0, 0.0, value});
 }
 
 }  // namespace eng

@@ -2,6 +2,7 @@
 // The persistent key-value store the game keeps its profile, options and progress in.
 
 #include <cstdint>
+#include <map>
 #include <mutex>
 #include <set>
 #include <string>
@@ -73,6 +74,20 @@ public:
     const std::string& getPath() const { return path_; }
     bool isInMemory() const { return path_.empty(); }
 
+    /// Values that could not be written (a full disk, say). Reads see them, and every later
+    /// write, batch and writeUnwritten() tries them again, so progress made while the disk was
+    /// full is kept once it has room. Only the first failure of a run of failures is logged.
+    bool hasUnwrittenValues();
+    /// Tries the unwritten values again, in one batch; true when none are left.
+    bool writeUnwritten();
+    /// The store could not open a file it may write (read-only, unusable location) and keeps
+    /// this run's values in memory. False for a store opened in memory on purpose.
+    bool losesProgress();
+    /// Where a damaged store file was moved this time the store was opened; empty when it was not.
+    std::string movedAsideTo();
+    /// Test seam: while set, every write fails as on a disk that refuses it.
+    void refuseWrites(bool refuse);
+
     ~KeyValueStore();
     KeyValueStore(const KeyValueStore&) = delete;
     KeyValueStore& operator=(const KeyValueStore&) = delete;
@@ -86,7 +101,7 @@ private:
     bool open(const std::string& file);
     int tryOpen(const std::string& file);
     int openReadOnlyCopy(const std::string& file);
-    static bool moveAside(const std::string& file);
+    bool moveAside(const std::string& file);
     void openMemory();
     int prepareSchema();
     void close();
@@ -101,8 +116,16 @@ private:
     };
     Entry read(const std::string& key, Kind kind);
     void warnWrongType(const std::string& key, int stored, Kind asked);
-    template <typename Bind>
-    void write(const std::string& key, Kind kind, Bind bind);
+    // A value as written, kept to be written again when the write failed.
+    struct Value {
+        Kind kind = Kind::Integer;
+        int64_t integer = 0;
+        double real = 0.0;
+        std::string text;
+    };
+    void write(const std::string& key, const Value& value);
+    int insertRow(const std::string& key, const Value& value);
+    void noteWriteFailure(const std::string& why);
 
     std::recursive_mutex mutex_;
     sqlite3* db_ = nullptr;
@@ -113,6 +136,13 @@ private:
     bool opened_ = false;
     int batchDepth_ = 0;
     std::set<std::pair<std::string, Kind>> warned_;
+    std::map<std::string, Value> unwritten_;
+    // What the open batch wrote, to keep as unwritten when its commit fails.
+    std::map<std::string, Value> batchWrites_;
+    bool failing_ = false;
+    bool batchFailed_ = false;
+    bool losesProgress_ = false;
+    std::string movedAsideTo_;
 };
 
 }  // namespace eng
