@@ -497,7 +497,8 @@ void GameSceneVexo::drawLayout(eng::Size size, eng::Vec2 o, bool firstLayout) {
     if (landscape) {
         glide(getChildByName("imgPanel"), {o.x + W / 2, o.y}, W, 140);
         glide(getChildByName("backgroundAltSprite"), {o.x + W / 2, o.y + 70}, W, 140);
-        glide(exitItem, {o.x + 40, o.y + 18}, 65, 65);
+        // Its bottom on the window's edge and its top at the settings button's foot.
+        glide(exitItem, {o.x + 40, o.y + 32}, 65, 65);
         glide(settingsItem, {o.x + 40, o.y + 97}, 65, 65, start);
         if (scoreMenu) glide(scoreItem, {o.x + W - 40, o.y + 97}, 65, 65);
         glide(missionInfoItem, {o.x + W - 47.5f, o.y + H - 15}, 65, 65);

@@ -376,7 +376,8 @@ void GameSceneVexo::showScore(bool continueFlag, int) {
     next->setName("btnContinue");
     next->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
     next->setPosition(o.x + W / 2, 0.07f * H + o.y);
-    SizeFit::fit(next, 210, 80);
+    // 75 high, so that the whole button stands above the window's bottom edge.
+    SizeFit::fit(next, 210, 75);
     items.push_back(next);
     if (!scoreTableByButton) {
         // Between deals the match can be left from here, through the same question as the table's.

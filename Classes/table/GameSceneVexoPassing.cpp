@@ -63,6 +63,11 @@ eng::Label* panelLabel(eng::Node* parent, int z, const std::string& key, float s
     return label;
 }
 
+// The video buttons are dimmed until a video is ready, and a dimmed dark caption over the
+// dimmed blue (and over the table, where the caption box meets the button's edge) all but
+// vanishes; a pale rim keeps the letters apart from whatever lies behind them.
+void readOnVideoButton(eng::Label* caption) { caption->enableOutline(eng::Color4B(236, 246, 255, 255), 2); }
+
 void setWidth(eng::Node* node, float width) {
     const float content = node->getContentSize().width;
     if (content > 0) node->setScaleX(width / content);
@@ -203,6 +208,7 @@ void GameSceneVexo::passCards() {
     noPass->setPositionX(noPass->getPositionX() + 5 + widthOf(noPass) / 2);
     noPassVideoButton = noPass;
     noPassVideoLabel = panelLabel(panel, 4, "GB_SELECTTHREECARDS_NOPASS_VIDEO", 20.5f, eng::Color3B(5, 62, 110));
+    readOnVideoButton(noPassVideoLabel);
     noPassVideoLabel->setAlignment(eng::TextHAlignment::CENTER, eng::TextVAlignment::BOTTOM);
     noPassVideoLabel->setPosition(noPass->getPositionX() + 25, noPass->getPositionY() + 2);
     noPassVideoLabel->setDimensions(widthOf(noPass) - (languageIs({Localization::kFrench, Localization::kPortuguese}) ? 70.f : 50.f),
@@ -222,12 +228,15 @@ void GameSceneVexo::passCards() {
 
     eng::MenuItemSprite* again =
         panelButton(this, 50, "blue_button.png", "btnDealAgainVideo", [this](eng::Ref*) { dealAgainVideoPressed(); });
-    again->setPosition(ox + W / 2, oy + 33);
-    SizeFit::fit(again, buttonWidth, 70);
+    // Not as tall as the pass button: it stands inside the window's bottom edge and below the
+    // score-table button above it.
+    again->setPosition(ox + W / 2, oy + 32);
+    SizeFit::fit(again, buttonWidth, 64);
     setWidth(again, factor * (languageIs({Localization::kFrench, Localization::kPortuguese, Localization::kGerman}) ? 125.f : 113.f) * 2.8f / 2.88f);
     again->setPositionX(ox + W - widthOf(again) / 2);
     dealAgainVideoButton = again;
     dealAgainVideoLabel = panelLabel(this, 51, "GB_SELECTTHREECARDS_DEALAGAIN_VIDEO", 14, eng::Color3B(5, 62, 110));
+    readOnVideoButton(dealAgainVideoLabel);
     dealAgainVideoLabel->setAlignment(eng::TextHAlignment::CENTER, eng::TextVAlignment::BOTTOM);
     dealAgainVideoLabel->setPosition(again->getPositionX() + 23, again->getPositionY() + 2);
     eng::Sprite* againIcon = eng::Sprite::createWithSpriteFrameName("video_icon.png");

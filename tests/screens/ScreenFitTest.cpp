@@ -122,27 +122,18 @@ const Exception kExceptions[] = {
      "landscape"},
     {"table-choices", "", "missionButtons", "panel",
      "the close button sits on the panel's top right corner, half over its edge, by design"},
-    // Found by this check and not mended in this round; each reads or fits by a small margin
-    // or belongs to the table's own layout work.
-    {"menu-gift", "", "COLLECT", "contrast", "dark caption on the blue button, 2.9:1"},
-    {"menu-gift", "", "DOUBLE", "contrast", "dark caption on the blue button, 2.9:1"},
-    {"win", "", "SCORE", "contrast", "dark caption on the blue button, 2.9:1"},
-    {"lose", "", "SCORE", "contrast", "dark caption on the blue button, 2.9:1"},
-    {"market", "", "caption", "contrast", "the price on the green price tag, 2.9:1"},
-    {"table", "", "pbx_lblCoin", "contrast", "the seat box's chips at 960x540, 2.99:1"},
-    {"table", "", "Start Without\nCard Pass", "contrast", "the pale caption on the pale blue video button, 1.8:1"},
-    {"table-review", "", "Start Without\nCard Pass", "contrast", "as at the table"},
-    {"table", "", "Deal\nAgain", "contrast", "the pale caption on the pale blue video button, 2.97:1"},
-    {"table-review", "", "Deal\nAgain", "contrast", "as at the table"},
-    {"table", "", "btnDealAgainVideo", "window", "the deal-again video button reaches past the bottom right corner"},
-    {"table-review", "", "btnDealAgainVideo", "window", "as at the table"},
-    {"table", "", "btnDealAgainVideo", "overlap", "its top reaches under the score-table button above it"},
-    {"table", "landscape", "exitMenu", "window", "the way-out button reaches 14 points below the bottom edge"},
-    {"table-scores", "landscape", "btnContinue", "window", "the score table's continue button lies below the bottom edge"},
-    {"table-scores", "landscape", "btnContinue", "panel", "the same button, below the score layer"},
-    {"table-review", "portrait", "lblPass", "contrast", "the passing caption shows through the review's panel"},
-    {"table-review", "portrait", "btnOk", "overlap", "the review's close button lies over the table's pass button"},
-    {"table-review", "portrait", "btnReviewWatchBack", "overlap", "the review buttons stack over each other"},
+    {"table", "", "You", "contrast",
+     "the player's own seat box lies under the passing panel's buttons: its name is hidden by the no-pass video "
+     "button, or seen faintly through it while it is dimmed"},
+    {"table", "", "200", "contrast", "the player's chips (the fresh profile's 200), under the same button"},
+    // The review's panel in portrait covers the table from a little above the hand up: the table's
+    // passing panel and corner buttons lie hidden under it and the review swallows every touch,
+    // but the check counts only covers as large as the window.
+    {"table-review", "portrait", "lblPass", "contrast", "the passing caption, hidden under the review's panel"},
+    {"table-review", "portrait", "btnOk", "overlap",
+     "the review's close button stands over the table's score and review buttons hidden under its panel"},
+    {"table-review", "portrait", "btnReviewWatchBack", "overlap",
+     "the table's turning review ring around its watch button, hidden under the review's panel"},
 };
 
 constexpr float kDialogMargin = 8.f;

@@ -167,7 +167,7 @@ TEST_F(TableTest, LayoutGoldenRowsInBothOrientations) {
         float w, h;
         eng::Vec2 boxes[4], exit, settings, review, scorePart;
     };
-    for (const Row& r : {Row{960, 540, {{10, 280}, {390, 446}, {770, 280}, {390, 115}}, {40, 18}, {40, 97}, {920, 18}, {72.5f, 475}},
+    for (const Row& r : {Row{960, 540, {{10, 280}, {390, 446}, {770, 280}, {390, 115}}, {40, 32}, {40, 97}, {920, 18}, {72.5f, 475}},
                          Row{540, 960, {{2, 587}, {225, 786}, {443, 587}, {225, 360}}, {47.5f, 383.2f}, {122.5f, 402.2f},
                              {417.5f, 401.2f}, {72.5f, 885}}}) {
         ASSERT_NE(openTable(r.w, r.h), nullptr);

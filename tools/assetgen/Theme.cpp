@@ -12,7 +12,7 @@ bool Theme::buttonColor(const std::string& name, Color& out) {
     if (name == "gray") out = Color::rgb(120, 128, 146);
     else if (name == "green") out = Color::rgb(84, 190, 72);
     else if (name == "lime") out = Color::rgb(150, 222, 90);
-    else if (name == "blue") out = Color::rgb(44, 128, 220);
+    else if (name == "blue") out = Color::rgb(80, 170, 240);
     else if (name == "gold") out = Color::rgb(236, 170, 40);
     else if (name == "silver") out = Color::rgb(196, 200, 212);
     else return false;
