@@ -11,8 +11,12 @@ build=${1:-build}
 rounds=${2:-200}
 game="$build/hearts"
 [ -x "$game" ] || { echo "no game at $game" >&2; exit 2; }
-dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
+# A data directory of its own, removed afterwards: the script starts itself under the build's
+# with-data-dir unless it already runs there.
+if [ -z "${HEARTS_DATA_DIR:-}" ] || [ "${HEARTS_FRESH_DATA_DIR:-}" != "$HEARTS_DATA_DIR" ]; then
+    exec "$build/tests/with-data-dir" sh "$0" "$@"
+fi
+dir=$HEARTS_DATA_DIR
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 
 fail() {

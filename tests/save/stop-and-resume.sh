@@ -8,9 +8,14 @@ set -eu
 build=${1:-build}
 game="$build/hearts"
 [ -x "$game" ] || { echo "no game at $game" >&2; exit 2; }
+# A data directory of its own, removed afterwards: the script starts itself under the build's
+# with-data-dir unless it already runs there.
+if [ -z "${HEARTS_DATA_DIR:-}" ] || [ "${HEARTS_FRESH_DATA_DIR:-}" != "$HEARTS_DATA_DIR" ]; then
+    exec "$build/tests/with-data-dir" sh "$0" "$@"
+fi
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 for signal in TERM INT; do
-    dir=$(mktemp -d)
+    dir="$HEARTS_DATA_DIR/$signal"
     "$game" --headless --open table --frames 100000 --data-dir "$dir" >/dev/null 2>&1 &
     pid=$!
     # Once the first deal has started (a loaded machine takes its time), a little into the match.
