@@ -46,7 +46,7 @@ copy_store() {
 
 count() { grep -c "^kind: $1" "$work/kinds" || true; }
 
-state=- killed=0 round=1
+state=- killed=0 refills=0 round=1
 : > "$work/kinds"
 while [ "$round" -le "$rounds" ]; do
     # A moment between 0.05 s and 6 s after the start: a match takes a few seconds, so some kills
@@ -71,8 +71,19 @@ while [ "$round" -le "$rounds" ]; do
         2>&1) || fail "$verdict"
     printf '%s\n' "$verdict" | grep '^kind: ' >> "$work/kinds"
     state=$(printf '%s\n' "$verdict" | sed -n 's/^state: //p')
+    # Rounds of lost stakes run the profile dry, and the scripted player takes no gifts: the
+    # script refills it, outside the ledger, as a purchase would.
+    if [ "$(printf '%s\n' "$state" | awk '{ print ($1 < 2000) }')" -eq 1 ]; then
+        python3 -c 'import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+db.execute("update entries set value = 20000.0 where key = '"'coin'"'")
+db.commit()' "$dir/hearts.sqlite"
+        state="20000.0 ${state#* }"
+        refills=$((refills + 1))
+    fi
     round=$((round + 1))
 done
 echo "rounds $rounds, killed mid-run $killed: between matches $(count 'between'), in a match resumed" \
      "$(count 'resumed'), in a match not yet saved $(count 'match in progress'), in the settlement" \
-     "$(count 'killed in the settlement'); 0 chips lost or doubled, 0 damaged stores, 0 failed restarts"
+     "$(count 'killed in the settlement'), chips refilled $refills times;" \
+     "0 chips lost or doubled, 0 damaged stores, 0 failed restarts"
