@@ -101,6 +101,16 @@ TEST_F(LaunchConditions, RefusedStartsSayWhyAndTouchNoProfile) {
     }
 }
 
+// A stale forward of a display: SDL would fall back to a driver without a window, and the game
+// would run unseen for ever.
+TEST_F(LaunchConditions, ADisplayThatCannotBeOpenedEndsTheStart) {
+    const Outcome r = run("env -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY DISPLAY=:4093 " + hearts("", false));
+    EXPECT_EQ(r.code, 3) << r.output;
+    EXPECT_EQ(count(r.output, "hearts: cannot open display :4093"), 1) << r.output;
+    EXPECT_EQ(r.output.find("hearts: starting"), std::string::npos) << r.output;
+    EXPECT_FALSE(fs::exists(root / "own-profile" / "hearts.sqlite"));
+}
+
 TEST_F(LaunchConditions, AStorePathThatIsADirectoryIsNamedWithTheReasonAtEachStart) {
     const fs::path data = root / "data";
     fs::create_directories(data / "hearts.sqlite");
