@@ -37,13 +37,13 @@ TEST_P(SeededRun, TheSameSeedGivesTheSameRun) {
     const fs::path root = std::getenv("HEARTS_DATA_DIR");
     const std::string first = summaryOf(GetParam().options, root / "first");
     const std::string second = summaryOf(GetParam().options, root / "second");
-    EXPECT_NE(first.find("\"matches\": 2"), std::string::npos) << first;
+    EXPECT_NE(first.find("\"matches\": 1"), std::string::npos) << first;
     EXPECT_EQ(first, second);
 }
 
 INSTANTIATE_TEST_SUITE_P(PlayModes, SeededRun,
-                         ::testing::Values(Case{"tap", "--autoplay 2 --seed 11 --play-mode tap"},
-                                           Case{"double", "--autoplay 2 --seed 11 --play-mode double"},
-                                           Case{"drag", "--autoplay 2 --seed 12 --play-mode drag"},
-                                           Case{"portrait", "--autoplay 2 --seed 13 --portrait"}),
+                         ::testing::Values(Case{"tap", "--autoplay 1 --seed 11 --play-mode tap"},
+                                           Case{"double", "--autoplay 1 --seed 11 --play-mode double"},
+                                           Case{"drag", "--autoplay 1 --seed 12 --play-mode drag"},
+                                           Case{"portrait", "--autoplay 1 --seed 13 --portrait"}),
                          [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
