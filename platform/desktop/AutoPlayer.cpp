@@ -2,9 +2,8 @@
 
 #include <SDL.h>
 
-#include <cstdlib>
-
 #include <cstdio>
+#include <cstdlib>
 #include <random>
 #include <sstream>
 #include <string>
@@ -188,7 +187,8 @@ int AutoPlayer::run(eng::Application& app, const std::function<void()>& beforeLa
         return 1;
     }
 
-    // One line for each change the player makes to the profile, written before the change and
+    // One line for each change the player makes to the profile (and for a match given up after a
+    // stall, whose stake then stays taken or not), written before the change and
     // flushed at once, with the profile as it stands: a run killed at any moment has said what the
     // store may hold (tests/save/kill-during-play.sh holds the store to it).
     auto ledger = [](const char* event, const std::string& detail) {
@@ -263,6 +263,8 @@ int AutoPlayer::run(eng::Application& app, const std::function<void()>& beforeLa
             lost.stalled = true;
             records.push_back(lost);
             lobbySince = -1;
+            if (startTapped) ledger("abandoned", "");  // the stake, taken or not, is left behind
+            startTapped = false;
             return;
         }
         if (clock < nextGesture) return;
@@ -468,6 +470,7 @@ int AutoPlayer::run(eng::Application& app, const std::function<void()>& beforeLa
             errors.push_back("match " + std::to_string(records.size() + 1) + ": no progress for 60 s (" +
                              stallState(scene, table) + ")");
             records.push_back(current);
+            ledger("abandoned", "");  // the stake stays with the table left behind
             inMatch = false;
             continue;
         }

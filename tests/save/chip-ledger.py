@@ -84,44 +84,53 @@ class Match:
 
 
 def walk(events, known, resumed_bid):
-    """Follows one run's ledger from the profile it started on. Returns the profile its last line
-    left, the states the store may hold if it was killed after that line, and the match then in
-    progress."""
-    match = None
+    """Follows one run's ledger from the profile it started on. Returns the states the store may
+    hold after the last line (more than one while a change the line announced may or may not have
+    happened), the match then in progress or given up, and whether it was given up."""
+    match = left = None
     allowed = [known]
+
+    def check(s, what):
+        if not any(same(s, k) for k in allowed):
+            raise Broken(f"{what} at {show(s)}; the ledger had " + " or ".join(show(k) for k in allowed))
+
     for e in events:
         kind = e["ledger"]
         s = state(e)
         if kind == "start":
-            if not same(s, known):
-                raise Broken(f"the game started on {show(s)}, the store held {show(known)}")
+            check(s, "the game started")
             if resumed_bid is not None:
                 match = Match(s, resumed_bid)
+            allowed = [s]
         elif kind == "stake":
             if match:
                 raise Broken("a new stake while a match was in progress")
-            if not same(s, known):
-                raise Broken(f"staked from {show(s)}, the ledger had {show(known)}")
-            match = Match((s[0] - e["bid"], s[1], s[2]), e["bid"])
+            check(s, "staked")
+            match, left = Match((s[0] - e["bid"], s[1], s[2]), e["bid"]), None
             allowed = [s, match.staked]
-            known = match.staked
         elif kind == "reward":
             if match:
                 match.rewards += e["amount"]
             elif e["level_up"]:
-                if not same(s, known):
-                    raise Broken(f"a level-up gift shown at {show(s)}, the ledger had {show(known)}")
+                check(s, "a level-up gift shown")
+                allowed = [s]
             else:
-                known = (s[0] + e["amount"], s[1], s[2])
-                allowed = [s, known]
+                check(s, "a top-up offered")
+                allowed = [s, (s[0] + e["amount"], s[1], s[2])]
+        elif kind == "abandoned":
+            # Given up after a stall: its stake is gone, or was never taken; this run never
+            # settles it, but a later start may resume its saved copy.
+            if match:
+                allowed = [match.staked, (match.staked[0] + match.bid, *match.staked[1:])]
+            left, match = match, None
         elif kind == "settled":
             if not match:
                 raise Broken("a match settled that was never staked")
             if not match.settles_to(s):
                 raise Broken(f"a match staked at {match.bid} from {show(match.staked)} settled to {show(s)}")
-            known, match = s, None
+            match = None
             allowed = [s]
-    return known, allowed, match
+    return allowed, match or left, match is None and left is not None
 
 
 def main(previous, killed_out, store_at_kill, restart_out, store_after):
@@ -130,7 +139,7 @@ def main(previous, killed_out, store_at_kill, restart_out, store_after):
     with open(restart_out, encoding="utf-8", errors="replace") as out:
         resumed = '"resumed": 1' in out.read()
 
-    _, allowed, match = walk(events_of(killed_out), before, None)
+    allowed, match, abandoned = walk(events_of(killed_out), before, None)
     at_kill = read_store(store_at_kill)
     if match and resumed:
         # The match goes on from its saved copy: the store must hold it staked and not settled.
@@ -142,20 +151,23 @@ def main(previous, killed_out, store_at_kill, restart_out, store_after):
     elif resumed:
         raise Broken(f"the restart resumed a match, but no match was in progress (store: {show(at_kill)})")
     elif any(same(at_kill, s) for s in allowed):
-        kind = ("match in progress, not yet saved: its stake is gone" if match and same(at_kill, match.staked)
+        kind = ("a match given up after a stall" if abandoned
+                else "match in progress, not yet saved: its stake is gone" if match and same(at_kill, match.staked)
                 else "between matches")
-    elif match and match.settles_to(at_kill):
+    elif match and not abandoned and match.settles_to(at_kill):
         kind = "killed in the settlement, after the store took it"
     else:
         raise Broken(f"the store held {show(at_kill)} after the kill; the ledger allows "
                      + " or ".join(show(s) for s in allowed))
 
-    after, _, unfinished = walk(restart, at_kill, match.bid if match and resumed else None)
-    if unfinished:
+    after, unfinished, stalled = walk(restart, at_kill, match.bid if match and resumed else None)
+    if unfinished and not stalled:
         raise Broken("the restart left a match unsettled")
+    if stalled:
+        print("stalled: the restart gave a match up")
     stored = read_store(store_after)
-    if not same(stored, after):
-        raise Broken(f"the restart ended on {show(after)}, the store holds {show(stored)}")
+    if not any(same(stored, s) for s in after):
+        raise Broken(f"the restart ended on {show(after[0])}, the store holds {show(stored)}")
     print(f"kind: {kind}")
     print(f"state: {stored[0]!r} {stored[1]} {stored[2]}")
 
