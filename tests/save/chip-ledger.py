@@ -8,7 +8,8 @@ KILLED_OUT and RESTART_OUT the stdout of the killed run and of the restart (the 
 "ledger" lines, each written before the change it names), STORE_AT_KILL and STORE_AFTER copies of
 the data directory's store (hearts.sqlite with its -wal) taken after the kill and after the
 restart. Prints what the kill interrupted ("kind: ...") and the profile after the restart
-("state: ..."), and exits with 1 and the reason when the store is damaged or holds anything but
+("state: ..."; also after a fault, when the store can be read), and exits with 1 and the reason
+when the store is damaged or holds anything but
 what the completed matches, or the stake of the match in progress, left: a chip lost or granted
 twice, a match settled twice.
 """
@@ -179,4 +180,10 @@ if __name__ == "__main__":
         main(*sys.argv[1:])
     except (Broken, sqlite3.Error, OSError) as problem:
         print(f"ledger: {problem}", file=sys.stderr)
+        # What the store holds now, for a campaign that goes on past a fault.
+        try:
+            after = read_store(sys.argv[5])
+            print(f"state: {after[0]!r} {after[1]} {after[2]}")
+        except (Broken, sqlite3.Error, OSError):
+            pass
         sys.exit(1)

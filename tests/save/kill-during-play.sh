@@ -10,6 +10,7 @@
 # A match that stops moving (a fault of the table's) is counted apart; the ledger still holds.
 #
 # usage: tests/save/kill-during-play.sh [BUILD_DIR] [ROUNDS]    (defaults: build, 200)
+#        KEEP_GOING=1 counts the ledger's faults and plays on instead of stopping at the first.
 set -eu
 build=${1:-build}
 rounds=${2:-200}
@@ -49,6 +50,7 @@ count() { grep -c "^kind: $1" "$work/kinds" || true; }
 
 state=- killed=0 refills=0 stalls=0 round=1
 : > "$work/kinds"
+: > "$work/faults"
 while [ "$round" -le "$rounds" ]; do
     # A moment between 0.05 s and 6 s after the start: a match takes a few seconds, so some kills
     # fall at its end.
@@ -74,7 +76,10 @@ while [ "$round" -le "$rounds" ]; do
     if ls -A "$dir" | grep -q 'damaged'; then fail "the saved game or the store was damaged"; fi
     if ls -A "$dir" | grep -q '\.tmp'; then fail "a temporary file was left behind"; fi
     verdict=$(python3 "$ledger" "$state" "$work/killed.out" "$at_kill" "$work/restart.out" "$(copy_store after)" \
-        2>&1) || fail "$verdict"
+        2>&1) || {
+        [ -n "${KEEP_GOING:-}" ] || fail "$verdict"
+        printf 'round %s: %s\n' "$round" "$(printf '%s\n' "$verdict" | grep '^ledger: ')" >> "$work/faults"
+    }
     printf '%s\n' "$verdict" | grep '^kind: ' >> "$work/kinds"
     state=$(printf '%s\n' "$verdict" | sed -n 's/^state: //p')
     # Rounds of lost stakes run the profile dry, and the scripted player takes no gifts: the
@@ -93,4 +98,8 @@ echo "rounds $rounds, killed mid-run $killed: between matches $(count 'between')
      "$(count 'resumed'), in a match not yet saved $(count 'match in progress'), in the settlement" \
      "$(count 'killed in the settlement'), in a match given up after a stall $(count 'a match given up');" \
      "restarts that stalled $stalls (a fault of the table's), chips refilled $refills times;" \
-     "0 chips lost or doubled, 0 damaged stores, 0 failed restarts"
+     "$(wc -l < "$work/faults") ledger faults, 0 damaged stores, 0 failed restarts"
+if [ -s "$work/faults" ]; then
+    cat "$work/faults" >&2
+    exit 1
+fi
