@@ -3,7 +3,6 @@
 #include <rapidjson/document.h>
 
 #include <climits>
-#include <cstdio>
 #include <memory>
 
 #include "app/FileOperation.h"
@@ -62,8 +61,10 @@ IncentivizedReview::IncentivizedReview() {
     }
     eng::KeyValueStore* store = eng::KeyValueStore::getInstance();
     store->setIntegerForKey("IR_NumberOfLaunch", store->getIntegerForKey("IR_NumberOfLaunch", 0) + 1);
-    std::printf("LL: %d  UEL: %d LFR: %d RW: %d URL: %s\n", launchLimit, userEventLimit, launchForReminding, reward,
-                url.c_str());
+    // A diagnostic for the log, not for stdout, which belongs to the program's own output (the
+    // scripted player's summary).
+    eng::Log::info("LL: " + std::to_string(launchLimit) + "  UEL: " + std::to_string(userEventLimit) +
+                   " LFR: " + std::to_string(launchForReminding) + " RW: " + std::to_string(reward) + " URL: " + url);
 }
 
 void IncentivizedReview::applyNewVersionReset() {

@@ -403,7 +403,7 @@ void GameSceneVexo::ShowConfirmMessage(eng::Ref*) {
     eng::Label* message =
         addText(box, Localization::localize("GS_EXIT_GAME_CONFIRMATION_MSG"), 25, kCaptionColor, kCentre, "lblMessage");
     message->setAlignment(eng::TextHAlignment::CENTER, eng::TextVAlignment::CENTER);
-    auto button = [this](const char* frame, const char* name, eng::MenuItem::Callback action) {
+    auto button = [](const char* frame, const char* name, eng::MenuItem::Callback action) {
         eng::MenuItemSprite* item = eng::MenuItemSprite::create(eng::Sprite::createWithSpriteFrameName(frame),
                                                                 eng::Sprite::createWithSpriteFrameName(frame),
                                                                 std::move(action));

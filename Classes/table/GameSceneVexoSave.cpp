@@ -105,8 +105,9 @@ void GameSceneVexo::loadSavedGame(eng::Size size) {
         const int picture = J::intOf(doc, key.c_str());
         if (picture >= 0 && picture <= 32 && i < botPictureIndexes.size()) botPictureIndexes[i] = picture;
     }
-    const auto review = doc.FindMember("watchSeeLeft");
-    watchSeeLeft = review != doc.MemberEnd() && review->value.IsInt() ? review->value.GetInt() : 1;
+    // Looked up by name: clang finds C++20's reversed != on rapidjson's member iterators ambiguous.
+    const bool reviewSaved = J::has(doc, "watchSeeLeft") && doc["watchSeeLeft"].IsInt();
+    watchSeeLeft = reviewSaved ? J::intOf(doc, "watchSeeLeft") : 1;
     if (watchSeeLeft >= 2) watchSeeLeft = 1;
 
     hearts->playTheGame(this, doc);

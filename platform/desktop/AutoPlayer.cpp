@@ -1,24 +1,23 @@
 #include "AutoPlayer.h"
 
-#include <stdlib.h>
+#include <SDL.h>
 
 #include <cstdio>
-#include <filesystem>
+#include <cstdlib>
 #include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "StopSignals.h"
 #include "Common/Operations.h"
 #include "app/Room.h"
 #include "app/SpriteSheets.h"
 #include "app/ScreenCatalogue.h"
 #include "app/Settings.h"
-#include "cards/Shuffler.h"
 #include "engine/core/Application.h"
 #include "engine/core/Director.h"
 #include "engine/scene/Scene.h"
-#include "engine/storage/FileUtils.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/testing/SceneQuery.h"
 #include "engine/testing/SyntheticInput.h"
@@ -134,9 +133,10 @@ std::string stallState(eng::Scene* scene, eng::Node* tableNode) {
 }
 
 std::string json(const std::vector<MatchRecord>& records, int deals, long frames, int refused, int adsClosed,
-                 const Flips& flips, int stalls, const std::vector<std::string>& errors, int resumed) {
+                 const Flips& flips, int stalls, const std::vector<std::string>& errors, int resumed, bool stopped) {
     std::ostringstream out;
-    out << "{\"matches\": " << records.size() << ", \"resumed\": " << resumed << ", \"deals\": " << deals << ", \"frames\": " << frames
+    out << "{\"matches\": " << records.size() << ", \"resumed\": " << resumed
+        << ", \"stopped\": " << (stopped ? "true" : "false") << ", \"deals\": " << deals << ", \"frames\": " << frames
         << ", \"human_refused_cards\": " << refused << ", \"ads_closed\": " << adsClosed
         << ", \"size_flips\": " << flips.all << ", \"flips_mid_flight\": " << flips.midFlight
         << ", \"flips_mid_effect\": " << flips.midEffect << ", \"per_match\": [";
@@ -163,24 +163,7 @@ std::string json(const std::vector<MatchRecord>& records, int deals, long frames
 }  // namespace
 
 int AutoPlayer::run(eng::Application& app, const std::function<void()>& beforeLaunch) {
-    // The scripted player's profile is never the player's own.
-    std::string dir = options_.dataDir;
-    if (dir.empty()) {
-        std::string pattern = (std::filesystem::temp_directory_path() / "hearts-autoplay-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) {
-            std::fprintf(stderr, "hearts: cannot make a data directory for the scripted player\n");
-            return 2;
-        }
-        dir = pattern;
-    }
-    std::error_code ec;
-    std::filesystem::create_directories(dir, ec);
-    dir = std::filesystem::absolute(dir).string();
-    if (dir.back() != '/') dir += '/';
-    eng::FileUtils::getInstance()->setWritablePath(dir);
-    ::setenv("HEARTS_DATA_DIR", dir.c_str(), 1);
-    // The profile lives in memory (no disk wait between deals), with --data-dir too.
-    eng::KeyValueStore::openInMemory();
+    if (profileInMemory_) eng::KeyValueStore::openInMemory();
     // Nothing waits for a sound to end at this pace; silence keeps the mixer's channels free.
     eng::KeyValueStore::getInstance()->setIntegerForKey("sound", 0);
     // A returning player's menu: no first-run gift, no privacy question, no missions notice.
@@ -190,10 +173,12 @@ int AutoPlayer::run(eng::Application& app, const std::function<void()>& beforeLa
 
     std::mt19937 choices(options_.seed);
     std::mt19937 suspensions(options_.seed ^ 0xbac4u);
-    Operations::setRandomSeed(options_.seed);
-    std::mt19937 deals(options_.seed ^ 0x5eedu);
-    Shuffler::setSeedSource([&deals] { return static_cast<std::uint32_t>(deals()); });
 
+    // A stop signal ends the run as it ends the window's (SDL's own handlers would only queue a
+    // quit event that nothing here reads).
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    const StopSignals signals;
+    bool stopped = false;
     eng::Director* director = eng::Director::getInstance();
     director->setFrameSize(eng::Size(static_cast<float>(options_.width), static_cast<float>(options_.height)));
     if (beforeLaunch) beforeLaunch();
@@ -201,6 +186,26 @@ int AutoPlayer::run(eng::Application& app, const std::function<void()>& beforeLa
         std::fprintf(stderr, "hearts: the game did not start\n");
         return 1;
     }
+
+    // One line for each change the player makes to the profile (and for a match given up after a
+    // stall, whose stake then stays taken or not), written before the change and
+    // flushed at once, with the profile as it stands: a run killed at any moment has said what the
+    // store may hold (tests/save/kill-during-play.sh holds the store to it).
+    auto ledger = [](const char* event, const std::string& detail) {
+        std::ostringstream line;
+        line.precision(17);
+        line << "{\"ledger\": \"" << event << "\"" << detail << ", \"chips\": " << settings->coin
+             << ", \"level\": " << settings->level << ", \"experience\": " << settings->experience << "}\n";
+        std::fputs(line.str().c_str(), stdout);
+        std::fflush(stdout);
+    };
+    auto rewardLine = [&ledger] {
+        const RewardCoin* reward = RewardCoin::getInstance();
+        ledger("reward", std::string(", \"level_up\": ") + (reward->newLevel ? "true" : "false") +
+                             ", \"amount\": " + std::to_string(reward->amount));
+    };
+    auto stakeLine = [&ledger](int bid) { ledger("stake", ", \"bid\": " + std::to_string(bid)); };
+    bool profileRead = false;  // the start-up reads it a few frames in
 
     std::vector<MatchRecord> records;
     std::vector<std::string> errors;
@@ -258,12 +263,15 @@ int AutoPlayer::run(eng::Application& app, const std::function<void()>& beforeLa
             lost.stalled = true;
             records.push_back(lost);
             lobbySince = -1;
+            if (startTapped) ledger("abandoned", "");  // the stake, taken or not, is left behind
+            startTapped = false;
             return;
         }
         if (clock < nextGesture) return;
         // Each screen slides into place before it is touched.
         nextGesture = clock + 0.8;
         if (scene->getChildByName("RewardCoinView")) {
+            rewardLine();
             eng::testing::pressBack();  // the top-up's OK
         } else if (auto* menu = scene->getChildByName<MainMenuScene>("MainMenuScene")) {
             tapCentre(menu->tablesTile);
@@ -285,6 +293,8 @@ int AutoPlayer::run(eng::Application& app, const std::function<void()>& beforeLa
             tapCentre(list->roomTiles[static_cast<std::size_t>(room)]);
         } else if (auto* stake = scene->getChildByName<BetScene>("BetScene")) {
             prepareMatch(stake->roomIndex, static_cast<int>(stake->stake));
+            // A tap the screen has not yet answered is the same stake.
+            if (!startTapped) stakeLine(static_cast<int>(stake->stake));
             startTapped = true;
             tapCentre(stake->startButton);
         } else if (!scene->getChildByName("SplashScene")) {
@@ -311,6 +321,7 @@ int AutoPlayer::run(eng::Application& app, const std::function<void()>& beforeLa
             }
             RewardCoin* reward = RewardCoin::getInstance();
             (reward->newLevel ? current.levelUpGift : current.topUp) = reward->amount;
+            rewardLine();
             if (eng::Node* ok = SceneQuery::find(popup, "btnOk"))
                 press(ok);
             else
@@ -343,12 +354,14 @@ int AutoPlayer::run(eng::Application& app, const std::function<void()>& beforeLa
             const bool offered = newGame && newGame->getOpacity() == 255 && played % 2 == 1;
             current.next = last ? "" : offered ? "new_game" : "menu";
             records.push_back(current);
+            ledger("settled", "");
             inMatch = false;
             resultStep = ResultStep::Left;
             if (!last && offered) {
                 prepareMatch(current.room, current.bid);
                 lastRound.clear();
                 lastProgress = clock;
+                stakeLine(current.bid);
                 press(newGame);
                 inMatch = true;  // the table opens from the button, with the stake taken there
             } else {
@@ -360,9 +373,19 @@ int AutoPlayer::run(eng::Application& app, const std::function<void()>& beforeLa
 
     auto running = [&] { return static_cast<int>(records.size()) < options_.autoplay || toMenu; };
     while (running() && !director->isEndRequested()) {
+        if (signals.raised()) {
+            // As a phone sent away: a match in progress is saved before the program goes.
+            app.applicationDidEnterBackground();
+            stopped = true;
+            break;
+        }
         director->step(kFrame);
         ++frames;
         clock += kFrame;
+        if (!profileRead && settings) {
+            ledger("start", "");
+            profileRead = true;
+        }
         if (nextFlip >= 0 && clock >= nextFlip) {
             window = eng::Size(window.height, window.width);
             eng::Scene* before = director->getRunningScene();
@@ -447,6 +470,7 @@ int AutoPlayer::run(eng::Application& app, const std::function<void()>& beforeLa
             errors.push_back("match " + std::to_string(records.size() + 1) + ": no progress for 60 s (" +
                              stallState(scene, table) + ")");
             records.push_back(current);
+            ledger("abandoned", "");  // the stake stays with the table left behind
             inMatch = false;
             continue;
         }
@@ -526,9 +550,7 @@ int AutoPlayer::run(eng::Application& app, const std::function<void()>& beforeLa
         gestureCheck = clock + 1.0;
         nextGesture = clock + 0.35;
     }
-    std::printf("%s\n", json(records, dealCount, frames, refused, adsClosed, flips, stalls, errors, resumed).c_str());
-    Shuffler::setSeedSource(nullptr);
-    Operations::setRandomSource(nullptr);
+    std::printf("%s\n", json(records, dealCount, frames, refused, adsClosed, flips, stalls, errors, resumed, stopped).c_str());
     director->reset();
     return stalls == 0 && errors.empty() ? 0 : 1;
 }

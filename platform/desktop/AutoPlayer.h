@@ -16,12 +16,16 @@ namespace desktop {
 
 class AutoPlayer {
 public:
-    explicit AutoPlayer(CommandLine options) : options_(std::move(options)) {}
+    /// `profileInMemory`: the profile is kept in memory (no disk wait between deals), for a run
+    /// on a scratch directory; else it is the store of the data directory, as the game's.
+    AutoPlayer(CommandLine options, bool profileInMemory)
+        : options_(std::move(options)), profileInMemory_(profileInMemory) {}
     /// 0 only when every match finished without a stall or an error.
     int run(eng::Application& app, const std::function<void()>& beforeLaunch);
 
 private:
     CommandLine options_;
+    bool profileInMemory_;
 };
 
 }  // namespace desktop

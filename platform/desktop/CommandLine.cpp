@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include <charconv>
+#include <filesystem>
 #include <string_view>
 
 namespace desktop {
@@ -28,6 +29,12 @@ std::optional<CommandLine> CommandLine::parse(int argc, const char* const* argv,
             out = argv[++i];
             return true;
         };
+        // A value that may not be empty: "" would quietly mean the usual.
+        auto nonEmpty = [&](std::string& out, const char* what) {
+            if (!value(out)) return false;
+            if (out.empty()) error = std::string(arg) + " takes " + what;
+            return !out.empty();
+        };
         std::string v;
         if (arg == "--help" || arg == "-h") {
             cl.help = true;
@@ -54,18 +61,21 @@ std::optional<CommandLine> CommandLine::parse(int argc, const char* const* argv,
                 return std::nullopt;
             }
         } else if (arg == "--screenshot") {
-            if (!value(cl.screenshot)) return std::nullopt;
+            if (!nonEmpty(cl.screenshot, "a file, not an empty path")) return std::nullopt;
         } else if (arg == "--dump-scene") {
-            if (!value(cl.dumpScene)) return std::nullopt;
-        } else if (arg == "--open") {
-            if (!value(cl.open)) return std::nullopt;
-        } else if (arg == "--data-dir") {
-            if (!value(cl.dataDir)) return std::nullopt;
-            // An empty path would quietly mean the player's own profile.
-            if (cl.dataDir.empty()) {
-                error = "--data-dir takes a directory, not an empty path";
+            if (!nonEmpty(cl.dumpScene, "a file, not an empty path")) return std::nullopt;
+            // Found out now rather than when the run ends, its scene gone.
+            const std::filesystem::path folder = std::filesystem::path(cl.dumpScene).parent_path();
+            std::error_code ec;
+            if (!folder.empty() && !std::filesystem::is_directory(folder, ec)) {
+                error = "--dump-scene: there is no folder " + folder.string() + " to write " + cl.dumpScene + " in";
                 return std::nullopt;
             }
+        } else if (arg == "--open") {
+            if (!nonEmpty(cl.open, "a screen's name, not an empty text")) return std::nullopt;
+        } else if (arg == "--data-dir") {
+            // An empty path would quietly mean the player's own profile.
+            if (!nonEmpty(cl.dataDir, "a directory, not an empty path")) return std::nullopt;
         } else if (arg == "--lang") {
             if (!value(cl.language)) return std::nullopt;
             if (cl.language != "en" && cl.language != "tr" && cl.language != "de" && cl.language != "fr" &&
@@ -87,6 +97,7 @@ std::optional<CommandLine> CommandLine::parse(int argc, const char* const* argv,
                 return std::nullopt;
             }
             cl.seed = static_cast<std::uint32_t>(seed);
+            cl.seedGiven = true;
         } else if (arg == "--play-mode") {
             if (!value(cl.playMode)) return std::nullopt;
             if (cl.playMode != "tap" && cl.playMode != "double" && cl.playMode != "drag") {
@@ -155,7 +166,8 @@ std::string CommandLine::usage() {
            "  --launch-source S  start as if opened this way (e.g. notification)\n"
            "  --demo             show the engine's demo scene instead of the game\n"
            "  --autoplay N       test tool: play N whole matches by synthetic touches, print a JSON summary\n"
-           "  --seed S           the scripted player's choices (default 1)\n"
+           "  --seed S           replay a run: the deals, the computer players and the scripted player's\n"
+           "                     choices follow S (the scripted player's default is 1)\n"
            "  --suspend-every S  the scripted player sends the game to the background about every S s\n"
            "  --play-mode M      how it plays a card: tap (default), double or drag\n"
            "  --flip-size-every T  with --autoplay: turn the window about every T seconds (seeded jitter)\n"

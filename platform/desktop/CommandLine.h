@@ -28,6 +28,7 @@ struct CommandLine {
     // The scripted player (a test tool): whole matches played by synthetic touches.
     int autoplay = 0;
     std::uint32_t seed = 1;
+    bool seedGiven = false;
     std::string playMode = "tap";
     // With --autoplay: the window turns between landscape and portrait about this often (seconds
     // of game time, jittered by the seed); 0: never.

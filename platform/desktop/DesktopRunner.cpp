@@ -1,15 +1,14 @@
 #include "DesktopRunner.h"
 
 #include <SDL.h>
-#include <signal.h>
 
+#include <algorithm>
 #include <cmath>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 
+#include "StopSignals.h"
 #include "engine/base/Log.h"
 #include "engine/core/Application.h"
 #include "engine/core/Director.h"
@@ -19,7 +18,6 @@
 #include "engine/render/GLContext.h"
 #include "engine/render/GLRenderer.h"
 #include "engine/scene/Scene.h"
-#include "engine/storage/FileUtils.h"
 #include "engine/testing/SceneDump.h"
 #include "engine/ui/TextInput.h"
 
@@ -54,34 +52,6 @@ int engineKey(SDL_Keycode key) {
     }
 }
 
-volatile std::sig_atomic_t g_stopSignal = 0;
-void onStopSignal(int) { g_stopSignal = 1; }
-
-// SIGINT and SIGTERM end the loop at the next frame, the way closing the window does, while
-// the runner is running; the handlers before it come back afterwards.
-class StopSignals {
-public:
-    StopSignals() {
-        g_stopSignal = 0;
-        struct sigaction action {};
-        action.sa_handler = onStopSignal;
-        sigemptyset(&action.sa_mask);
-        sigaction(SIGINT, &action, &oldInt_);
-        sigaction(SIGTERM, &action, &oldTerm_);
-    }
-    ~StopSignals() {
-        sigaction(SIGINT, &oldInt_, nullptr);
-        sigaction(SIGTERM, &oldTerm_, nullptr);
-    }
-    StopSignals(const StopSignals&) = delete;
-    StopSignals& operator=(const StopSignals&) = delete;
-    bool raised() const { return g_stopSignal != 0; }
-
-private:
-    struct sigaction oldInt_ {};
-    struct sigaction oldTerm_ {};
-};
-
 // The pictures of the last frame and of its scene tree, as the options ask; false when one
 // could not be written.
 bool writeStopRecords(const CommandLine& options, bool frameUnpresented) {
@@ -104,32 +74,21 @@ bool writeStopRecords(const CommandLine& options, bool frameUnpresented) {
 
 }  // namespace
 
+bool DesktopRunner::displayNamed(const CommandLine& options) {
+    if (options.headless || hasDisplay()) return true;
+    std::fprintf(stderr,
+                 "hearts: no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set).\n"
+                 "        Run it on a desktop, under xvfb-run, or with --headless to draw offscreen.\n");
+    return false;
+}
+
 int DesktopRunner::run(eng::Application& app, const std::function<void()>& beforeLaunch) {
+    if (!displayNamed(options_)) return 3;
     if (options_.headless) {
         // Offscreen even where a display exists, so CI and a developer's desk draw alike.
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    } else if (!hasDisplay()) {
-        std::fprintf(stderr,
-                     "hearts: no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set).\n"
-                     "        Run it on a desktop, under xvfb-run, or with --headless to draw offscreen.\n");
-        return 3;
     }
 
-    eng::FileUtils* files = eng::FileUtils::getInstance();
-    if (!options_.dataDir.empty()) {
-        std::error_code ec;
-        std::filesystem::create_directories(options_.dataDir, ec);
-        if (ec || !std::filesystem::is_directory(options_.dataDir)) {
-            std::fprintf(stderr, "hearts: cannot use data directory %s: %s\n", options_.dataDir.c_str(),
-                         ec ? ec.message().c_str() : "not a directory");
-            return 2;
-        }
-        std::string dir = std::filesystem::absolute(options_.dataDir).string();
-        if (dir.back() != '/') dir += '/';
-        files->setWritablePath(dir);
-        // The key-value store finds its database through the same setting.
-        ::setenv("HEARTS_DATA_DIR", dir.c_str(), 1);
-    }
     if (!options_.language.empty()) app.setLanguageOverride(options_.language);
 
     // The runner handles the stop signals itself (below), also when it is started in the
@@ -150,6 +109,16 @@ int DesktopRunner::run(eng::Application& app, const std::function<void()>& befor
     std::unique_ptr<eng::GLRenderer> renderer = context ? eng::GLRenderer::create(error) : nullptr;
     if (!renderer) {
         std::fprintf(stderr, "hearts: cannot draw: %s\n", error.c_str());
+        return 3;
+    }
+    // A display that cannot be reached (a stale SSH forward) makes SDL fall back to a driver
+    // without a window, where the game would run unseen and never end.
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (!options_.headless && !(asked && *asked) && driver != "x11" && driver != "wayland") {
+        const char* display = std::getenv("DISPLAY");
+        std::fprintf(stderr, "hearts: cannot open display %s\n",
+                     display && *display ? display : std::getenv("WAYLAND_DISPLAY"));
         return 3;
     }
 

@@ -18,9 +18,12 @@ class DesktopRunner {
 public:
     explicit DesktopRunner(CommandLine options) : options_(std::move(options)) {}
     /// The process exit code: 0 after a normal end, non-zero when it could not run.
-    /// `beforeLaunch` runs once the data directory and the window are set up, just before the
-    /// application is told that launching has finished (the host program starts there).
+    /// The data directory is the caller's to claim (see DataDirectory). `beforeLaunch` runs once
+    /// the window is set up, just before the application is told that launching has finished
+    /// (the host program starts there).
     int run(eng::Application& app, const std::function<void()>& beforeLaunch = nullptr);
+    /// False, with the reason printed, when a window is asked for and no display is named.
+    static bool displayNamed(const CommandLine& options);
 
 private:
     CommandLine options_;

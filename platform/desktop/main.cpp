@@ -6,8 +6,10 @@
 
 #include "AutoPlayer.h"
 #include "CommandLine.h"
+#include "DataDirectory.h"
 #include "DemoApplication.h"
 #include "DesktopRunner.h"
+#include "RunSeed.h"
 #include "app/AppShell.h"
 #include "app/ScreenCatalogue.h"
 #include "app/SplashScene.h"
@@ -26,10 +28,6 @@ int main(int argc, char** argv) {
         std::fputs(desktop::CommandLine::usage().c_str(), stdout);
         return 0;
     }
-    if (options->demo) {
-        desktop::DemoApplication demo;
-        return desktop::DesktopRunner(*options).run(demo);
-    }
     GameScreens::registerAll();
     if (!options->open.empty()) {
         if (!ScreenCatalogue::has(options->open)) {
@@ -41,20 +39,38 @@ int main(int argc, char** argv) {
         }
         SplashScene::setFirstScreen(options->open);
     }
+    if (options->autoplay == 0 && !desktop::DesktopRunner::displayNamed(*options)) return 3;
+    // Held until the program ends: the last writes of the shut-down still belong to this run.
+    desktop::DataDirectory data;
+    // The scripted player never plays on the player's own profile: without a directory named
+    // it plays on a scratch one, its profile in memory.
+    const bool scratch = options->autoplay > 0 && !desktop::DataDirectory::given(options->dataDir);
+    const desktop::DataDirectory::Claim claim = scratch ? data.claimScratch(error) : data.claim(options->dataDir, error);
+    if (claim != desktop::DataDirectory::Claim::Ready) {
+        std::fprintf(stderr, "hearts: %s\n", error.c_str());
+        return desktop::DataDirectory::exitStatus(claim);
+    }
+    if (options->demo) {
+        desktop::DemoApplication demo;
+        return desktop::DesktopRunner(*options).run(demo);
+    }
+    // The scripted player's deals follow its seed (1 unless given) in any case; a seed given
+    // replays the whole run, the computer seats' search included, in the window too.
+    std::optional<desktop::RunSeed> seeded;
+    if (options->seedGiven || options->autoplay > 0) seeded.emplace(options->seed, options->seedGiven);
     AppShell* app = AppShell::startUp();
     host::DesktopHost::Options hostOptions;
     hostOptions.verbose = options->verbose;
     host::SimulatedAdNetwork::parseMode(options->ads, hostOptions.ads);
     hostOptions.launchSource = options->launchSource;
-    // The host's files go to the writable directory, which --data-dir may move: the runner sets
-    // it up first, so the host is made when the game launches.
+    // The host is made when the game launches, once the runner has its window.
     std::shared_ptr<host::DesktopHost> desktopHost;
     auto startHost = [&] {
         desktopHost = std::make_shared<host::DesktopHost>(hostOptions);
         host::HostBridge::setHost(desktopHost);
         desktopHost->start(*app);
     };
-    const int code = options->autoplay > 0 ? desktop::AutoPlayer(*options).run(*app, startHost)
+    const int code = options->autoplay > 0 ? desktop::AutoPlayer(*options, scratch).run(*app, startHost)
                                            : desktop::DesktopRunner(*options).run(*app, startHost);
     host::HostBridge::setHost(nullptr);
     desktopHost.reset();

@@ -120,7 +120,7 @@ protected:
             for (eng::Label* l : labels) l->setVisible(true);
             step(static_cast<int>(gap * 60.f), 1.f / 60.f);
         }
-        eng::RenderTexture::captureNode(scene, 1.f).savePNG(std::string(HEARTS_BINARY_DIR) + "/assets/" + picture + ".png");
+        eng::RenderTexture::captureNode(scene, 1.f).savePNG(testsupport::GLTestContext::screenshotFile(picture));
         return worst;
     }
 

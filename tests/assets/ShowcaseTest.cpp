@@ -327,7 +327,7 @@ TEST_F(Showcase, FourCardFacesInAFannedHandAtTheTable) {
     d->runWithScene(scene);
     d->step(1.f / 30.f);
     const Image frame = d->getRenderer()->readFrame();
-    EXPECT_TRUE(frame.savePNG(std::string(HEARTS_BINARY_DIR) + "/assets/showcase-1x.png"));
+    EXPECT_TRUE(frame.savePNG(testsupport::GLTestContext::screenshotFile("showcase-1x")));
     // The felt shows between the fans and every fan is on the table.
     const Color4B felt = frame.pixel(480, 300);
     EXPECT_GT(felt.g, felt.r);

@@ -537,7 +537,7 @@ TEST_F(MarketScreenshot, BothCataloguesInBothOrientations) {
                 eng::RenderTexture::captureNode(eng::Director::getInstance()->getRunningScene(), 1.f);
             const std::string name = std::string("market-") + (category == 0 ? "frames-" : "cardfaces-") +
                                      std::to_string(int(w)) + "x" + std::to_string(int(h));
-            image.savePNG(std::string(HEARTS_BINARY_DIR) + "/" + name + ".png");
+            image.savePNG(testsupport::GLTestContext::screenshotFile(name));
             EXPECT_EQ(image.width, static_cast<int>(w)) << name;
         }
         // The short-chips box with its video offer.
@@ -547,8 +547,8 @@ TEST_F(MarketScreenshot, BothCataloguesInBothOrientations) {
         market()->BuyItemFromMarket(2);
         step(30, 1.f / 30.f);
         eng::RenderTexture::captureNode(eng::Director::getInstance()->getRunningScene(), 1.f)
-            .savePNG(std::string(HEARTS_BINARY_DIR) + "/market-short-chips-" + std::to_string(int(w)) + "x" +
-                     std::to_string(int(h)) + ".png");
+            .savePNG(testsupport::GLTestContext::screenshotFile("market-short-chips-" + std::to_string(int(w)) + "x" +
+                                                                std::to_string(int(h))));
         settings->storeCoin(2500000);
     }
 }

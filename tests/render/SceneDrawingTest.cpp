@@ -79,7 +79,7 @@ Texture2D* solidTexture(int w, int h, Color4B c) {
 TEST_F(SceneDrawing, DemoSceneShowsEveryPartWhereItBelongs) {
     const Image f = frameOf(DemoScene::create());
     ASSERT_EQ(f.width, GLTestContext::kWidth);
-    f.savePNG(std::string(HEARTS_BINARY_DIR) + "/demo-scene.png");  // for a look by hand
+    f.savePNG(GLTestContext::screenshotFile("demo-scene"));
     const Color4B bg = DemoScene::kBackground;
 
     EXPECT_TRUE(near(at(f, DemoScene::kBackgroundSample), bg));

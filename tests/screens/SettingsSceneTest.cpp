@@ -147,15 +147,15 @@ TEST_F(SettingsSceneTest, EveryControlStoresAndAppliesItsOptionAtOnce) {
             store().setFloatForKey(key, static_cast<float>(row.before));
         else
             store().setIntegerForKey(key, static_cast<int>(row.before));
-        const std::time_t noon = 1781870400;  // mid-month, so no month boundary intervenes
-        WallClock::setSource([noon] { return noon; });
+        constexpr std::time_t noon = 1781870400;  // mid-month, so no month boundary intervenes
+        WallClock::setSource([] { return noon; });
         if (row.giftLeft == 0) timerOperations::forceTimeIsUp(&store(), 3600.f, "");
         if (row.giftLeft > 0) {
             // Started at noon and left by the main menu with what remained then.
             timerOperations::calculateTimeLeft(&store(), 3600.f, "");
             store().setIntegerForKey("time", 3000);
             const int passed = 3600 - row.giftLeft;
-            WallClock::setSource([noon, passed] { return noon + passed; });
+            WallClock::setSource([passed] { return noon + passed; });
         }
         restart();
         open("settings", 540, 960);

@@ -59,7 +59,14 @@ protected:
 }  // namespace
 
 TEST_F(LaunchConditions, RefusedStartsSayWhyAndTouchNoProfile) {
-    std::ofstream(root / "a-file") << "x";
+    const std::string file = (root / "a-file").string(), readOnly = (root / "read-only").string();
+    std::ofstream(file) << "x";
+    fs::create_directories(readOnly);
+    fs::permissions(readOnly, fs::perms::owner_read | fs::perms::owner_exec);
+    // Root writes in any directory: the start then runs without that privilege.
+    const std::string asPlayer = ::geteuid() == 0 ? "setpriv --bounding-set=-dac_override,-dac_read_search env " : "";
+    const bool canDrop = asPlayer.empty() || run(asPlayer + "true").code == 0;
+    const std::string game = std::string(HEARTS_BINARY_DIR) + "/hearts --headless --frames 20";
     struct Case {
         std::string command;
         int code;
@@ -67,19 +74,41 @@ TEST_F(LaunchConditions, RefusedStartsSayWhyAndTouchNoProfile) {
     };
     const Case cases[] = {
         {hearts("--data-dir ''"), 2, "hearts: --data-dir takes a directory, not an empty path"},
+        {hearts("--open ''"), 2, "hearts: --open takes a screen's name, not an empty text"},
+        {hearts("--screenshot ''"), 2, "hearts: --screenshot takes a file, not an empty path"},
+        {hearts("--dump-scene " + (root / "no-folder" / "scene.json").string()), 2,
+         "hearts: --dump-scene: there is no folder " + (root / "no-folder").string()},
         {hearts("--lang xx"), 2, "hearts: --lang takes en, tr, de, fr or pt (got \"xx\")"},
-        {hearts("--data-dir " + (root / "a-file").string()), 2, "hearts: cannot use data directory"},
+        // The option and the environment name a directory by one rule, and are refused alike.
+        {hearts("--data-dir " + file), 2, "hearts: cannot use data directory " + file + ": not a directory\n"},
+        {"HEARTS_DATA_DIR=" + file + " " + game, 2, "hearts: cannot use data directory " + file + ": not a directory\n"},
+        {hearts("--data-dir " + readOnly), 2,
+         "hearts: cannot use data directory " + readOnly + ": cannot write in it (Permission denied)\n"},
+        {"HEARTS_DATA_DIR=" + readOnly + " " + game, 2,
+         "hearts: cannot use data directory " + readOnly + ": cannot write in it (Permission denied)\n"},
         {"env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + hearts("", false), 3,
          "hearts: no display to open a window on"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);
-        const Outcome r = run(c.command);
+        if (c.command.find(readOnly) != std::string::npos && !canDrop) continue;
+        const Outcome r = run(c.command.find(readOnly) != std::string::npos ? asPlayer + c.command : c.command);
         EXPECT_EQ(r.code, c.code) << r.output;
         EXPECT_NE(r.output.find(c.message), std::string::npos) << r.output;
+        EXPECT_EQ(count(r.output, c.message), 1) << "said once: " << r.output;
         EXPECT_EQ(r.output.find("hearts: starting"), std::string::npos) << r.output;
         EXPECT_FALSE(fs::exists(root / "own-profile")) << "a refused start wrote the player's profile";
     }
+}
+
+// A stale forward of a display: SDL would fall back to a driver without a window, and the game
+// would run unseen for ever.
+TEST_F(LaunchConditions, ADisplayThatCannotBeOpenedEndsTheStart) {
+    const Outcome r = run("env -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY DISPLAY=:4093 " + hearts("", false));
+    EXPECT_EQ(r.code, 3) << r.output;
+    EXPECT_EQ(count(r.output, "hearts: cannot open display :4093"), 1) << r.output;
+    EXPECT_EQ(r.output.find("hearts: starting"), std::string::npos) << r.output;
+    EXPECT_FALSE(fs::exists(root / "own-profile" / "hearts.sqlite"));
 }
 
 TEST_F(LaunchConditions, AStorePathThatIsADirectoryIsNamedWithTheReasonAtEachStart) {

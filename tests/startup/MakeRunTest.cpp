@@ -1,5 +1,5 @@
-// `make run` a second time starts the game at once: no package check and no CMake configure
-// unless something they depend on changed. The tools are stand-ins that only note their call.
+// `make run` builds the game's own target only, and a second time starts the game at once: no
+// package check and no CMake configure unless something they depend on changed. The tools are stand-ins that only note their call.
 
 #include <gtest/gtest.h>
 
@@ -39,12 +39,12 @@ TEST(MakeRun, ASecondCallNeitherChecksPackagesNorConfigures) {
         std::string calls;  // what make ran, in order
     };
     const std::string dir = build.string();
+    const std::string buildAndRun = "cmake --build " + dir + " -j1 --target hearts\nhearts --help\n";
     const Case cases[] = {
-        {"first call", "",
-         "bash scripts/install-deps\ncmake -S . -B " + dir + " -G Ninja\ncmake --build " + dir + " -j1\nhearts --help\n"},
-        {"second call", "", "cmake --build " + dir + " -j1\nhearts --help\n"},
-        {"other flags", "-DX=1", "cmake -S . -B " + dir + " -G Ninja -DX=1\ncmake --build " + dir + " -j1\nhearts --help\n"},
-        {"same again", "-DX=1", "cmake --build " + dir + " -j1\nhearts --help\n"},
+        {"first call", "", "bash scripts/install-deps\ncmake -S . -B " + dir + " -G Ninja\n" + buildAndRun},
+        {"second call", "", buildAndRun},
+        {"other flags", "-DX=1", "cmake -S . -B " + dir + " -G Ninja -DX=1\n" + buildAndRun},
+        {"same again", "-DX=1", buildAndRun},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

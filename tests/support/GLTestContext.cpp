@@ -1,6 +1,7 @@
 #include "support/GLTestContext.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 
 #include "engine/core/Director.h"
@@ -62,8 +63,15 @@ const std::string& GLTestContext::unavailableReason() { return shared().reason; 
 
 eng::Image GLTestContext::captureRunningScene(const std::string& file) {
     const eng::Image image = eng::RenderTexture::captureNode(eng::Director::getInstance()->getRunningScene(), 1.f);
-    image.savePNG(std::string(HEARTS_BINARY_DIR) + "/" + file + ".png");
+    image.savePNG(screenshotFile(file));
     return image;
+}
+
+std::string GLTestContext::screenshotFile(const std::string& name) {
+    const std::filesystem::path folder = std::filesystem::path(HEARTS_BINARY_DIR) / "screenshots";
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    return (folder / (name + ".png")).string();
 }
 
 eng::Color4B GLTestContext::pixelAt(const eng::Image& image, float x, float y) {

@@ -25,8 +25,11 @@ public:
     /// Gives the director a fresh GL renderer on this context and a kWidth x kHeight frame
     /// with the same design size; Director::reset() later puts the null renderer back.
     void installInDirector();
-    /// Draws the running scene and writes it to <build>/<file>.png for a look by hand.
+    /// Draws the running scene and writes it to screenshotFile(file) for a look by hand.
     static eng::Image captureRunningScene(const std::string& file);
+    /// Where a test leaves a picture for a look by hand: <build>/screenshots/<name>.png, in one
+    /// folder (made on demand) rather than among the build's binaries.
+    static std::string screenshotFile(const std::string& name);
     /// The pixel under world point (x, y): images run top-down, the world bottom-up.
     static eng::Color4B pixelAt(const eng::Image& image, float x, float y);
     /// How many of a grid of sample points differ clearly from the centre pixel: a blank or a

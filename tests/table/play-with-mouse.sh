@@ -10,13 +10,17 @@ for tool in Xvfb xdotool sqlite3; do
   command -v "$tool" >/dev/null || { echo "play-with-mouse: $tool is missing (scripts/install-deps)" >&2; exit 2; }
 done
 
-data=$(mktemp -d)
+# A data directory of its own, removed afterwards: the script starts itself under the build's
+# with-data-dir unless it already runs there.
+if [ -z "${HEARTS_DATA_DIR:-}" ] || [ "${HEARTS_FRESH_DATA_DIR:-}" != "$HEARTS_DATA_DIR" ]; then
+  exec "$build/tests/with-data-dir" bash "$0" "$@"
+fi
+data=$HEARTS_DATA_DIR
 display=":$((100 + RANDOM % 400))"
 game=""
 cleanup() {
   [ -n "$game" ] && kill "$game" 2>/dev/null || true
   kill "$xvfb" 2>/dev/null || true
-  rm -rf "$data"
 }
 Xvfb "$display" -screen 0 960x540x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!

@@ -35,7 +35,7 @@ protected:
     eng::Image capture(const std::string& name) {
         step(30, 1.f / 30.f);
         const eng::Image image = eng::RenderTexture::captureNode(scene, 1.f);
-        image.savePNG(std::string(HEARTS_BINARY_DIR) + "/" + name + ".png");  // for a look by hand
+        image.savePNG(testsupport::GLTestContext::screenshotFile(name));
         return image;
     }
     static eng::Color4B at(const eng::Image& f, float x, float y) {

@@ -126,19 +126,16 @@ std::vector<std::uint8_t> FileUtils::getDataFromFile(const std::string& filename
 
 void FileUtils::setWritablePath(const std::string& directory) { writableOverride_ = withSlash(directory); }
 
+std::string FileUtils::writablePathChosen() const {
+    if (!writableOverride_.empty()) return writableOverride_;
+    if (const char* env = std::getenv("HEARTS_DATA_DIR"); env && *env) return withSlash(env);
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg && xdg[0] == '/') return withSlash(xdg) + "hearts/";
+    if (const char* home = std::getenv("HOME"); home && *home) return withSlash(home) + ".local/share/hearts/";
+    return "./hearts-data/";
+}
+
 std::string FileUtils::getWritablePath() const {
-    std::string dir = writableOverride_;
-    if (dir.empty()) {
-        if (const char* env = std::getenv("HEARTS_DATA_DIR"); env && *env) {
-            dir = withSlash(env);
-        } else if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg && xdg[0] == '/') {
-            dir = withSlash(xdg) + "hearts/";
-        } else if (const char* home = std::getenv("HOME"); home && *home) {
-            dir = withSlash(home) + ".local/share/hearts/";
-        } else {
-            dir = "./hearts-data/";
-        }
-    }
+    std::string dir = writablePathChosen();
     createDirectory(dir);
     return dir;
 }

@@ -37,6 +37,8 @@ public:
     /// --data-dir), else HEARTS_DATA_DIR, else $XDG_DATA_HOME/hearts/, else
     /// ~/.local/share/hearts/.
     std::string getWritablePath() const;
+    /// The same directory, neither created nor checked.
+    std::string writablePathChosen() const;
     void setWritablePath(const std::string& directory);
     /// Atomic replace of `fullPath`; false (and a log line) on failure, the old file intact.
     bool writeStringToFile(const std::string& data, const std::string& fullPath) const;
