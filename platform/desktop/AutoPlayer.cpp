@@ -210,6 +210,7 @@ int AutoPlayer::run(eng::Application& app, const std::function<void()>& beforeLa
     std::vector<MatchRecord> records;
     std::vector<std::string> errors;
     int refused = 0, stalls = 0, dealCount = 0, adsClosed = 0, resumed = 0;
+    bool resumedNow = false;  // the match at the table is the one the start-up resumed
     bool firstScreen = true;
     Flips flips;
     // The window turns at its own seeded moments, apart from the player's choices, so a flip
@@ -423,10 +424,19 @@ int AutoPlayer::run(eng::Application& app, const std::function<void()>& beforeLa
         }
         if (!inMatch && table && startTapped) {
             inMatch = true;
+            resumedNow = false;
             startTapped = false;
             lobbySince = -1;
             lastRound.clear();
             lastProgress = clock;
+        }
+        if (inMatch && !table && scene->getChildByName("MainMenuScene")) {
+            // The table went back to the main menu without a result: the start-up's restore found
+            // its match settled to its end before the game stopped. Nothing is left to play of it.
+            if (resumedNow) --resumed;
+            resumedNow = false;
+            inMatch = false;
+            continue;
         }
         if (!inMatch) {
             if (firstScreen && table) {
@@ -437,6 +447,7 @@ int AutoPlayer::run(eng::Application& app, const std::function<void()>& beforeLa
                 current.levelBefore = settings->level;
                 inMatch = true;
                 ++resumed;
+                resumedNow = true;
                 lastRound.clear();
                 lastProgress = clock;
                 firstScreen = false;
@@ -453,13 +464,17 @@ int AutoPlayer::run(eng::Application& app, const std::function<void()>& beforeLa
             nextSuspend = clock + std::uniform_real_distribution<double>(0.5, 1.5)(suspensions) * options_.suspendEvery;
         }
         // A player looks ten times a second; the frames in between only run the clock.
-        if (!table || frames % 3 != 0) continue;
+        if (frames % 3 != 0) continue;
 
+        // With no table on screen nothing counts as progress, so a match that lost its table any
+        // other way ends as a stall instead of holding the player for good.
         std::ostringstream signature;
-        signature << table->getChildrenCount();
-        for (eng::Node* child : table->getChildren()) signature << child->isVisible();
-        if (eng::Node* label = SceneQuery::find(table, "lblRound")) signature << label->describe();
-        signature << (SceneQuery::find(scene, "btnContinue") != nullptr);
+        if (table) {
+            signature << table->getChildrenCount();
+            for (eng::Node* child : table->getChildren()) signature << child->isVisible();
+            if (eng::Node* label = SceneQuery::find(table, "lblRound")) signature << label->describe();
+            signature << (SceneQuery::find(scene, "btnContinue") != nullptr);
+        }
         if (signature.str() != progress) {
             progress = signature.str();
             lastProgress = clock;
@@ -474,7 +489,7 @@ int AutoPlayer::run(eng::Application& app, const std::function<void()>& beforeLa
             inMatch = false;
             continue;
         }
-        if (clock < nextGesture) continue;
+        if (!table || clock < nextGesture) continue;
 
         if (eng::Node* next = SceneQuery::find(scene, "btnContinue")) {
             press(next);

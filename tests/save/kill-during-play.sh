@@ -10,7 +10,9 @@
 # A match that stops moving (a fault of the table's) is counted apart; the ledger still holds.
 #
 # usage: tests/save/kill-during-play.sh [BUILD_DIR] [ROUNDS]    (defaults: build, 200)
-#        KEEP_GOING=1 counts the ledger's faults and plays on instead of stopping at the first.
+#        KEEP_GOING=1 counts the ledger's faults and plays on instead of stopping at the first;
+#        AT_MATCH_END=1 kills 1 to 30 ms after a match's end is logged (its settlement stored, the
+#        saved game not yet cleared) instead of at a random moment.
 set -eu
 build=${1:-build}
 rounds=${2:-200}
@@ -58,7 +60,11 @@ while [ "$round" -le "$rounds" ]; do
     "$game" --headless --autoplay 5 --seed "$round" --suspend-every 1 --data-dir "$dir" \
         >"$work/killed.out" 2>/dev/null &
     pid=$!
-    sleep "$(printf '%d.%03d' $((ms / 1000)) $((ms % 1000)))"
+    if [ -n "${AT_MATCH_END:-}" ]; then
+        python3 "$(dirname "$0")/at-match-end.py" "$dir/analytics.jsonl" "$pid" 30
+    else
+        sleep "$(printf '%d.%03d' $((ms / 1000)) $((ms % 1000)))"
+    fi
     if kill -9 "$pid" 2>/dev/null; then killed=$((killed + 1)); fi
     wait "$pid" 2>/dev/null || true
     at_kill=$(copy_store at-kill)
