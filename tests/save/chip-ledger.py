@@ -78,10 +78,27 @@ class Match:
 
     def settles_to(self, s):
         """True when `s` is this match settled once: lost (nothing back) or won (4x the stake),
-        with the rewards its result screen credited."""
+        with the rewards its result screen showed. The settlement credits a level-up gift in the
+        same write, so a store read before the result screen showed it may hold one gift more."""
         gain = s[0] - self.staked[0] - self.rewards
-        return (any(abs(gain - k * self.bid) < 1e-6 for k in (0, 4))
+        gifts = level_up_gifts(s[1]) if s[1] > self.staked[1] and self.rewards == 0 else []
+        return (any(abs(gain - k * self.bid - g) < 1e-6 for k in (0, 4) for g in [0, *gifts])
                 and s[1] >= self.staked[1] and s[2] >= self.staked[2])
+
+
+def level_up_gifts(level):
+    """Every gift the settlement may credit for reaching `level`: twice a draw from the level's
+    band (the game's giftAmountForLevel, with both ends of each draw included)."""
+    level = min(max(level, 1), 2900)
+    if level <= 9:
+        draws, unit = range(level, level + 3), 50
+    elif level <= 19:
+        draws, unit = range(level - 5, level + 6), 100
+    elif level <= 49:
+        draws, unit = range(level - 10, level + 1), 150
+    else:
+        draws, unit = range(level - 10, level + 11), 200
+    return [2 * d * unit for d in draws]
 
 
 def walk(events, known, resumed_bid):

@@ -86,7 +86,8 @@ while [ "$round" -le "$rounds" ]; do
         [ -n "${KEEP_GOING:-}" ] || fail "$verdict"
         printf 'round %s: %s\n' "$round" "$(printf '%s\n' "$verdict" | grep '^ledger: ')" >> "$work/faults"
     }
-    printf '%s\n' "$verdict" | grep '^kind: ' >> "$work/kinds"
+    # A round with a fault has no kind: it is counted among the faults above.
+    printf '%s\n' "$verdict" | grep '^kind: ' >> "$work/kinds" || true
     state=$(printf '%s\n' "$verdict" | sed -n 's/^state: //p')
     # Rounds of lost stakes run the profile dry, and the scripted player takes no gifts: the
     # script refills it, outside the ledger, as a purchase would.
