@@ -11,6 +11,7 @@
 #
 # usage: tests/save/kill-during-play.sh [BUILD_DIR] [ROUNDS]    (defaults: build, 200)
 #        KEEP_GOING=1 counts the ledger's faults and plays on instead of stopping at the first;
+#        FAULTS_KEPT=DIR keeps the output of each faulty round there (else in the work folder);
 #        AT_MATCH_END=1 kills 1 to 30 ms after a match's end is logged (its settlement stored, the
 #        saved game not yet cleared) instead of at a random moment.
 set -eu
@@ -85,6 +86,8 @@ while [ "$round" -le "$rounds" ]; do
         2>&1) || {
         [ -n "${KEEP_GOING:-}" ] || fail "$verdict"
         printf 'round %s: %s\n' "$round" "$(printf '%s\n' "$verdict" | grep '^ledger: ')" >> "$work/faults"
+        # The round's ledger lines, kept for a look after the campaign.
+        for run in killed restart; do cp "$work/$run.out" "${FAULTS_KEPT:-$work}/round-$round-$run.out" 2>/dev/null || true; done
     }
     # A round with a fault has no kind: it is counted among the faults above.
     printf '%s\n' "$verdict" | grep '^kind: ' >> "$work/kinds" || true

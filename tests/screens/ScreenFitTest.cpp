@@ -245,11 +245,11 @@ TEST_P(ScreenFit, FitsAndReadsInEveryWindow) {
         const std::string size = std::to_string(window.width) + "x" + std::to_string(window.height);
         const std::string shot = (pictures() / (std::string(look.name) + "-" + size)).string();
         const fs::path data = prepare(look, std::string(look.name) + "-" + size);
-        // Ads that fail to show: an interstitial the network loads in its own time would otherwise
-        // come over a result screen in some runs and not in others.
+        // No ads: the network loads them in its own time, so an interstitial would come over a
+        // result screen, and a video button light up, in some runs and not in others.
         const programs::Outcome run = programs::run(
             "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + std::string(HEARTS_BINARY_DIR) +
-            "/hearts --headless --ads fail --data-dir " + data.string() + " --size " + size +
+            "/hearts --headless --ads off --data-dir " + data.string() + " --size " + size +
             " --open " + look.open + " --frames " + std::to_string(look.frames) + " --screenshot " + shot + ".png --dump-scene " + shot + ".json");
         fs::remove_all(data);
         ASSERT_EQ(run.code, 0) << size << ": " << run.output;
