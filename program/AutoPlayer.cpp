@@ -211,6 +211,7 @@ int AutoPlayer::run(eng::Application& app, const std::function<void()>& beforeLa
     std::vector<std::string> errors;
     int refused = 0, stalls = 0, dealCount = 0, adsClosed = 0, resumed = 0;
     bool resumedNow = false;  // the match at the table is the one the start-up resumed
+    double newGameSince = -1;  // when New Game was pressed, until the table it opens is up
     bool firstScreen = true;
     Flips flips;
     // The window turns at its own seeded moments, apart from the player's choices, so a flip
@@ -365,6 +366,7 @@ int AutoPlayer::run(eng::Application& app, const std::function<void()>& beforeLa
                 stakeLine(current.bid);
                 press(newGame);
                 inMatch = true;  // the table opens from the button, with the stake taken there
+                newGameSince = clock;
             } else {
                 toMenu = true;
                 if (eng::Node* exit = SceneQuery::find(result, "exitButton")) press(exit);
@@ -409,6 +411,24 @@ int AutoPlayer::run(eng::Application& app, const std::function<void()>& beforeLa
         eng::Node* table = scene->getChildByName("GameSceneVexo");
         eng::Node* win = scene->getChildByName("WinScene");
         eng::Node* lose = scene->getChildByName("LoseScene");
+        if (inMatch && (win || lose) && newGameSince >= 0) {
+            // The result screen is still up after New Game: an ad that came over it took the
+            // press. The screen is the last match's, not this one's result; press again.
+            if (clock - newGameSince > kStallSeconds) {
+                ++stalls;
+                errors.push_back("match " + std::to_string(records.size() + 1) + ": New Game opened no table in 60 s");
+                current.stalled = true;
+                records.push_back(current);
+                ledger("abandoned", "");
+                inMatch = false;
+                newGameSince = -1;
+            } else if (clock >= nextGesture) {
+                if (eng::Node* again = SceneQuery::find(win ? win : lose, "newGameButton")) press(again);
+                nextGesture = clock + 0.8;
+            }
+            continue;
+        }
+        if (table) newGameSince = -1;
         if (inMatch && (win || lose)) {
             if (resultStep == ResultStep::Left) {
                 current.humanWon = win != nullptr;
