@@ -439,7 +439,17 @@ int AutoPlayer::run(eng::Application& app, const std::function<void()>& beforeLa
             continue;
         }
         if (toMenu) {
-            if (scene->getChildByName("MainMenuScene")) toMenu = false;
+            if (scene->getChildByName("MainMenuScene")) {
+                toMenu = false;
+            } else if (clock >= nextGesture) {
+                // The rating question after a win can come over the result screen and take the
+                // exit's press: a player answers it and presses the exit again.
+                if (eng::Node* rate = scene->getChildByName("RateView")) {
+                    if (eng::Node* no = SceneQuery::find(rate, "noButton")) press(no);
+                } else if (eng::Node* exit = SceneQuery::find(scene, "exitButton"))
+                    press(exit);
+                nextGesture = clock + 0.8;
+            }
             continue;
         }
         if (!inMatch && table && startTapped) {
