@@ -4,7 +4,8 @@
 # matches each run reports must be the same, match for match.
 #   usage: tests/table/same-per-match.sh OLD_GAME NEW_GAME [MATCHES] [JOBS]   (defaults: 20, 8)
 # Build the old game from the commit before the change (git worktree add ... && make build) and
-# give both binaries; each finds its pictures in the res folder beside it. A difference is printed with the run that repeats it; the exit status is 1.
+# give both binaries; each finds its pictures in the res folder beside it. A difference is printed
+# with the run that repeats it; the exit status is 1.
 set -euo pipefail
 old=${1:?usage: same-per-match.sh OLD_GAME NEW_GAME [MATCHES] [JOBS]}
 new=${2:?usage: same-per-match.sh OLD_GAME NEW_GAME [MATCHES] [JOBS]}
