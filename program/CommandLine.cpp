@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <filesystem>
+#include <initializer_list>
 #include <string_view>
 
 namespace desktop {
@@ -34,6 +35,20 @@ std::optional<CommandLine> CommandLine::parse(int argc, const char* const* argv,
             if (!value(out)) return false;
             if (out.empty()) error = std::string(arg) + " takes " + what;
             return !out.empty();
+        };
+        // A value from a short list, refused with the list spelled out.
+        auto oneOf = [&](std::string& out, std::initializer_list<std::string_view> allowed) {
+            if (!value(out)) return false;
+            for (std::string_view a : allowed)
+                if (out == a) return true;
+            std::string list;
+            std::size_t n = 0;
+            for (std::string_view a : allowed) {
+                if (n++ > 0) list += n == allowed.size() ? " or " : ", ";
+                list += a;
+            }
+            error = std::string(arg) + " takes " + list + " (got \"" + out + "\")";
+            return false;
         };
         std::string v;
         if (arg == "--help" || arg == "-h") {
@@ -77,12 +92,7 @@ std::optional<CommandLine> CommandLine::parse(int argc, const char* const* argv,
             // An empty path would quietly mean the player's own profile.
             if (!nonEmpty(cl.dataDir, "a directory, not an empty path")) return std::nullopt;
         } else if (arg == "--lang") {
-            if (!value(cl.language)) return std::nullopt;
-            if (cl.language != "en" && cl.language != "tr" && cl.language != "de" && cl.language != "fr" &&
-                cl.language != "pt") {
-                error = "--lang takes en, tr, de, fr or pt (got \"" + cl.language + "\")";
-                return std::nullopt;
-            }
+            if (!oneOf(cl.language, {"en", "tr", "de", "fr", "pt"})) return std::nullopt;
         } else if (arg == "--autoplay") {
             if (!value(v)) return std::nullopt;
             if (!parseInt(v, cl.autoplay) || cl.autoplay < 1) {
@@ -99,11 +109,7 @@ std::optional<CommandLine> CommandLine::parse(int argc, const char* const* argv,
             cl.seed = static_cast<std::uint32_t>(seed);
             cl.seedGiven = true;
         } else if (arg == "--play-mode") {
-            if (!value(cl.playMode)) return std::nullopt;
-            if (cl.playMode != "tap" && cl.playMode != "double" && cl.playMode != "drag") {
-                error = "--play-mode takes tap, double or drag (got \"" + cl.playMode + "\")";
-                return std::nullopt;
-            }
+            if (!oneOf(cl.playMode, {"tap", "double", "drag"})) return std::nullopt;
         } else if (arg == "--flip-size-every") {
             if (!value(v)) return std::nullopt;
             const char* end = v.data() + v.size();
@@ -123,11 +129,7 @@ std::optional<CommandLine> CommandLine::parse(int argc, const char* const* argv,
         } else if (arg == "--verbose") {
             cl.verbose = true;
         } else if (arg == "--ads") {
-            if (!value(cl.ads)) return std::nullopt;
-            if (cl.ads != "on" && cl.ads != "off" && cl.ads != "fail" && cl.ads != "slow") {
-                error = "--ads takes on, off, fail or slow (got \"" + cl.ads + "\")";
-                return std::nullopt;
-            }
+            if (!oneOf(cl.ads, {"on", "off", "fail", "slow"})) return std::nullopt;
         } else if (arg == "--launch-source") {
             if (!value(cl.launchSource)) return std::nullopt;
         } else {

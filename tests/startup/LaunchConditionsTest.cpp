@@ -79,6 +79,8 @@ TEST_F(LaunchConditions, RefusedStartsSayWhyAndTouchNoProfile) {
         {hearts("--dump-scene " + (root / "no-folder" / "scene.json").string()), 2,
          "hearts: --dump-scene: there is no folder " + (root / "no-folder").string()},
         {hearts("--lang xx"), 2, "hearts: --lang takes en, tr, de, fr or pt (got \"xx\")"},
+        {hearts("--play-mode swipe"), 2, "hearts: --play-mode takes tap, double or drag (got \"swipe\")"},
+        {hearts("--ads ''"), 2, "hearts: --ads takes on, off, fail or slow (got \"\")"},
         // The option and the environment name a directory by one rule, and are refused alike.
         {hearts("--data-dir " + file), 2, "hearts: cannot use data directory " + file + ": not a directory\n"},
         {"HEARTS_DATA_DIR=" + file + " " + game, 2, "hearts: cannot use data directory " + file + ": not a directory\n"},
