@@ -50,11 +50,15 @@ eng::ProgramState* shaderutils::begin(eng::Sprite* sprite, const std::string& fr
     state->setUniformFloat("u_clock", now);
     sprite->setProgramState(state);
     // The shaders follow the engine clock; the state is the sprite's own, looked up each frame
-    // so a later effect or the standard program simply takes over.
+    // so a later effect or the standard program simply takes over. Every effect holds still once
+    // it has run its time, so the clock stops there: a finished effect asks for no more frames.
+    const double end = now + time;
     sprite->schedule(
-        [sprite](float) {
+        [sprite, end](float) {
+            const double clock = eng::Director::getInstance()->getClock();
             if (eng::ProgramState* current = sprite->getProgramState())
-                current->setUniformFloat("u_clock", static_cast<float>(eng::Director::getInstance()->getClock()));
+                current->setUniformFloat("u_clock", static_cast<float>(clock));
+            if (clock >= end) sprite->unschedule(kClockKey);
         },
         kClockKey);
     return state;

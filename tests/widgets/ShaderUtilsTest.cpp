@@ -105,6 +105,26 @@ TEST_F(ShaderUtilsTest, LaterEffectReplacesEarlierAndRemovalRestores) {
     EXPECT_EQ(sprite->getProgramState(), scan);
 }
 
+// An effect is drawn frame by frame while it runs; once it holds still the screen rests.
+TEST_F(ShaderUtilsTest, AFinishedEffectAsksForNoMoreFrames) {
+    eng::Scene* scene = eng::Scene::create();
+    scene->addChild(sprite.get());
+    eng::Director* director = eng::Director::getInstance();
+    director->runWithScene(scene);
+    director->step(0.05f);
+    shaderutils::pieChart(sprite.get(), 0.3f, 75.f, {0, 0, 1, 1}, {0, 1, 0, 1});
+    for (int i = 0; i < 6; ++i) {
+        director->step(0.05f);
+        EXPECT_TRUE(director->didDrawLastStep()) << "frame " << i << " of the running effect";
+    }
+    director->step(0.05f);
+    for (int i = 0; i < 5; ++i) {
+        director->step(0.05f);
+        EXPECT_FALSE(director->didDrawLastStep()) << "frame " << i << " after the effect";
+    }
+    EXPECT_GE(uniform("u_clock")->floats[0], uniform("u_time")->floats[0]) << "the last frame shows the effect ended";
+}
+
 // Compiles and links one shader pair on the current GL context; "" or the driver's message.
 std::string buildError(const std::string& vertex, const std::string& fragment) {
     std::string error;
