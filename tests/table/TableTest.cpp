@@ -374,7 +374,6 @@ TEST_F(TableTest, TheScoreTableRowsRunTheTotalsHumanFirst) {
     Game& game = *table->hearts->game;
     game.handHistory = {{5, 8, 13, 0}, {0, 26, 0, 0}, {3, 3, 10, 10}};
     game.moonShooters = {-1, 3, -1};
-    table->scoreTableByButton = false;
     table->showScore(false, 0);
     ASSERT_NE(table->scoreTableLayer, nullptr);
     auto text = [this](const std::string& name) {
