@@ -300,6 +300,10 @@ void GameSceneVexo::scoreStatistic(eng::Ref*) {
 }
 
 void GameSceneVexo::showScore(bool continueFlag, int) {
+    // A moon shot's wait runs on under the score button's table, so the deal's end can come over
+    // it: the deal's own table takes its place (the actions the button paused stay paused until
+    // that one closes).
+    if (eng::Node* open = scoreTableLayer) open->removeFromParentAndCleanup(true);
     scoreTableContinue = continueFlag;
     LayerIsOpening();
     const eng::Vec2 o = visibleOrigin;

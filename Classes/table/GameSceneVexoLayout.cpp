@@ -45,12 +45,9 @@ void GameSceneVexo::relayoutOpenPanels() {
     overlays_.relayout();
 }
 
-// The score table is built for one orientation; it is built again, as it stood.
+// The score table is built for one orientation; it is built again in its place, as it stood.
 void GameSceneVexo::rebuildScoreTable() {
-    eng::Node* old = scoreTableLayer;
-    const bool shown = old->isVisible();
-    old->removeFromParentAndCleanup(true);
-    overlays_.close(Overlay::ScoreTable);
+    const bool shown = scoreTableLayer->isVisible();
     showScore(scoreTableContinue, 0);
     if (!shown && scoreTableLayer) {
         scoreTableLayer->setVisible(false);
