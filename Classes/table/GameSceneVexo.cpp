@@ -844,6 +844,8 @@ void GameSceneVexo::LayerIsOpening() {
 }
 
 void GameSceneVexo::LayerIsClosing() {
+    // A layer still open over the table keeps the table's buttons off.
+    if (layerOpen) return;
     for (eng::Node* child : getChildren())
         if (child->getTag() == kLayoutTag)
             if (auto* menu = dynamic_cast<eng::Menu*>(child)) menu->setEnabled(true);

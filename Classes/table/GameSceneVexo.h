@@ -186,7 +186,8 @@ public:
     void gameChoice(bool startNextDeal);
     void scoreStatistic(eng::Ref* sender);
 
-    // The table's own button menus off while a layer or the passing panel lies over it, and on again.
+    // The table's own button menus off while a layer or the passing panel lies over it, and on
+    // again, once no layer that stops the table (layerOpen) is left over it.
     void LayerIsOpening();
     void LayerIsClosing();
 

@@ -341,11 +341,7 @@ void GameSceneVexo::backToGameFromSetting(eng::Ref*) {
         eng::Director::getInstance()->getEventDispatcher()->removeEventListener(settingsTouchListener);
         settingsTouchListener = nullptr;
     }
-    if (scoreTableLayer) {
-        scoreTableLayer->setVisible(true);
-        // The score table keeps the table's menus switched off while it is open.
-        LayerIsOpening();
-    }
+    if (scoreTableLayer) scoreTableLayer->setVisible(true);
 }
 
 // ---- Leaving the table ----
@@ -454,9 +450,6 @@ void GameSceneVexo::exitGameCancelled(eng::Ref*) {
         switchMenus(below, true);
     }
     switchMenus(scoreTableLayer, true);
-    // A layer still open over the table keeps the table still and its buttons off.
-    if (settingsLayer || scoreTableLayer)
-        LayerIsOpening();
     if (!settingsLayer) overlays_.resume(TableOverlays::Pause::Panel);
 }
 
