@@ -13,10 +13,11 @@
 //   Settings        the table's settingsLayer   closes it                  placed again
 //
 // Each kind has its fixed place on the stack, the order above, whenever it came: that is the
-// order in which the back key has always closed them. Two reachable moments differ from "the one
-// opened last lies on top": a deal that ends under the review puts the score table over it, and
-// a mission lost under its description puts the choices over it; the back key still closes the
-// review, or the description, first.
+// order in which the back key has always closed them. The message box lies above everything and
+// takes the back key itself before the table hears it; its entry's back does what the box does.
+// Two reachable moments differ from "the one opened last lies on top": a deal that ends under the
+// review puts the score table over it, and a mission lost under its description puts the choices
+// over it; the back key still closes the review, or the description, first.
 //
 // Opening an overlay puts its entry on the stack with its node (kept alive while it is there),
 // its back-key action and its re-layout; the table's own close of it takes the entry off. The
@@ -26,6 +27,7 @@
 // A new overlay over the table: a kind here at its place, and one `open` (with its back and its
 // re-layout) where it opens, one `close` where the table closes it.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -92,7 +94,7 @@ private:
     void dropClosed();
 
     std::vector<Entry> entries_;  // topmost first
-    std::vector<eng::Ref*> paused_[2];
+    std::array<std::vector<eng::Ref*>, 2> paused_;
     bool scoreTableByButton_ = false;
 };
 
