@@ -66,7 +66,10 @@ bool showStorageNotice(const std::string& text) {
     box->confirmation = false;
     box->purpose.clear();
     box->landscape = visible.width > visible.height;
-    return box->show(scene);
+    if (!box->show(scene)) return false;
+    // Over the table the box is one of what lies over it, laid out again at a turn of the screen.
+    if (auto* table = scene->getChildByName<GameSceneVexo>("GameSceneVexo")) table->messageBoxOpened();
+    return true;
 }
 
 }  // namespace

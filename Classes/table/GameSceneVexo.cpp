@@ -185,8 +185,6 @@ eng::Scene* GameSceneVexo::createForSavedGame() {
 GameSceneVexo* GameSceneVexo::create() { return eng::NodeFactory::create<GameSceneVexo>(); }
 
 GameSceneVexo::~GameSceneVexo() {
-    for (eng::Ref* paused : pausedForScoreTable) paused->release();
-    for (eng::Ref* paused : pausedForPanel) paused->release();
     if (scoreItem) scoreItem->release();
     delete hearts;
 }
@@ -839,16 +837,16 @@ void GameSceneVexo::setPlayerShadow(int seat, bool shadowed) {
         if (eng::Node* ring = box->getChildByName("pbx_circle")) ring->setVisible(!shadowed);
 }
 
-void GameSceneVexo::LayerIsOpening(bool all) {
+void GameSceneVexo::LayerIsOpening() {
     for (eng::Node* child : getChildren())
         if (child->getTag() == kLayoutTag)
             if (auto* menu = dynamic_cast<eng::Menu*>(child)) menu->setEnabled(false);
-    if (all) layerOpen = true;
 }
 
-void GameSceneVexo::LayerIsClosing(bool all) {
+void GameSceneVexo::LayerIsClosing() {
+    // A layer still open over the table keeps the table's buttons off.
+    if (layerOpen) return;
     for (eng::Node* child : getChildren())
         if (child->getTag() == kLayoutTag)
             if (auto* menu = dynamic_cast<eng::Menu*>(child)) menu->setEnabled(true);
-    if (all) layerOpen = false;
 }

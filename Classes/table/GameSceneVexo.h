@@ -17,6 +17,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/NodeFactory.h"
 #include "engine/ui/Slider.h"
+#include "table/TableOverlays.h"
 #include "widgets/ShowMessageListener.h"
 
 namespace eng {
@@ -109,9 +110,9 @@ public:
     void ShowMessageOnCancelClicked() override;
     // The open review, on the table's scene (null when none is open).
     eng::Node* playedCardsView() const;
-    // A turn of the screen: an open review is built again for the new orientation and an open
-    // question is laid out again.
-    void relayoutReview();
+    // A message box just shown on the table's scene, the table's own question or a notice that
+    // another put over the table, joins what lies over the table.
+    void messageBoxOpened();
 
     // Screen
     void screenSizeChanged() override;
@@ -185,9 +186,10 @@ public:
     void gameChoice(bool startNextDeal);
     void scoreStatistic(eng::Ref* sender);
 
-    // Modal layers over the table switch the table's menus off and make cards ignore touches.
-    void LayerIsOpening(bool all);
-    void LayerIsClosing(bool all);
+    // The table's own button menus off while a layer or the passing panel lies over it, and on
+    // again, once no layer that stops the table (layerOpen) is left over it.
+    void LayerIsOpening();
+    void LayerIsClosing();
 
     // ---- Card passing (GameSceneVexoPassing.cpp) ----
     // The slot row's geometry for the current layout, in design units.
@@ -306,6 +308,23 @@ public:
     void startGameWithoutPass(float dt);
     void dealCardsAgain(float dt);
 
+private:
+    TableOverlays overlays_;
+
+public:
+    // What lies over the table, under the names it has always had; only the stack changes them.
+    const TableOverlays& overlays() const { return overlays_; }
+    OverlayOpen settingsOpen{overlays_, {Overlay::Settings}};
+    OverlayOpen exitConfirmOpen{overlays_, {Overlay::ExitQuestion}};
+    // A layer that stops the table: its menus are off and the cards take no touch.
+    OverlayOpen layerOpen{overlays_, {Overlay::Settings, Overlay::ExitQuestion, Overlay::ScoreTable}};
+    OverlayNode scoreTableLayer{overlays_, Overlay::ScoreTable};
+    OverlayNode settingsLayer{overlays_, Overlay::Settings};
+    OverlayNode confirmLayer{overlays_, Overlay::ExitQuestion};
+    const bool& scoreTableByButton = overlays_.scoreTableByButton();
+    const std::vector<eng::Ref*>& pausedForScoreTable = overlays_.paused(TableOverlays::Pause::ScoreTable);
+    const std::vector<eng::Ref*>& pausedForPanel = overlays_.paused(TableOverlays::Pause::Panel);
+
     Hearts* hearts = nullptr;
     float cardScale = -1.f;
     eng::Label* watchSeeLeftLabel = nullptr;
@@ -323,8 +342,6 @@ public:
     eng::Vec2 visibleOrigin;
     eng::Size visibleSize;
     eng::Size winSize;
-    std::vector<eng::Ref*> pausedForScoreTable;
-    std::vector<eng::Ref*> pausedForPanel;
     eng::MenuItemSprite* exitItem = nullptr;
     eng::MenuItemSprite* settingsItem = nullptr;
     eng::MenuItemSprite* scoreItem = nullptr;
@@ -375,18 +392,11 @@ public:
     eng::Node* passMovingCard = nullptr;
     eng::Label* noPassLabel = nullptr;
     bool handReady = true;
-    bool settingsOpen = false;
-    bool exitConfirmOpen = false;
-    eng::Node* scoreTableLayer = nullptr;
-    eng::Node* settingsLayer = nullptr;
-    eng::Node* confirmLayer = nullptr;
     std::array<eng::Node*, 3> playerBoxes{};
-    bool scoreTableByButton = false;
     std::vector<int> botPictureIndexes;
     eng::Node* soundToggle = nullptr;
     eng::Node* throwToggle = nullptr;
     eng::Node* animationsToggle = nullptr;
-    bool layerOpen = false;
     bool passCardsPutBelow = false;
     eng::Node* raisedCard = nullptr;
     int raisedCardTaps = 0;
@@ -443,10 +453,6 @@ private:
     int handIndexOf(Card* card) const;
     void throwBackToHand(eng::Node* card);
     void whitenHand();
-    // Pauses every running action and adds the paused nodes to `paused` (kept alive), and the
-    // way back: resumes and lets go of them all.
-    static void pauseRunningActions(std::vector<eng::Ref*>& paused);
-    static void resumePausedActions(std::vector<eng::Ref*>& paused);
     // Queues ad work for the engine thread, to run only while this table still listens for that
     // kind of ad.
     void postAdWork(bool rewardedKind, std::function<void()> work);
@@ -457,8 +463,8 @@ private:
     // The drawing order of a full-screen layer over the table: above the open trick's cards, or,
     // for a layer that also covers passing, above the cards chosen for passing while there are any.
     int panelDrawingOrder(bool overPassing) const;
-    // The settings panel, the exit confirmation or the score table is open.
-    bool modalLayerOpen() const;
+    // A turn of the screen with the score table open.
+    void rebuildScoreTable();
     // Removes the passing panel and the deal-again button beside it.
     void closePassPanel();
     // The dark shades of the four player boxes: drawn while the passing panel shows its target,
@@ -482,12 +488,9 @@ private:
     void restoreToTheMenu();
     // "Round N" for the deal in play.
     void setRoundLabel();
-    // Missions: a panel of that name on the running scene (null when none is open), the re-deal
-    // of a rewound deal, and the back key on an open panel (false when none is open).
-    eng::Node* missionPanel(const char* name) const;
-    void closeMissionPanel(const char* name);
+    // Missions: the open panel of that kind goes, and the re-deal of a rewound deal.
+    void closeMissionPanel(Overlay kind);
     void dealForMission(bool sameHands);
-    bool missionPanelBackKey();
 
     TurnDriver driver_;
 };

@@ -223,7 +223,7 @@ void GameSceneVexo::startGameWithoutPass(float dt) {
         if (Card* card = cardOf(sprite)) selectTheCardForPass(sprite, card->handIndex, true);
     passingPhase = false;
     if (passPanel) closePassPanel();
-    LayerIsClosing(true);
+    LayerIsClosing();
     if (backgroundLayer) backgroundLayer->runAction(eng::FadeTo::create(1.f, static_cast<std::uint8_t>(backgroundDim)));
     setBoxShadesOpacity(0);
     if (dt != -1000.f) {

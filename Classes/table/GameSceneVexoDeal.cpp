@@ -212,7 +212,7 @@ void GameSceneVexo::gameEnded(float) {
             interstitialShownThisHand = false;
         else
             showInterstitialAd();
-        scoreTableByButton = false;
+        overlays_.markScoreTableByButton(false);
         showScore(false, settled.winnerSeat);
         if (dealWon) ThirdPartyManager::getInstance()->showReview(getScene(), false);
         return;
@@ -293,15 +293,19 @@ void GameSceneVexo::scoreStatistic(eng::Ref*) {
     const std::string level = settings->getLevelName(room);
     analytics->logEvent("GAME_EVENT", "SHOWSCORE_BUTTON_CLICK", level, settings->level, -1);
     SoundManager::playSound(SoundNames::Click);
-    pauseRunningActions(pausedForScoreTable);
-    scoreTableByButton = true;
+    overlays_.pause(TableOverlays::Pause::ScoreTable);
+    overlays_.markScoreTableByButton(true);
     showScore(false, 0);
     analytics->logEvent("GAME_EVENT", "SHOWSCORE_BUTTON_CLICK_ENDED", level, settings->level, -1);
 }
 
 void GameSceneVexo::showScore(bool continueFlag, int) {
+    // A moon shot's wait runs on under the score button's table, so the deal's end can come over
+    // it: the deal's own table takes its place (the actions the button paused stay paused until
+    // that one closes).
+    if (eng::Node* open = scoreTableLayer) open->removeFromParentAndCleanup(true);
     scoreTableContinue = continueFlag;
-    LayerIsOpening(true);
+    LayerIsOpening();
     const eng::Vec2 o = visibleOrigin;
     const float W = visibleSize.width, H = visibleSize.height;
     const float window = winSize.width;
@@ -312,8 +316,9 @@ void GameSceneVexo::showScore(bool continueFlag, int) {
     eng::LayerGradient* layer = eng::LayerGradient::create(eng::Color4B(0, 0, 0, 255), eng::Color4B(0, 0, 0, 255));
     layer->setContentSize(visibleSize);
     layer->setPosition(o);
-    scoreTableLayer = layer;
     if (eng::Scene* scene = getScene()) scene->addChild(layer, 64 + static_cast<int>(match.trick.size()));
+    overlays_.open(
+        Overlay::ScoreTable, layer, [this] { gameChoice(true); }, [this] { rebuildScoreTable(); });
 
     const float titleY = 0.95f * H + o.y - 0.3f * m;
     eng::Label* title =
@@ -422,12 +427,12 @@ void GameSceneVexo::gameChoice(bool startNextDeal) {
                                                settings->getLevelName(room), settings->level, -1);
     SoundManager::playSound(SoundNames::Click);
     scoreTableLayer->removeFromParentAndCleanup(true);
-    scoreTableLayer = nullptr;
-    LayerIsClosing(true);
-    resumePausedActions(pausedForScoreTable);
+    overlays_.close(Overlay::ScoreTable);
+    LayerIsClosing();
+    overlays_.resume(TableOverlays::Pause::ScoreTable);
     if (!scoreTableByButton && startNextDeal)
         startTheGame(false, visibleSize);
     else
-        scoreTableByButton = false;
+        overlays_.markScoreTableByButton(false);
     continuePressed = false;
 }

@@ -1,6 +1,6 @@
 // What a turn of the screen does at the table beyond the layout itself: running effects are
 // dropped without stopping the match, the cards of the open trick fly to their new places, and
-// every open panel is placed again for the new orientation.
+// every open panel is placed again for the new orientation (each by its entry in TableOverlays).
 #include "table/GameSceneVexo.h"
 
 #include <cmath>
@@ -11,7 +11,6 @@
 #include "engine/core/Director.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/Scene.h"
-#include "widgets/MissionButtons.h"
 
 namespace {
 
@@ -43,25 +42,17 @@ void GameSceneVexo::dropRunningEffects() {
 void GameSceneVexo::relayoutOpenPanels() {
     unschedule("PlaceCardsWhenNewOrientation");
     scheduleOnce([this](float dt) { PlaceCardsWhenNewOrientation(dt); }, speedBase, "PlaceCardsWhenNewOrientation");
+    overlays_.relayout();
+}
 
-    if (scoreTableLayer) {
-        // The score table is built for one orientation; it is built again, as it stood.
-        const bool shown = scoreTableLayer->isVisible();
-        scoreTableLayer->removeFromParentAndCleanup(true);
-        scoreTableLayer = nullptr;
-        showScore(scoreTableContinue, 0);
-        if (!shown && scoreTableLayer) {
-            scoreTableLayer->setVisible(false);
-            switchMenus(scoreTableLayer, false);
-        }
+// The score table is built for one orientation; it is built again in its place, as it stood.
+void GameSceneVexo::rebuildScoreTable() {
+    const bool shown = scoreTableLayer->isVisible();
+    showScore(scoreTableContinue, 0);
+    if (!shown && scoreTableLayer) {
+        scoreTableLayer->setVisible(false);
+        switchMenus(scoreTableLayer, false);
     }
-    placeSettingsPanel(true);
-    placeConfirmation(true);
-    relayoutReview();
-    // The mission panels are built for one orientation; each opens again as it stood.
-    if (missionPanel("missionToPlay")) openMissionInfo(nullptr);
-    if (auto* choices = dynamic_cast<MissionButtons*>(missionPanel("missionButtons")))
-        openMissionButtons(choices->currentHand, choices->missionFailed);
 }
 
 void GameSceneVexo::PlaceCardsWhenNewOrientation(float) {

@@ -21,7 +21,6 @@
 namespace {
 
 constexpr int kTopmost = 2147483647;
-constexpr const char* kInfoName = "missionToPlay";
 constexpr const char* kChoicesName = "missionButtons";
 
 struct MissionVideo {
@@ -51,30 +50,33 @@ bool isMissionPurpose(RewardedAdPurpose purpose) {
 
 }  // namespace
 
-eng::Node* GameSceneVexo::missionPanel(const char* name) const {
-    const eng::Scene* scene = getScene();
-    return scene ? scene->getChildByName(name) : nullptr;
+void GameSceneVexo::closeMissionPanel(Overlay kind) {
+    eng::Node* panel = overlays_.node(kind);
+    overlays_.close(kind);
+    if (panel) panel->removeFromParentAndCleanup(true);
 }
 
-void GameSceneVexo::closeMissionPanel(const char* name) {
-    if (eng::Node* panel = missionPanel(name)) panel->removeFromParentAndCleanup(true);
-}
-
+// The panels are built for one orientation: a turn of the screen opens each again as it stood.
+// Their back key presses the panel's own way out, so that a lost mission's Cancel still leads to
+// the lose screen.
 void GameSceneVexo::openMissionInfo(eng::Ref*) {
     eng::Scene* scene = getScene();
     if (!scene) return;
-    MissionInfo::openOn(scene, visibleSize, false, [this](int index) {
+    MissionInfo* panel = MissionInfo::openOn(scene, visibleSize, false, [this](int index) {
         if (index != 0) return;
         SoundManager::playSound(SoundNames::Click);
-        closeMissionPanel(kInfoName);
+        closeMissionPanel(Overlay::MissionInfo);
     });
+    overlays_.open(
+        Overlay::MissionInfo, panel, [panel] { panel->buttonClicked(nullptr, 0); },
+        [this] { openMissionInfo(nullptr); });
 }
 
 void GameSceneVexo::openMissionButtons(bool currentHand, bool missionFailed) {
     if (missionFailed) missionLostPending = true;
     eng::Scene* scene = getScene();
     if (!scene) return;
-    closeMissionPanel(kChoicesName);
+    closeMissionPanel(Overlay::MissionChoices);
     MissionButtons* panel = MissionButtons::create();
     panel->setAnchorPoint(eng::Vec2::zero());
     panel->setPosition(eng::Vec2::zero());
@@ -85,6 +87,10 @@ void GameSceneVexo::openMissionButtons(bool currentHand, bool missionFailed) {
                     Localization::localize("GB_SELECTTHREECARDS_DEALAGAIN_VIDEO"), "Cancel"},
                    [this](int index, bool current, bool failed) { missionChoice(index, current, failed); });
     scene->addChild(panel, kTopmost, kChoicesName);
+    overlays_.open(
+        Overlay::MissionChoices, panel,
+        [panel] { panel->buttonClicked(nullptr, static_cast<int>(MissionButtonsChoice::Close)); },
+        [this, currentHand, missionFailed] { openMissionButtons(currentHand, missionFailed); });
 }
 
 void GameSceneVexo::missionChoice(int index, bool currentHand, bool missionFailed) {
@@ -95,7 +101,7 @@ void GameSceneVexo::missionChoice(int index, bool currentHand, bool missionFaile
             scheduleOnce([this](float dt) { dealCardsAgainForMission(dt); }, 0.5f, "dealCardsAgainForMission");
             busy = false;
             gameChoice(false);
-            closeMissionPanel(kChoicesName);
+            closeMissionPanel(Overlay::MissionChoices);
             break;
         case MissionButtonsChoice::ReplayHand:
         case MissionButtonsChoice::DealAgain: {
@@ -110,12 +116,12 @@ void GameSceneVexo::missionChoice(int index, bool currentHand, bool missionFaile
             missionVideoFlags = MissionChoiceFlags{currentHand, missionFailed};
             showTableVideo(video.purpose);
             gameChoice(false);
-            closeMissionPanel(kChoicesName);
+            closeMissionPanel(Overlay::MissionChoices);
             break;
         }
         case MissionButtonsChoice::Close:
             if (missionFailed) gotoLoseScene();
-            closeMissionPanel(kChoicesName);
+            closeMissionPanel(Overlay::MissionChoices);
             break;
         default: break;
     }
@@ -194,22 +200,8 @@ void GameSceneVexo::reopenMissionChoicesAfterVideo() {
     // Between deals the choices came from the score table, which their video closed; without it
     // nothing would start the next deal.
     if (!flags.currentHand && !flags.missionFailed && !scoreTableLayer) {
-        scoreTableByButton = false;
+        overlays_.markScoreTableByButton(false);
         showScore(false, 0);
     }
     openMissionButtons(flags.currentHand, flags.missionFailed);
-}
-
-// The back key presses the panel's own way out, so that a lost mission's Cancel still leads to
-// the lose screen.
-bool GameSceneVexo::missionPanelBackKey() {
-    if (auto* info = dynamic_cast<MissionInfo*>(missionPanel(kInfoName))) {
-        info->buttonClicked(nullptr, 0);
-        return true;
-    }
-    if (auto* choices = dynamic_cast<MissionButtons*>(missionPanel(kChoicesName))) {
-        choices->buttonClicked(nullptr, static_cast<int>(MissionButtonsChoice::Close));
-        return true;
-    }
-    return false;
 }

@@ -13,7 +13,6 @@
 #include "app/Settings.h"
 #include "app/SoundManager.h"
 #include "app/ThirdPartyManager.h"
-#include "engine/actions/ActionManager.h"
 #include "engine/actions/CallFuncN.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/MoveTo.h"
@@ -103,22 +102,6 @@ void click() { SoundManager::playSound(SoundNames::Click); }
 
 }  // namespace
 
-void GameSceneVexo::pauseRunningActions(std::vector<eng::Ref*>& paused) {
-    for (const eng::RefPtr<eng::Node>& node : eng::Director::getInstance()->getActionManager()->pauseAllRunningActions()) {
-        node->retain();
-        paused.push_back(node.get());
-    }
-}
-
-void GameSceneVexo::resumePausedActions(std::vector<eng::Ref*>& paused) {
-    eng::ActionManager* actions = eng::Director::getInstance()->getActionManager();
-    for (eng::Ref* node : paused) {
-        actions->resumeTarget(static_cast<eng::Node*>(node));
-        node->release();
-    }
-    paused.clear();
-}
-
 int GameSceneVexo::panelDrawingOrder(bool overPassing) const {
     if (overPassing && !passCardSprites.empty()) return 51 + static_cast<int>(passCardIndexes.size());
     return 64 + (game() ? static_cast<int>(game()->trick.size()) : 0);
@@ -155,15 +138,15 @@ void GameSceneVexo::openSettings(eng::Ref*) {
         raisedCard = nullptr;
         raisedCardTaps = 0;
     }
-    pauseRunningActions(pausedForPanel);
-    LayerIsOpening(true);
-    settingsOpen = true;
+    overlays_.pause(TableOverlays::Pause::Panel);
+    LayerIsOpening();
 
     eng::LayerColor* layer = eng::LayerColor::create(eng::Color4B(0, 0, 0, 180));
     layer->setContentSize(visibleSize);
     layer->setPosition(visibleOrigin);
-    settingsLayer = layer;
     addChild(layer, panelDrawingOrder(true));
+    overlays_.open(
+        Overlay::Settings, layer, [this] { backToGameFromSetting(nullptr); }, [this] { placeSettingsPanel(true); });
 
     eng::Sprite* frame = eng::Sprite::createWithSpriteFrameName("popup.png");
     frame->setAnchorPoint(kCentre);
@@ -347,23 +330,18 @@ void GameSceneVexo::backToGameFromSetting(eng::Ref*) {
                                                settings->getLevelName(room), settings->level, -1);
     click();
     settingsLayer->removeFromParentAndCleanup(true);
-    settingsLayer = nullptr;
+    overlays_.close(Overlay::Settings);
     soundToggle = throwToggle = animationsToggle = nullptr;
     throwDescLabel = animationsDescLabel = speedValueLabel = nullptr;
     intervalCaptionLabel = intervalValueLabel = intervalLowLabel = intervalHighLabel = nullptr;
     speedSlider = intervalSlider = nullptr;
-    LayerIsClosing(true);
-    settingsOpen = false;
-    resumePausedActions(pausedForPanel);
+    LayerIsClosing();
+    overlays_.resume(TableOverlays::Pause::Panel);
     if (settingsTouchListener) {
         eng::Director::getInstance()->getEventDispatcher()->removeEventListener(settingsTouchListener);
         settingsTouchListener = nullptr;
     }
-    if (scoreTableLayer) {
-        scoreTableLayer->setVisible(true);
-        // The score table keeps the table's menus switched off while it is open.
-        LayerIsOpening(true);
-    }
+    if (scoreTableLayer) scoreTableLayer->setVisible(true);
 }
 
 // ---- Leaving the table ----
@@ -375,19 +353,18 @@ void GameSceneVexo::ShowConfirmMessage(eng::Ref*) {
     if (exitConfirmOpen) return;
     analytics->logEvent("GAME_EVENT", "SHOWCONFIRM_BUTTON_CLICK", level, settings->level, -1);
     click();
-    LayerIsOpening(true);
+    LayerIsOpening();
     if (eng::Node* below = settingsLayer ? settingsLayer : scoreTableLayer) {
         switchMenus(below, false);
         below->setVisible(false);
     }
     // Added to what an open settings panel paused already: those nodes stay paused until the
     // last layer over the table goes.
-    pauseRunningActions(pausedForPanel);
+    overlays_.pause(TableOverlays::Pause::Panel);
 
     eng::LayerColor* layer = eng::LayerColor::create(eng::Color4B(0, 0, 0, 120));
     layer->setContentSize(visibleSize);
     layer->setPosition(visibleOrigin);
-    confirmLayer = layer;
     addChild(layer, panelDrawingOrder(false));
 
     const float S = landscape ? visibleSize.height : visibleSize.width;
@@ -421,8 +398,9 @@ void GameSceneVexo::ShowConfirmMessage(eng::Ref*) {
         ->setGlobalZOrder(1600);
     addText(box, Localization::localize("HELP_YES_UPPER"), 30, eng::Color3B(20, 94, 12), kCentre, "lblOk")
         ->setGlobalZOrder(1600);
+    overlays_.open(
+        Overlay::ExitQuestion, layer, [this] { exitGameCancelled(nullptr); }, [this] { placeConfirmation(true); });
     placeConfirmation(false);
-    exitConfirmOpen = true;
 }
 
 void GameSceneVexo::placeConfirmation(bool glideMoves) {
@@ -462,25 +440,22 @@ void GameSceneVexo::exitGameCancelled(eng::Ref*) {
     if (!confirmLayer) return;
     ThirdPartyManager::getInstance()->logEvent("GAME_EVENT", "CANCELGAMEEXIT_BUTTON_CLICK", settings->getLevelName(room),
                                                settings->level, -1);
-    exitConfirmOpen = false;
-    LayerIsClosing(true);
+    eng::Node* question = confirmLayer;
+    overlays_.close(Overlay::ExitQuestion);
+    LayerIsClosing();
     click();
-    confirmLayer->removeFromParentAndCleanup(true);
-    confirmLayer = nullptr;
+    question->removeFromParentAndCleanup(true);
     if (eng::Node* below = settingsLayer ? settingsLayer : scoreTableLayer) {
         below->setVisible(true);
         switchMenus(below, true);
     }
     switchMenus(scoreTableLayer, true);
-    // A layer still open over the table keeps the table still and its buttons off.
-    if (settingsLayer || scoreTableLayer)
-        LayerIsOpening(true);
-    if (!settingsLayer) resumePausedActions(pausedForPanel);
+    if (!settingsLayer) overlays_.resume(TableOverlays::Pause::Panel);
 }
 
 void GameSceneVexo::exitGame(eng::Ref*) {
     if (!exitConfirmOpen) return;
-    exitConfirmOpen = false;
+    overlays_.close(Overlay::ExitQuestion);
     ThirdPartyManager* analytics = ThirdPartyManager::getInstance();
     const std::string level = settings->getLevelName(room);
     analytics->logEvent("GAME_EVENT", "ROUND_EXIT", level, settings->level, settings->mixPlayerType);
@@ -508,24 +483,5 @@ void GameSceneVexo::exitGame(eng::Ref*) {
 
 void GameSceneVexo::onKeyReleased(int keyCode, eng::Event*) {
     if (keyCode != eng::KeyCode::BACK) return;
-    // A mission panel lies above everything else.
-    if (missionPanelBackKey()) return;
-    if (exitConfirmOpen) {
-        exitGameCancelled(nullptr);
-        return;
-    }
-    if (eng::Node* review = playedCardsView()) {
-        if (watchSeeLeft >= 1 && watchSeeLeftLabel) watchSeeLeftLabel->setVisible(false);
-        review->removeFromParent();
-        return;
-    }
-    if (scoreTableLayer) {
-        gameChoice(true);
-        return;
-    }
-    if (settingsOpen) {
-        backToGameFromSetting(nullptr);
-        return;
-    }
-    ShowConfirmMessage(nullptr);
+    if (!overlays_.back()) ShowConfirmMessage(nullptr);
 }

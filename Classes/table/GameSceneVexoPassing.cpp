@@ -138,7 +138,7 @@ void GameSceneVexo::passCards() {
     const float factor = languageIs({Localization::kTurkish, Localization::kEnglish}) ? (landscape ? 1.25f : 1.1f) : 1.f;
 
     passingPhase = true;
-    LayerIsOpening(false);
+    LayerIsOpening();
     for (eng::Menu* menu : {exitMenu, settingsMenu, reviewMenu, scoreMenu, missionButtonsMenu, missionInfoMenu})
         if (menu) menu->setEnabled(true);
 
@@ -382,10 +382,8 @@ void GameSceneVexo::PutCardToPassLocation(eng::Node*) {
     touchActive = false;
 }
 
-bool GameSceneVexo::modalLayerOpen() const { return settingsOpen || exitConfirmOpen || scoreTableLayer; }
-
 void GameSceneVexo::exchangeCards(eng::Ref*) {
-    if (modalLayerOpen() || exchangeRunning || passCardIndexes.size() != 3) return;
+    if (layerOpen || exchangeRunning || passCardIndexes.size() != 3) return;
     for (int index : passCardIndexes)
         if (index == -1) return;
     exchangeRunning = true;
@@ -401,7 +399,7 @@ void GameSceneVexo::exchangeCards(eng::Ref*) {
     }
     passingPhase = false;
     closePassPanel();
-    LayerIsClosing(true);
+    LayerIsClosing();
     if (backgroundLayer) backgroundLayer->runAction(eng::FadeTo::create(1.f, static_cast<std::uint8_t>(backgroundDim)));
     setBoxShadesOpacity(0);
     const float W = visibleSize.width, H = visibleSize.height;
@@ -503,7 +501,7 @@ void GameSceneVexo::passVideoPressed(std::initializer_list<eng::Node*> nodes, co
     }
     for (eng::Node* node : nodes)
         if (node) node->setOpacity(255);
-    if (modalLayerOpen()) return;
+    if (layerOpen) return;
     SoundManager::playSound(SoundNames::Pass);
     services->logEvent("GAME_EVENT", action, action, settings->level, -1);
     rewardedAdPurpose = purpose;

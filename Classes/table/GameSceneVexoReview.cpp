@@ -9,12 +9,14 @@
 #include "app/ThirdPartyManager.h"
 #include "cards/Game.h"
 #include "cards/Round.h"
+#include "engine/input/KeyCode.h"
 #include "engine/scene/MenuItemSprite.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/text/Label.h"
 #include "table/PlayedCardsLayer.h"
 #include "widgets/ShowMessage.h"
+#include "widgets/ShowMessageView.h"
 #include "widgets/SizeFit.h"
 
 namespace {
@@ -58,7 +60,7 @@ void GameSceneVexo::showAdForPlayedCards(eng::Ref*) {
         box->listener = this;
         box->text = Localization::localize("GB_CONFIRM_PLAYEDCARDS_WATCHVIDEO");
         box->confirmation = true;
-        box->show(scene);
+        if (box->show(scene)) messageBoxOpened();
         return;
     }
     log("WATCHAD_SHOWPLAYEDCARDS");
@@ -104,21 +106,40 @@ void GameSceneVexo::showPlayedCards(float) {
     review->cardScale = cardScale;
     std::vector<Round*> rounds;
     for (const std::unique_ptr<Round>& round : match->rounds) rounds.push_back(round.get());
-    review->show(rounds, match->trick);
+    if (!review->show(rounds, match->trick)) return;
+    overlays_.open(
+        Overlay::Review, scene->getChildByName("PlayedCardsLayerView"),
+        [this] {
+            if (watchSeeLeft >= 1 && watchSeeLeftLabel) watchSeeLeftLabel->setVisible(false);
+            playedCardsView()->removeFromParent();
+            overlays_.close(Overlay::Review);
+        },
+        // The review is built for one orientation.
+        [this] {
+            playedCardsView()->removeFromParent();
+            overlays_.close(Overlay::Review);
+            showPlayedCards(0.f);
+        });
 }
 
-eng::Node* GameSceneVexo::playedCardsView() const {
+eng::Node* GameSceneVexo::playedCardsView() const { return overlays_.node(Overlay::Review); }
+
+void GameSceneVexo::messageBoxOpened() {
     eng::Scene* scene = getScene();
-    return scene ? scene->getChildByName("PlayedCardsLayerView") : nullptr;
-}
-
-void GameSceneVexo::relayoutReview() {
-    if (eng::Node* review = playedCardsView()) {
-        review->removeFromParent();
-        showPlayedCards(0.f);
-    }
-    if (eng::Scene* scene = getScene(); scene && scene->getChildByName("ShowMessageView")) {
-        ShowMessage::getInstance()->landscape = landscape;
-        ShowMessage::getInstance()->resize(scene);
-    }
+    if (!scene) return;
+    // Boxes stack: the one just shown is the last of them.
+    eng::Node* box = nullptr;
+    for (eng::Node* child : scene->getChildren())
+        if (child->getName() == "ShowMessageView") box = child;
+    overlays_.open(
+        Overlay::MessageBox, box,
+        [box] {
+            if (auto* view = dynamic_cast<ShowMessageView*>(box)) view->onKeyReleased(eng::KeyCode::BACK, nullptr);
+        },
+        [this] {
+            if (eng::Scene* shown = getScene()) {
+                ShowMessage::getInstance()->landscape = landscape;
+                ShowMessage::getInstance()->resize(shown);
+            }
+        });
 }

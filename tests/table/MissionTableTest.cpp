@@ -304,7 +304,6 @@ TEST_F(MissionTableTest, AMissionVideoWithoutItsRewardPutsTheChoicesBackAsTheyWe
         if (c.missionFailed) {
             loseTheMission();
         } else if (!c.currentHand) {
-            table->scoreTableByButton = false;
             table->showScore(false, 0);
             press(SceneQuery::find(table->scoreTableLayer, "btnMissionButtonsScore"));
         } else {
@@ -355,7 +354,6 @@ TEST_F(MissionTableTest, TheDescriptionAtTheTableHasPlayOnlyAndPlayOnlyClosesIt)
     EXPECT_EQ(description(), nullptr);
 
     // The same from the score table between deals.
-    table->scoreTableByButton = false;
     table->showScore(false, 0);
     press(SceneQuery::find(table->scoreTableLayer, "btnMissionInfoScore"));
     ASSERT_NE(description(), nullptr);

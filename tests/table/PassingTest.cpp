@@ -84,11 +84,11 @@ TEST_F(PassingTest, SlotsFillTheLowestFreeOneAndPassNeedsThree) {
     EXPECT_NEAR(inSlot1->getPositionX(), at.slotsX + at.gap + 1.5f * at.slotWidth + at.gap, 0.5f);
     EXPECT_NEAR(std::fmod(inSlot1->getRotation(), 360.f), 0.f, 0.01f) << "upright";
 
-    table->settingsOpen = true;
-    pressPass();
+    table->openSettings(nullptr);
+    table->exchangeCards(nullptr);
     step(30);
     EXPECT_TRUE(table->passingPhase) << "the settings panel is open";
-    table->settingsOpen = false;
+    table->backToGameFromSetting(nullptr);
     pressPass();
     EXPECT_FALSE(table->passingPhase);
     EXPECT_EQ(table->passPanel, nullptr);

@@ -10,7 +10,6 @@
 #include "cards/Game.h"
 #include "cards/Hearts.h"
 #include "cards/Player.h"
-#include "engine/core/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/testing/SceneQuery.h"
 #include "table/GameSceneVexo.h"
@@ -21,13 +20,6 @@ using eng::testing::SceneQuery;
 
 class RelayoutTest : public TableScene {
 protected:
-    // What the application delegate does after the window's size changed.
-    void turnTo(float w, float h) {
-        auto* director = eng::Director::getInstance();
-        director->setFrameSize(eng::Size(w, h));
-        director->setDesignResolutionSize(w, h);
-        table->screenSizeChanged();
-    }
     Game& match() { return *table->hearts->game; }
     // Cards played so far in the deal: each landing that went on adds one.
     int cardsPlayed() {

@@ -229,6 +229,27 @@ TEST_F(SettingsPanelTest, BackKeyClosesTheTopmostThingFirst) {
     EXPECT_TRUE(table->pausedForPanel.empty());
 }
 
+// A moon shot's wait runs on under the panel, so the deal's end and its score table can come over
+// it: once that table is continued, the panel is still open and the new deal waits for it.
+TEST_F(SettingsPanelTest, TheTableStaysStillUnderThePanelWhenAScoreTableOverItCloses) {
+    settings->losingScore = 100;
+    ASSERT_NE(openTable(), nullptr);
+    Game& game = *table->hearts->game;
+    table->openSettings(nullptr);
+    game.handHistory = {{5, 8, 13, 0}};
+    game.handPoints = game.handHistory.back();
+    table->gameEnded(0);
+    ASSERT_NE(table->scoreTableLayer, nullptr);
+    table->gameChoice(true);
+    ASSERT_TRUE(stepUntil([this] { return table->handReady && !table->handCards.empty(); }, 5)) << "the next deal";
+    EXPECT_TRUE(table->settingsOpen);
+    EXPECT_TRUE(table->layerOpen) << "the cards take no touch under the panel";
+    EXPECT_FALSE(tableMenusOn());
+    table->backToGameFromSetting(nullptr);
+    EXPECT_FALSE(table->layerOpen);
+    EXPECT_TRUE(tableMenusOn());
+}
+
 TEST_F(SettingsPanelTest, TheScoreTableBetweenDealsAsksToLeaveFromItsExitButton) {
     settings->losingScore = 100;
     ASSERT_NE(openTable(), nullptr);

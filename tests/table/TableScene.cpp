@@ -55,6 +55,13 @@ GameSceneVexo* TableScene::openTable(float width, float height) {
     return table;
 }
 
+void TableScene::turnTo(float width, float height) {
+    auto* director = eng::Director::getInstance();
+    director->setFrameSize(eng::Size(width, height));
+    director->setDesignResolutionSize(width, height);
+    table->screenSizeChanged();
+}
+
 bool TableScene::stepUntil(const std::function<bool()>& done, float seconds) {
     for (float t = 0; t < seconds; t += frameTime) {
         if (done()) return true;

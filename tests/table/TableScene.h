@@ -32,6 +32,8 @@ protected:
     /// Every card of the human's hand but those in the passing slots stands at full size where
     /// the fan, as it is now, puts it.
     void expectFanInPlace() const;
+    /// What the application delegate does after the window's size changed.
+    void turnTo(float width, float height);
     /// A point on the card that no other card of the fan covers, in world space.
     static eng::Vec2 visiblePointOf(const eng::Node* card);
 

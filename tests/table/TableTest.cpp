@@ -374,7 +374,6 @@ TEST_F(TableTest, TheScoreTableRowsRunTheTotalsHumanFirst) {
     Game& game = *table->hearts->game;
     game.handHistory = {{5, 8, 13, 0}, {0, 26, 0, 0}, {3, 3, 10, 10}};
     game.moonShooters = {-1, 3, -1};
-    table->scoreTableByButton = false;
     table->showScore(false, 0);
     ASSERT_NE(table->scoreTableLayer, nullptr);
     auto text = [this](const std::string& name) {
@@ -402,6 +401,30 @@ TEST_F(TableTest, TheScoreTableRowsRunTheTotalsHumanFirst) {
     table->gameChoice(true);
     EXPECT_EQ(table->scoreTableLayer, nullptr);
     EXPECT_EQ(table->hearts->game->handsDealt, dealt + 1);
+    EXPECT_FALSE(table->layerOpen);
+}
+
+// A moon shot's wait runs on under the score button's table, so the deal's end can come over it:
+// the deal's own table takes its place, and its continue leaves nothing over the table.
+TEST_F(TableTest, TheDealsEndOverTheScoreButtonsTableTakesItsPlace) {
+    settings->losingScore = 100;
+    ASSERT_NE(openTable(), nullptr);
+    Game& game = *table->hearts->game;
+    eng::Scene* scene = table->getScene();
+    auto scoreTables = [scene] {
+        int open = 0;
+        for (eng::Node* child : scene->getChildren()) open += child->getChildByName("scorelayermenu") != nullptr;
+        return open;
+    };
+    table->scoreStatistic(nullptr);
+    game.handHistory = {{5, 8, 13, 0}};
+    game.handPoints = game.handHistory.back();
+    table->gameEnded(0);
+    EXPECT_EQ(scoreTables(), 1);
+    const int dealt = game.handsDealt;
+    table->gameChoice(true);
+    EXPECT_EQ(scoreTables(), 0);
+    EXPECT_EQ(table->hearts->game->handsDealt, dealt + 1) << "the deal's end table starts the next deal";
     EXPECT_FALSE(table->layerOpen);
 }
 
