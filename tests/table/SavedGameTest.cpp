@@ -84,11 +84,11 @@ protected:
     // The human's move when the table waits for one: three cards and the pass button while
     // passing, the first legal card at its turn, continue at the score table.
     void moveIfAsked() {
-        if (table->scoreTableLayer && !table->continuePressed) {
+        if (table->scoreTableLayer && !table->phase().continuePressed()) {
             table->gameChoice(true);
             return;
         }
-        if (table->passPanel && !table->cardMoving && !table->exchangeRunning &&
+        if (table->passPanel && !table->phase().cardMoving() && !table->phase().exchangeRunning() &&
             table->passPanel->getNumberOfRunningActions() == 0) {
             const auto free = std::find(table->passCardIndexes.begin(), table->passCardIndexes.end(), -1);
             if (free == table->passCardIndexes.end()) {
@@ -165,8 +165,8 @@ TEST_F(SavedGameTest, ASaveAtAnyMomentRestoresAndFinishesWithTheSameTotals) {
     auto trickOf = [](int size) {
         return [size](GameSceneVexo& t) {
             const Game& g = *t.hearts->game;
-            return g.trickNumber >= 2 && static_cast<int>(g.trick.size()) == size && t.handReady && !t.cardMoving &&
-                   t.tableCards.size() == static_cast<std::size_t>(size) && !t.effectRunning;
+            return g.trickNumber >= 2 && static_cast<int>(g.trick.size()) == size && t.phase().handReady() && !t.phase().cardMoving() &&
+                   t.tableCards.size() == static_cast<std::size_t>(size) && !t.phase().effectRunning();
         };
     };
     bool rigged = false;
@@ -176,14 +176,14 @@ TEST_F(SavedGameTest, ASaveAtAnyMomentRestoresAndFinishesWithTheSameTotals) {
     };
     const std::vector<Moment> moments = {
         {"passing, one card chosen",
-         [](GameSceneVexo& t) { return t.passingPhase && t.passCardIndexes.size() == 3 && t.passCardIndexes[0] != -1; }},
-        {"passing, the cards flying away", [](GameSceneVexo& t) { return t.exchangeRunning; }},
+         [](GameSceneVexo& t) { return t.phase().passingPhase() && t.passCardIndexes.size() == 3 && t.passCardIndexes[0] != -1; }},
+        {"passing, the cards flying away", [](GameSceneVexo& t) { return t.phase().exchangeRunning(); }},
         {"trick empty, lead to come", trickOf(0)},
         {"one card in the trick", trickOf(1)},
         {"two cards in the trick", trickOf(2)},
         {"three cards in the trick", trickOf(3)},
-        {"a card in flight", [](GameSceneVexo& t) { return t.hearts->game->trickNumber >= 2 && t.cardMoving; }},
-        {"an effect on screen", [](GameSceneVexo& t) { return t.effectRunning; }},
+        {"a card in flight", [](GameSceneVexo& t) { return t.hearts->game->trickNumber >= 2 && t.phase().cardMoving(); }},
+        {"an effect on screen", [](GameSceneVexo& t) { return t.phase().effectRunning(); }},
         {"the score table", [](GameSceneVexo& t) { return t.scoreTableLayer != nullptr; }},
         {"the last trick full",
          [](GameSceneVexo& t) { return t.hearts->game->trickNumber == 13 && t.hearts->game->trick.size() == 4; }},
@@ -197,7 +197,7 @@ TEST_F(SavedGameTest, ASaveAtAnyMomentRestoresAndFinishesWithTheSameTotals) {
                  rigged = true;
                  g.handPoints = {26, 0, 0, 0};
              }
-             return t.dealEndPending;
+             return t.phase().dealEndPending();
          }},
     };
     const std::optional<Totals> plain = playMatch(nullptr, false);
@@ -265,7 +265,7 @@ TEST_F(SavedGameTest, TheTablesMembersAreReadTypeCheckedWithTheirDefaults) {
         ASSERT_TRUE(stepUntil([this] { return savedText() == "{}" && (table = runningTable()) && table->humanPlayerBox; }, 3));
         EXPECT_EQ(table->watchSeeLeft, c.review);
         EXPECT_EQ(table->passCardsPutBelow, c.below);
-        EXPECT_TRUE(table->passingPhase) << "saved with the passing panel open";
+        EXPECT_TRUE(table->phase().passingPhase()) << "saved with the passing panel open";
         const int picture = table->botPictureIndexes[0];
         EXPECT_EQ(picture, c.picture == -2 ? written : c.picture >= 0 ? c.picture : picture);
         if (c.picture == -1) {
@@ -318,7 +318,7 @@ TEST_F(SavedGameTest, AFailedWriteClaimsNoSaveAndThePlayerIsToldOnce) {
     table->saveGame();
     EXPECT_NE(std::find(events.begin(), events.end(), "GAME_SAVE_GAME"), events.end());
     EXPECT_EQ(std::find(events.begin(), events.end(), "GAME_SAVE_GAME_ENDED"), events.end());
-    EXPECT_FALSE(table->busy) << "the next save may run";
+    EXPECT_FALSE(table->phase().busy()) << "the next save may run";
 
     StorageNotices::poll();
     EXPECT_EQ(messageShown(), Localization::localize("STORAGE_MATCH_NOT_SAVED"));

@@ -48,7 +48,7 @@ protected:
 
 TEST_F(SettingsPanelTest, OpeningHoldsTheTableStillAndClosingLetsTheMatchGoOn) {
     ASSERT_NE(openTable(), nullptr);
-    ASSERT_TRUE(playUntil([this] { return !table->tableCards.empty() && table->cardMoving; }, 30))
+    ASSERT_TRUE(playUntil([this] { return !table->tableCards.empty() && table->phase().cardMoving(); }, 30))
         << "a card in flight";
     eng::Node* flying = table->tableCards.back();
     table->openSettings(nullptr);

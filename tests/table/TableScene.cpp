@@ -51,7 +51,7 @@ GameSceneVexo* TableScene::openTable(float width, float height) {
         director->runWithScene(scene);
     step();
     table = scene->getChildByName<GameSceneVexo>("GameSceneVexo");
-    if (table) stepUntil([this] { return table->handReady && !table->handCards.empty(); }, 5);
+    if (table) stepUntil([this] { return table->phase().handReady() && !table->handCards.empty(); }, 5);
     return table;
 }
 
@@ -92,7 +92,7 @@ bool TableScene::playUntil(const std::function<bool()>& done, float seconds) {
 }
 
 bool TableScene::humanToPlay() const {
-    if (!table || !table->humanPlayerBox || table->cardMoving || table->touchActive || !table->handReady) return false;
+    if (!table || !table->humanPlayerBox || table->phase().cardMoving() || table->phase().touchActive() || !table->phase().handReady()) return false;
     for (eng::Node* node : table->handCards)
         if (static_cast<Card*>(node->getUserData()) && static_cast<Card*>(node->getUserData())->playable) return true;
     return false;
