@@ -165,8 +165,9 @@ TEST_F(SavedGameTest, ASaveAtAnyMomentRestoresAndFinishesWithTheSameTotals) {
     auto trickOf = [](int size) {
         return [size](GameSceneVexo& t) {
             const Game& g = *t.hearts->game;
-            return g.trickNumber >= 2 && static_cast<int>(g.trick.size()) == size && t.phase().handReady() && !t.phase().cardMoving() &&
-                   t.tableCards.size() == static_cast<std::size_t>(size) && !t.phase().effectRunning();
+            const TablePhase& p = t.phase();
+            return g.trickNumber >= 2 && static_cast<int>(g.trick.size()) == size && p.handReady() && !p.cardMoving() &&
+                   t.tableCards.size() == static_cast<std::size_t>(size) && !p.effectRunning();
         };
     };
     bool rigged = false;
@@ -174,21 +175,27 @@ TEST_F(SavedGameTest, ASaveAtAnyMomentRestoresAndFinishesWithTheSameTotals) {
         const char* name;
         std::function<bool(GameSceneVexo&)> at;
     };
+    auto in = [](TablePhase::Phase phase) { return [phase](GameSceneVexo& t) { return t.phase().now() == phase; }; };
     const std::vector<Moment> moments = {
         {"passing, one card chosen",
-         [](GameSceneVexo& t) { return t.phase().passingPhase() && t.passCardIndexes.size() == 3 && t.passCardIndexes[0] != -1; }},
-        {"passing, the cards flying away", [](GameSceneVexo& t) { return t.phase().exchangeRunning(); }},
+         [](GameSceneVexo& t) {
+             return t.phase().now() == TablePhase::Passing && t.passCardIndexes.size() == 3 && t.passCardIndexes[0] != -1;
+         }},
+        {"passing, the cards flying away", in(TablePhase::Exchanging)},
         {"trick empty, lead to come", trickOf(0)},
         {"one card in the trick", trickOf(1)},
         {"two cards in the trick", trickOf(2)},
         {"three cards in the trick", trickOf(3)},
-        {"a card in flight", [](GameSceneVexo& t) { return t.hearts->game->trickNumber >= 2 && t.phase().cardMoving(); }},
-        {"an effect on screen", [](GameSceneVexo& t) { return t.phase().effectRunning(); }},
-        {"the score table", [](GameSceneVexo& t) { return t.scoreTableLayer != nullptr; }},
+        {"the human's card in flight",
+         [](GameSceneVexo& t) {
+             return t.hearts->game->trickNumber >= 2 && t.phase().now() == TablePhase::CardInFlight && t.phase().cardMoving();
+         }},
+        {"an effect on screen", in(TablePhase::EffectOnScreen)},
+        {"the score table", in(TablePhase::ScoreTable)},
         {"the last trick full",
          [](GameSceneVexo& t) { return t.hearts->game->trickNumber == 13 && t.hearts->game->trick.size() == 4; }},
         {"the last trick being collected",
-         [](GameSceneVexo& t) { return t.hearts->game->trickNumber == 14 && !t.collectedCards.empty(); }},
+         [](GameSceneVexo& t) { return t.hearts->game->trickNumber == 14 && t.phase().now() == TablePhase::CollectingTrick; }},
         {"the moon-shot wait",
          [&rigged](GameSceneVexo& t) {
              Game& g = *t.hearts->game;
@@ -197,7 +204,7 @@ TEST_F(SavedGameTest, ASaveAtAnyMomentRestoresAndFinishesWithTheSameTotals) {
                  rigged = true;
                  g.handPoints = {26, 0, 0, 0};
              }
-             return t.phase().dealEndPending();
+             return t.phase().now() == TablePhase::DealEnd;
          }},
     };
     const std::optional<Totals> plain = playMatch(nullptr, false);
