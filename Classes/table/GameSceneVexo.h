@@ -461,8 +461,8 @@ private:
     // Leaves the passing panel's slots open but empty, for a hand drawn anew under it: the cards
     // chosen from the old hand went with its pictures.
     void emptyPassSlots();
-    // Removes every picture of the human's cards with its touch listener, and forgets every touch
-    // and passing state that pointed at one.
+    // Removes every picture of the human's cards with its touch listener, and empties the passing
+    // slots that pointed at one (the phase that follows forgets the touch on them).
     void removeHandPictures();
     void passVideoPressed(std::initializer_list<eng::Node*> nodes, const std::string& action, RewardedAdPurpose purpose);
     // A new match's or a restored match's score labels and player boxes, in the labels' font.

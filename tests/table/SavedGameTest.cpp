@@ -81,39 +81,6 @@ protected:
         return scene ? scene->getChildByName<GameSceneVexo>("GameSceneVexo") : nullptr;
     }
 
-    // The human's move when the table waits for one: three cards and the pass button while
-    // passing, the first legal card at its turn, continue at the score table.
-    void moveIfAsked() {
-        if (table->scoreTableLayer && !table->phase().continuePressed()) {
-            table->gameChoice(true);
-            return;
-        }
-        if (table->passPanel && !table->phase().cardMoving() && !table->phase().exchangeRunning() &&
-            table->passPanel->getNumberOfRunningActions() == 0) {
-            const auto free = std::find(table->passCardIndexes.begin(), table->passCardIndexes.end(), -1);
-            if (free == table->passCardIndexes.end()) {
-                table->exchangeCards(nullptr);
-                return;
-            }
-            for (eng::Node* node : table->handCards) {
-                const auto* card = static_cast<Card*>(node->getUserData());
-                if (card && std::find(table->passCardIndexes.begin(), table->passCardIndexes.end(), card->handIndex) ==
-                                table->passCardIndexes.end()) {
-                    table->handAnchor = node->getPosition();
-                    table->selectTheCardForPass(node, card->handIndex, false);
-                    return;
-                }
-            }
-        }
-        if (humanToPlay())
-            for (eng::Node* card : whiteHandCards())
-                if (static_cast<Card*>(card->getUserData())->playable) {
-                    step(static_cast<int>(0.34f / frameTime) + 1, frameTime);
-                    eng::testing::tap(visiblePointOf(card));
-                    return;
-                }
-    }
-
     // Plays a whole match. When `moment` first holds, the match is saved there; with `resume` the
     // table is closed and the match goes on from the saved file on a new table, otherwise it goes
     // on where it is after the same random draws as a restore. The final totals, or none when

@@ -1,19 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "TableScene.h"
 #include "app/Settings.h"
-#include "cards/Card.h"
 #include "cards/Game.h"
 #include "cards/Hearts.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/scene/Scene.h"
-#include "engine/testing/SyntheticInput.h"
 #include "table/GameSceneVexo.h"
 
 namespace {
@@ -38,37 +35,6 @@ protected:
         return scene ? scene->getChildByName<GameSceneVexo>("GameSceneVexo") : nullptr;
     }
 
-    // The human's move where the table waits for one: three cards and the pass button, a legal
-    // card at its turn, continue at the score table.
-    void move() {
-        if (table->phase().now() == TablePhase::ScoreTable && table->scoreTableLayer) {
-            table->gameChoice(true);
-            return;
-        }
-        if (table->phase().now() == TablePhase::Passing && !table->phase().cardMoving() &&
-            table->passPanel->getNumberOfRunningActions() == 0) {
-            const auto& chosen = table->passCardIndexes;
-            if (std::find(chosen.begin(), chosen.end(), -1) == chosen.end()) {
-                table->exchangeCards(nullptr);
-                return;
-            }
-            for (eng::Node* node : table->handCards)
-                if (const auto* card = static_cast<Card*>(node->getUserData());
-                    card && std::find(chosen.begin(), chosen.end(), card->handIndex) == chosen.end()) {
-                    table->handAnchor = node->getPosition();
-                    table->selectTheCardForPass(node, card->handIndex, false);
-                    return;
-                }
-        }
-        if (humanToPlay())
-            for (eng::Node* card : whiteHandCards())
-                if (static_cast<Card*>(card->getUserData())->playable) {
-                    step(static_cast<int>(0.34f / frameTime) + 1, frameTime);
-                    eng::testing::tap(visiblePointOf(card));
-                    return;
-                }
-    }
-
     std::vector<std::string> strayMoves;
 };
 
@@ -91,7 +57,7 @@ TEST_F(TablePhaseTest, AMatchGoesThroughEveryPhaseByTheListedMoves) {
         }
         seen.insert(table->phase().now());
         over = table->phase().now() == TablePhase::MatchOver;
-        if (!over) move();
+        if (!over) moveIfAsked();
         step(1, frameTime);
     }
     EXPECT_TRUE(over || !runningTable()) << "the match ends";
