@@ -193,9 +193,11 @@ void GameSceneVexo::enter(TablePhase::Phase next, TablePhase::Deal deal) {
     const TablePhase::Phase from = phase_.now();
     const bool effectShown = phase_.effectRunning();
     if (!phase_.enter(next, deal)) return;
+    // A rewind drops whatever is on screen; otherwise the effect's pictures go with its phase.
     if ((effectShown && !phase_.effectRunning()) || next == TablePhase::BeforeDeal) TableEffects::drop(*this);
     if (from == TablePhase::Exchanging) clearPassingLists();
-    if (next == TablePhase::BeforeDeal || next == TablePhase::ScoreTable || next == TablePhase::MatchOver) clearObjects();
+    const bool dealOver = next == TablePhase::ScoreTable || next == TablePhase::MatchOver;
+    if (dealOver || next == TablePhase::BeforeDeal) clearObjects();
 }
 
 TurnDriver& GameSceneVexo::driver() {
