@@ -28,6 +28,7 @@
 #include "lobby/GameRoomsScene.h"
 #include "lobby/MainMenuScene.h"
 #include "table/GameSceneVexo.h"
+#include "table/TableEffects.h"
 #include "widgets/RewardCoin.h"
 
 namespace desktop {
@@ -99,15 +100,11 @@ struct Flips {
 void countFlip(Flips& flips, eng::Node* table) {
     ++flips.all;
     if (!table) return;
-    bool flight = false, effect = false;
-    for (eng::Node* child : table->getChildren()) {
-        const std::string& name = child->getName();
-        flight = flight || (name == "tableCard" && child->getNumberOfRunningActions() > 0);
-        effect = effect || name == "heartsBroken" || name == "spadesqueen" || name == "jackOfDiamonds" ||
-                 name == "shoot_the_moon";
-    }
+    bool flight = false;
+    for (eng::Node* child : table->getChildren())
+        flight = flight || (child->getName() == "tableCard" && child->getNumberOfRunningActions() > 0);
     flips.midFlight += flight;
-    flips.midEffect += effect;
+    flips.midEffect += TableEffects::shown(*table);
 }
 
 // What lay over the table and what the table waited for when a match stopped moving.
@@ -117,12 +114,9 @@ std::string stallState(eng::Scene* scene, eng::Node* tableNode) {
     for (eng::Node* child : scene->getChildren())
         if (child != tableNode) out << " " << (child->getName().empty() ? "?" : child->getName());
     if (auto* table = dynamic_cast<GameSceneVexo*>(tableNode)) {
-        out << "; table: layerOpen " << table->layerOpen << ", handReady " << table->handReady << ", cardMoving "
-            << table->cardMoving << ", touchActive " << table->touchActive << ", busy " << table->busy
-            << ", effectRunning " << table->effectRunning << ", passingPhase " << table->passingPhase
+        out << "; table: phase " << table->phase().describe() << "; layerOpen " << table->layerOpen
             << ", table cards " << table->tableCards.size() << ", settingsOpen " << table->settingsOpen
-            << ", exitConfirmOpen " << table->exitConfirmOpen << ", raisedCard " << (table->raisedCard != nullptr)
-            << ", raisedCardTaps " << table->raisedCardTaps;
+            << ", exitConfirmOpen " << table->exitConfirmOpen;
         int moving = 0;
         for (eng::Node* card : table->handCards) moving += card->getNumberOfRunningActions() > 0;
         out << ", hand cards with actions " << moving;

@@ -23,8 +23,10 @@ void TurnDriver::cardLanded(bool resume) { game_->playNextHand(resume); }
 
 bool TurnDriver::trickToCollect() const { return !game_->rounds.empty(); }
 
+bool TurnDriver::dealComplete() const { return game_->trickNumber >= 14; }
+
 bool TurnDriver::trickCollected() {
-    if (game_->trickNumber < 14) {
+    if (!dealComplete()) {
         game_->continueRound();
         return false;
     }

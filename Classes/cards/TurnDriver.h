@@ -25,6 +25,8 @@ public:
     void cardLanded(bool resume = false);
     // roundEnded also comes once at the start of each deal, with no trick to collect.
     bool trickToCollect() const;
+    // The trick being collected is the deal's thirteenth.
+    bool dealComplete() const;
     // The finished trick has been collected: the next trick starts, or after the thirteenth the
     // deal is settled (moon shot and history) and true is returned for the table's end of a deal.
     bool trickCollected();

@@ -37,6 +37,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/text/Label.h"
+#include "table/TableEffects.h"
 #include "widgets/KeyRelay.h"
 #include "widgets/PlayerInfoLayer.h"
 #include "widgets/ScoreLayer.h"
@@ -165,10 +166,7 @@ void GameSceneVexo::applyMissionRules(const Mission& m) {
 eng::Scene* GameSceneVexo::createScene() {
     GameSceneVexo* table = create();
     eng::Scene* scene = ScreenScene::withLayer(table);
-    if (table) {
-        table->resumeSaved = false;
-        table->drawLayout(table->visibleSize, table->visibleOrigin, true);
-    }
+    if (table) table->drawLayout(table->visibleSize, table->visibleOrigin, true);
     return scene;
 }
 
@@ -176,7 +174,7 @@ eng::Scene* GameSceneVexo::createForSavedGame() {
     GameSceneVexo* table = create();
     eng::Scene* scene = ScreenScene::withLayer(table);
     if (table) {
-        table->resumeSaved = true;
+        table->phase_.restoreNext();
         table->drawLayout(table->visibleSize, table->visibleOrigin, true);
     }
     return scene;
@@ -187,6 +185,17 @@ GameSceneVexo* GameSceneVexo::create() { return eng::NodeFactory::create<GameSce
 GameSceneVexo::~GameSceneVexo() {
     if (scoreItem) scoreItem->release();
     delete hearts;
+}
+
+void GameSceneVexo::enter(TablePhase::Phase next, TablePhase::Deal deal) {
+    const TablePhase::Phase from = phase_.now();
+    const bool effectShown = phase_.effectRunning();
+    if (!phase_.enter(next, deal)) return;
+    // A rewind drops whatever is on screen; otherwise the effect's pictures go with its phase.
+    if ((effectShown && !phase_.effectRunning()) || next == TablePhase::BeforeDeal) TableEffects::drop(*this);
+    if (from == TablePhase::Exchanging) clearPassingLists();
+    const bool dealOver = next == TablePhase::ScoreTable || next == TablePhase::MatchOver;
+    if (dealOver || next == TablePhase::BeforeDeal) clearObjects();
 }
 
 TurnDriver& GameSceneVexo::driver() {
@@ -200,7 +209,7 @@ bool GameSceneVexo::init() {
     eng::KeyValueStore* store = eng::KeyValueStore::getInstance();
     store->setIntegerForKey("PCSC", 0);
     eng::Director* director = eng::Director::getInstance();
-    lastTapTime = director->getClock();
+    phase_.tapAt(director->getClock());
 
     setName("GameSceneVexo");
     ThirdPartyManager* analytics = ThirdPartyManager::getInstance();
@@ -375,7 +384,7 @@ void GameSceneVexo::startTheGameOnScreenInit(eng::Node*) {
     eng::Director* director = eng::Director::getInstance();
     visibleSize = director->getVisibleSize();
     visibleOrigin = director->getVisibleOrigin();
-    if (resumeSaved) {
+    if (phase_.resumeSaved()) {
         loadSavedGame(visibleSize);
         return;
     }
@@ -387,8 +396,6 @@ void GameSceneVexo::startTheGameOnScreenInit(eng::Node*) {
 
 void GameSceneVexo::startTheGame(bool firstDeal, eng::Size size) {
     lastTrickPoints = 0;
-    effectRunning = false;
-    passingPhase = false;
     clearObjects();
     ThirdPartyManager* analytics = ThirdPartyManager::getInstance();
     analytics->logEvent("GAME_EVENT", "ROUND_STARTED", settings->getLevelName(room), settings->level,
@@ -423,9 +430,9 @@ void GameSceneVexo::startTheGame(bool firstDeal, eng::Size size) {
 
     // The deal's landing opens the passing panel over the fanned hand, or says that this deal
     // passes nothing.
-    passingPhase = match.rules.passCards;
+    enter(TablePhase::Dealing, {match.rules.passCards});
     printDeck(true, true);
-    passCardsPutBelow = !passingPhase;
+    passCardsPutBelow = !phase_.passingPhase();
 }
 
 void GameSceneVexo::setRoundLabel() {
@@ -559,15 +566,14 @@ void GameSceneVexo::applicationHasNewRotation(float) {
         arrangePositionsAfterPlay(true, nullptr, nullptr);
         placeNoPassLabel();
         // The fan is laid anew, a card raised by a first tap with it: the next tap starts afresh.
-        raisedCard = nullptr;
-        raisedCardTaps = 0;
+        phase_.forgetRaised();
     }
     relayoutOpenPanels();
     reopenPassPanel(chosenForPass);
 }
 
 void GameSceneVexo::screenSizeChanged() {
-    if (busy || !humanPlayerBox)
+    if (phase_.busy() || !humanPlayerBox)
         applicationHasNewRotationSchedule(0.f);
     else
         applicationHasNewRotation(0.f);

@@ -18,6 +18,7 @@
 #include "engine/scene/NodeFactory.h"
 #include "engine/ui/Slider.h"
 #include "table/TableOverlays.h"
+#include "table/TablePhase.h"
 #include "widgets/ShowMessageListener.h"
 
 namespace eng {
@@ -84,6 +85,9 @@ public:
     static eng::Scene* createForSavedGame();
     static GameSceneVexo* create();
     ~GameSceneVexo() override;
+
+    // Where the table stands in the match (TablePhase.h).
+    const TablePhase& phase() const { return phase_; }
 
     // BotDelegate
     void botPlayedCard(int seat, Player* player, Card* card, int trickIndex, bool restoring) override;
@@ -233,9 +237,6 @@ public:
     void loadSavedGame(eng::Size size);
     // The saved game becomes "{}": nothing to resume.
     static void removeSavedGame();
-    // The deal is recorded but its end on the table has not run yet (the moon-shot wait): a
-    // restore runs that end instead of dealing anew.
-    bool dealEndPending = false;
 
     // ---- Missions (GameSceneVexoMission.cpp) ----
     // The mission's description with PLAY only; the mission goes on as it was.
@@ -328,7 +329,6 @@ public:
     Hearts* hearts = nullptr;
     float cardScale = -1.f;
     eng::Label* watchSeeLeftLabel = nullptr;
-    bool busy = false;
     eng::Node* humanPlayerBox = nullptr;
     int watchSeeLeft = 1;
     float playerBoxWidth = 90.f;
@@ -369,11 +369,9 @@ public:
     eng::Label* animationsDescLabel = nullptr;
     bool scoreTableContinue = false;
     eng::Label* roundLabel = nullptr;
-    bool passingPhase = false;
     eng::Node* passPanel = nullptr;
     eng::Node* passButton = nullptr;
     eng::Label* passButtonLabel = nullptr;
-    bool touchedCardChosen = false;
     eng::Node* noPassVideoButton = nullptr;
     eng::Label* noPassVideoLabel = nullptr;
     eng::Node* noPassVideoIcon = nullptr;
@@ -391,30 +389,19 @@ public:
     eng::Node* passMovingSlotImage = nullptr;
     eng::Node* passMovingCard = nullptr;
     eng::Label* noPassLabel = nullptr;
-    bool handReady = true;
     std::array<eng::Node*, 3> playerBoxes{};
     std::vector<int> botPictureIndexes;
     eng::Node* soundToggle = nullptr;
     eng::Node* throwToggle = nullptr;
     eng::Node* animationsToggle = nullptr;
     bool passCardsPutBelow = false;
-    eng::Node* raisedCard = nullptr;
-    int raisedCardTaps = 0;
     bool interstitialShownThisHand = false;
     std::string playLog;
-    bool resumeSaved = false;
-    bool cardMoving = false;
-    bool touchActive = false;
-    double lastTapTime = 0.0;
-    double previousTapTime = 0.0;
     int room = 0;
     bool landscape = false;
     std::vector<eng::Vec2> playerBoxPositions;
     eng::LayerColor* backgroundLayer = nullptr;
     int backgroundDim = 0;
-    bool continuePressed = false;
-    bool effectRunning = false;
-    bool exchangeRunning = false;
     int savedThrowMode = 0;
     float speedDelay = 1.366f;
     float speedFade = 0.166f;
@@ -429,7 +416,6 @@ public:
     bool rewardEarned = false;
     float speedSliderValue = 0.f;
     RewardedAdPurpose rewardedAdPurpose = RewardedAdPurpose::None;
-    bool redealing = false;
     bool forceNextInterstitial = true;
     Mission* mission = nullptr;
 
@@ -437,6 +423,12 @@ private:
     friend class eng::NodeFactory;
     GameSceneVexo() = default;
     bool init();
+
+    // The one way from phase to phase: the flags' exit and entry (TablePhase::enter), then the
+    // table's own part of them. A running effect's pictures go with the phase that showed them,
+    // the passing lists with the exchange, the deal's lists of cards when the deal is over or
+    // rewound.
+    void enter(TablePhase::Phase next, TablePhase::Deal deal = {});
 
     // The match model of the running match.
     Game* game() const { return hearts ? hearts->game : nullptr; }
@@ -475,8 +467,8 @@ private:
     // Leaves the passing panel's slots open but empty, for a hand drawn anew under it: the cards
     // chosen from the old hand went with its pictures.
     void emptyPassSlots();
-    // Removes every picture of the human's cards with its touch listener, and forgets every touch
-    // and passing state that pointed at one.
+    // Removes every picture of the human's cards with its touch listener, and empties the passing
+    // slots that pointed at one (the phase that follows forgets the touch on them).
     void removeHandPictures();
     void passVideoPressed(std::initializer_list<eng::Node*> nodes, const std::string& action, RewardedAdPurpose purpose);
     // A new match's or a restored match's score labels and player boxes, in the labels' font.
@@ -493,4 +485,5 @@ private:
     void dealForMission(bool sameHands);
 
     TurnDriver driver_;
+    TablePhase phase_;
 };

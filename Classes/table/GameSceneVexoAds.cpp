@@ -74,40 +74,40 @@ void GameSceneVexo::postAdWork(bool rewardedKind, std::function<void()> work) {
 
 void GameSceneVexo::interstitialOnDismiss(std::string) {
     postAdWork(false, [this] {
-        busy = false;
+        phase_.releaseBusy();
         log("INTERSTITIAL_AD_DISMISS");
     });
 }
 
 void GameSceneVexo::interstitialOnShow(std::string) {
-    postAdWork(false, [this] { busy = true; });
+    postAdWork(false, [this] { phase_.holdBusy(); });
 }
 
 // A failed ad never comes back to say it has gone, so it must not leave saving blocked.
 void GameSceneVexo::interstitialOnFail(int) {
     postAdWork(false, [this] {
-        busy = false;
+        phase_.releaseBusy();
         log("INTERSTITIAL_AD_FAIL");
     });
 }
 
 void GameSceneVexo::interstitialOnComplete(std::string) {
     postAdWork(false, [this] {
-        busy = false;
+        phase_.releaseBusy();
         log("INTERSTITIAL_AD_COMPLETE");
     });
 }
 
 void GameSceneVexo::interstitialOnClick(std::string) {
     postAdWork(false, [this] {
-        busy = false;
+        phase_.releaseBusy();
         log("INTERSTITIAL_AD_CLICK");
     });
 }
 
 void GameSceneVexo::interstitialOnAdRevenuePaid(double revenue, std::string, std::string) {
     postAdWork(false, [this, revenue] {
-        busy = false;
+        phase_.releaseBusy();
         log("INTERSTITIAL_AD_REVENUE_PAID", revenueText(revenue));
     });
 }
@@ -117,7 +117,7 @@ void GameSceneVexo::showInterstitialAd() {
     interstitialShownThisHand = shown;
     forceNextInterstitial = false;
     if (!shown) return;
-    busy = true;
+    phase_.holdBusy();
     ThirdPartyManager::getInstance()->logEvent("GAME_EVENT", "INTERSTITIAL_AD_SHOWN", settings->getLevelName(room),
                                                settings->level, -1);
 }
@@ -129,7 +129,7 @@ void GameSceneVexo::rewardedOnDismiss(std::string) {
 }
 
 void GameSceneVexo::rewardedOnShow(std::string) {
-    postAdWork(true, [this] { busy = true; });
+    postAdWork(true, [this] { phase_.holdBusy(); });
 }
 
 void GameSceneVexo::rewardedOnReady(std::string) {
@@ -150,7 +150,7 @@ void GameSceneVexo::rewardedOnReady(std::string) {
 // As with interstitials: a video that failed to show sends no dismiss.
 void GameSceneVexo::rewardedOnFail(int) {
     postAdWork(true, [this] {
-        busy = false;
+        phase_.releaseBusy();
         reopenMissionChoicesAfterVideo();
     });
 }
@@ -161,7 +161,7 @@ void GameSceneVexo::rewardedOnReward(int) {
 
 void GameSceneVexo::rewardedOnAdRevenuePaid(double revenue, std::string, std::string) {
     postAdWork(true, [this, revenue] {
-        busy = false;
+        phase_.releaseBusy();
         if (const PurposeEvents* events = eventsOf(rewardedAdPurpose)) log(events->revenue, revenueText(revenue));
     });
 }
@@ -169,7 +169,7 @@ void GameSceneVexo::rewardedOnAdRevenuePaid(double revenue, std::string, std::st
 void GameSceneVexo::rewardedDismissed() {
     const RewardedAdPurpose purpose = rewardedAdPurpose;
     const PurposeEvents* events = eventsOf(purpose);
-    busy = false;
+    phase_.releaseBusy();
     if (!events) return;
     if (!rewardEarned) {
         log(events->cancelled);
@@ -199,7 +199,7 @@ void GameSceneVexo::grantRewarded(RewardedAdPurpose purpose, float dt) {
     // The network reports the end of a video when it likes: the player may have passed the
     // cards in the meantime. A passing grant that comes after the exchange has begun would deal
     // into a deal in play, so it is dropped.
-    const bool passingStillOpen = passPanel && passingPhase && !exchangeRunning;
+    const bool passingStillOpen = passPanel && phase_.passingPhase() && !phase_.exchangeRunning();
     switch (purpose) {
         case RewardedAdPurpose::SkipPassing:
             if (passingStillOpen) startGameWithoutPass(dt);
@@ -221,7 +221,8 @@ void GameSceneVexo::startGameWithoutPass(float dt) {
     const std::vector<eng::Node*> chosen = passCardSprites;
     for (eng::Node* sprite : chosen)
         if (Card* card = cardOf(sprite)) selectTheCardForPass(sprite, card->handIndex, true);
-    passingPhase = false;
+    // A mission's rewind (-1000) has moved the table on already.
+    if (dt != -1000.f) enter(TablePhase::Playing);
     if (passPanel) closePassPanel();
     LayerIsClosing();
     if (backgroundLayer) backgroundLayer->runAction(eng::FadeTo::create(1.f, static_cast<std::uint8_t>(backgroundDim)));
@@ -229,16 +230,15 @@ void GameSceneVexo::startGameWithoutPass(float dt) {
     if (dt != -1000.f) {
         passCardsPutBelow = true;
         MakeCardsMoveAvailable(true);
-        driver().cardLanded(resumeSaved);
+        driver().cardLanded(phase_.resumeSaved());
     }
-    exchangeRunning = false;
 }
 
 void GameSceneVexo::dealCardsAgain(float) {
     if (!game()) return;
     game()->initNewGame(true, false);
-    redealing = true;
+    // The panel stays for the new hand, which takes touches while it flies in.
+    enter(TablePhase::Dealing, {true, true});
     printDeck(true, true);
-    redealing = false;
-    handReady = true;
+    enter(TablePhase::Passing);
 }

@@ -38,6 +38,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
 #include "table/GameSceneVexo.h"
+#include "table/TableEffects.h"
 #include "widgets/ScreenKit.h"
 #include "widgets/SizeFit.h"
 
@@ -221,16 +222,9 @@ void GameSceneVexo::removeHandPictures() {
     handCards.clear();
     emptyPassSlots();
     cardTouchListener = nullptr;
-    // The raised card, and any card on its way back whose end would free the hand, went with
-    // the old pictures: the next hand takes touches afresh.
-    raisedCard = nullptr;
-    raisedCardTaps = 0;
-    cardMoving = false;
-    touchActive = false;
 }
 
 void GameSceneVexo::printDeck(bool deal, bool redraw) {
-    handReady = false;
     float t = deal ? 0.8f : (game()->rules.passCards ? 1.f : 0.8f);
     if (settings->gameSpeed == 7) t *= 0.5f;
     else if (settings->gameSpeed == 6) t *= 0.6f;
@@ -244,7 +238,7 @@ void GameSceneVexo::printDeck(bool deal, bool redraw) {
     const float S = visibleOrigin.x + winSize.width;
     const float step = landscape ? 1.333f : 5.f;
     float h = 0.f;
-    if (!deal && !resumeSaved) {
+    if (!deal && !phase_.resumeSaved()) {
         if (settings->gameSpeed == 7) h = 0.4f * t;
         else if (settings->gameSpeed == 6) h = 0.5f * t;
         else if (settings->gameSpeed == 5) h = t;
@@ -311,7 +305,7 @@ void GameSceneVexo::printDeck(bool deal, bool redraw) {
             }
             nodeutils::run_action(node, landing, kLayoutTag, true, false);
         };
-        if (resumeSaved) {
+        if (phase_.resumeSaved()) {
             node->setRotation(angle);
             node->setPosition(x, y);
         } else if (card->received) {
@@ -358,7 +352,7 @@ void GameSceneVexo::printDeck(bool deal, bool redraw) {
     // The hand is ready once its slowest card is in place too: a received card still settles
     // after the last slot's move, and the fan closing up around a card on its way would be
     // undone by it. The call runs apart from the landings, which a newer layout may cut short.
-    if (lastSlot && !redealing)
+    if (lastSlot && !phase_.redealing())
         lastSlot->runAction(eng::Sequence::create(eng::DelayTime::create(std::max(lastLanding + h, slowestLanding)),
                                                   eng::CallFuncN::create([this](eng::Node* n) { spriteMoveFinished(n); })));
 }
@@ -540,32 +534,32 @@ bool GameSceneVexo::onCardTouchBegan(eng::Touch* touch, eng::Event* event) {
     if (playedCardsView()) return false;
     const bool inside = ScreenKit::hits(node, touch->getLocation());
     if (inside) {
-        previousTapTime = lastTapTime;
-        lastTapTime = eng::Director::getInstance()->getClock();
-        if (lastTapTime - previousTapTime < 0.3) return false;
+        phase_.tapAt(eng::Director::getInstance()->getClock());
+        if (phase_.lastTapTime() - phase_.previousTapTime() < 0.3) return false;
     }
-    if (touchActive || cardMoving || layerOpen || !handReady) return false;
+    if (phase_.touchActive() || phase_.cardMoving() || layerOpen || !phase_.handReady()) return false;
     if (!inside) {
-        touchActive = false;
+        phase_.dropTouch();
         return false;
     }
-    touchActive = true;
+    phase_.takeTouch();
     savedThrowMode = settings->throwMode;
     Card* card = cardOf(node);
+    const bool passing = phase_.passingPhase();
     // While passing, a card in a slot comes back at the touch's end, and a fourth card is not taken.
     int slot = -1, freeSlot = -1;
-    if (passingPhase) passingCardsControls(slot, freeSlot, card->handIndex);
-    touchedCardChosen = slot != -1;
-    if (node != raisedCard) {
-        if (raisedCard && settings->throwMode == 2) {
-            if (!touchedCardChosen)
+    if (passing) passingCardsControls(slot, freeSlot, card->handIndex);
+    phase_.touchOnChosen(slot != -1);
+    const bool chosen = phase_.touchedCardChosen();
+    if (eng::Node* raised = phase_.raisedCard(); node != raised) {
+        if (raised && settings->throwMode == 2) {
+            if (!chosen)
                 for (eng::Node* other : handCards)
-                    if (other != raisedCard) other->setColor(cardOf(other)->playable || passingPhase ? kWhite : kGrey);
-            cardMoving = true;
-            raisedCard->runAction(backAfterPause(handAnchor, [this](eng::Node* n) { undoLocalZorder(n); }));
+                    if (other != raised) other->setColor(cardOf(other)->playable || passing ? kWhite : kGrey);
+            phase_.handCardMoving();
+            raised->runAction(backAfterPause(handAnchor, [this](eng::Node* n) { undoLocalZorder(n); }));
         }
-        raisedCard = nullptr;
-        raisedCardTaps = 0;
+        phase_.forgetRaised();
     }
     // A card still gliding to its place in the fan is put there at once: the touch starts from
     // its resting place, and a refused card goes back there rather than to a point of the glide.
@@ -578,10 +572,10 @@ bool GameSceneVexo::onCardTouchBegan(eng::Touch* touch, eng::Event* event) {
         }
     }
     handAnchor = node->getPosition();
-    if (passingPhase) {
+    if (passing) {
         SoundManager::playSound(SoundNames::CardMove);
-        if (!touchedCardChosen && freeSlot == -1) {
-            touchActive = false;
+        if (!chosen && freeSlot == -1) {
+            phase_.dropTouch();
             return false;
         }
     } else if (!passCardsPutBelow) {
@@ -598,24 +592,23 @@ bool GameSceneVexo::onCardTouchBegan(eng::Touch* touch, eng::Event* event) {
                             eng::CallFuncN::create([this](eng::Node* n) { cardLightingFinished(n); })));
         }
     }
-    if (card->playable || passingPhase) {
-        if (settings->throwMode == 2 && !touchedCardChosen) {
+    if (card->playable || passing) {
+        if (settings->throwMode == 2 && !chosen) {
             for (eng::Node* other : handCards)
                 if (other != node)
                     other->setColor(cardOf(other)->playable ? eng::Color3B(180, 180, 180) : eng::Color3B(110, 110, 110));
-            if (node != raisedCard) {
+            if (node != phase_.raisedCard()) {
                 node->setPositionY(node->getPositionY() + 20);
-                touchActive = false;
+                phase_.dropTouch();
             } else {
                 handAnchor.y -= 20;
             }
         }
-        raisedCard = node;
-        raisedCardTaps += 1;
+        phase_.raise(node);
         return true;
     }
     event->stopPropagation();
-    touchActive = false;
+    phase_.dropTouch();
     return false;
 }
 
@@ -637,37 +630,36 @@ void GameSceneVexo::onCardTouchEnded(eng::Touch*, eng::Event* event) {
     eng::Node* node = event->getCurrentTarget();
     Card* card = cardOf(node);
     const int mode = settings->throwMode;
-    if (passingPhase && touchedCardChosen) {
+    if (phase_.passingPhase() && phase_.touchedCardChosen()) {
         // One touch takes a chosen card back out of its slot, whatever the way of playing.
-        touchedCardChosen = false;
+        phase_.touchOnChosen(false);
         selectTheCardForPass(node, card->handIndex, false);
         if (mode == 2) whitenHand();
-        raisedCard = nullptr;
-        raisedCardTaps = 0;
+        phase_.forgetRaised();
         settings->throwMode = savedThrowMode;
         return;
     }
-    if (mode == 2 && raisedCardTaps == 1 && node == raisedCard) return;
+    const bool raised = node == phase_.raisedCard();
+    if (mode == 2 && phase_.raisedCardTaps() == 1 && raised) return;
     const bool dragHighEnough =
         mode == 0 && humanPlayerBox &&
         node->getPositionY() + node->getContentSize().height / 2 >=
             humanPlayerBox->getPositionY() + humanPlayerBox->getContentSize().height;
-    const bool play = mode == 1 || (mode == 2 && raisedCardTaps == 2 && node == raisedCard) || dragHighEnough;
+    const bool play = mode == 1 || (mode == 2 && phase_.raisedCardTaps() == 2 && raised) || dragHighEnough;
     if (!play) {
         throwBackToHand(node);
         return;
     }
     settings->throwMode = savedThrowMode;
-    if (passingPhase) {
+    if (phase_.passingPhase()) {
         int slot = -1, free = -1;
-        if (exchangeRunning || layerOpen || !passPanel || !passingCardsControls(slot, free, card->handIndex)) {
+        if (phase_.exchangeRunning() || layerOpen || !passPanel || !passingCardsControls(slot, free, card->handIndex)) {
             // Nothing to choose now (or a fourth card): the card goes back and the hand takes touches again.
             throwBackToHand(node);
-            touchActive = false;
+            phase_.dropTouch();
             return;
         }
-        raisedCardTaps = 0;
-        raisedCard = nullptr;
+        phase_.forgetRaised();
         selectTheCardForPass(node, card->handIndex, false);
         if (settings->throwMode == 2) whitenHand();
         return;
@@ -677,8 +669,7 @@ void GameSceneVexo::onCardTouchEnded(eng::Touch*, eng::Event* event) {
         node->runAction(backAfterPause(handAnchor, [this](eng::Node* n) { undoLocalZorder(n); }));
         return;
     }
-    raisedCardTaps = 0;
-    raisedCard = nullptr;
+    phase_.forgetRaised();
     getReadyForPlayer(false);
     playTheCard(thrown, node, 3, false, false);
     MakeCardsMoveAvailable(true);
@@ -693,11 +684,10 @@ void GameSceneVexo::onCardTouchCancelled(eng::Touch*, eng::Event* event) { throw
 
 void GameSceneVexo::throwBackToHand(eng::Node* node) {
     node->runAction(backAfterPause(handAnchor, [this](eng::Node* n) { undoLocalZorder(n); }));
-    raisedCard = nullptr;
-    raisedCardTaps = 0;
+    phase_.forgetRaised();
     settings->throwMode = savedThrowMode;
     if (settings->throwMode == 2) {
-        if (passingPhase) {
+        if (phase_.passingPhase()) {
             whitenHand();
         } else {
             MakeCardsMoveAvailable(true);
@@ -714,8 +704,7 @@ void GameSceneVexo::whitenHand() {
 void GameSceneVexo::undoLocalZorder(eng::Node* node) {
     if (Card* card = cardOf(node)) node->setRotation(card->rotation);
     if (node->getParent()) node->getParent()->reorderChild(node, node->getTag());
-    cardMoving = false;
-    touchActive = false;
+    phase_.handCardsSettled();
 }
 
 void GameSceneVexo::cardLightingFinished(eng::Node* light) { light->removeFromParent(); }
@@ -768,8 +757,9 @@ void GameSceneVexo::playTheCard(Card* card, eng::Node* node, int seat, bool rest
         if (!silent) tableCards.push_back(node);
         return;
     }
+    enter(TablePhase::CardInFlight);
     if (seat == 3) {
-        cardMoving = true;
+        phase_.handCardMoving();
         flight->setTag(kLayoutTag);
         node->runAction(flight);
         node->runAction(eng::Sequence::create(
@@ -848,8 +838,7 @@ void GameSceneVexo::playSoundMoveCard(float) { SoundManager::playSound(SoundName
 void GameSceneVexo::spriteMoveFinishedForHuman(eng::Node* node) {
     if (node->getParent()) node->getParent()->reorderChild(node, static_cast<int>(game()->trick.size()));
     spriteMoveFinished(node);
-    cardMoving = false;
-    touchActive = false;
+    phase_.handCardsSettled();
 }
 
 void GameSceneVexo::spriteMoveFinishedForBot(eng::Node* node) { spriteMoveFinished(node); }
@@ -857,7 +846,7 @@ void GameSceneVexo::spriteMoveFinishedForBot(eng::Node* node) { spriteMoveFinish
 void GameSceneVexo::spriteMoveFinished(eng::Node*) {
     Game& match = *game();
     setPlayerShadow((match.firstPlayer + static_cast<int>(match.trick.size()) - 1) & 3, true);
-    if (!handReady) {
+    if (!phase_.handReady()) {
         removeAnimation(0);
         return;
     }
@@ -866,7 +855,7 @@ void GameSceneVexo::spriteMoveFinished(eng::Node*) {
     const eng::Vec2 b0 = playerBoxes[0] ? playerBoxes[0]->getPosition() : eng::Vec2::zero();
     if (heartsBrokenPending) {
         heartsBrokenPending = false;
-        effectRunning = true;
+        enter(TablePhase::EffectOnScreen);
         heartsBrokenOnce = true;
         SoundManager::playSound(SoundNames::Special0);
         if (!settings->showAnimations) {
@@ -876,7 +865,7 @@ void GameSceneVexo::spriteMoveFinished(eng::Node*) {
         const bool withQueen =
             match.rules.queenOfSpades && !match.trick.empty() && CardQueries::isQueenOfSpades(match.trick.back());
         eng::SkeletonNode* hearts = eng::SkeletonNode::createWithJsonFile("kupa.json", "kupa.atlas", 0.6f);
-        hearts->setName("heartsBroken");
+        hearts->setName(TableEffects::kHeartsBroken);
         hearts->setAnimation(0, "animation", false);
         if (!withQueen) {
             hearts->setScale(1.18f);
@@ -898,9 +887,9 @@ void GameSceneVexo::spriteMoveFinished(eng::Node*) {
             removeAnimation(0);
             return;
         }
-        effectRunning = true;
+        enter(TablePhase::EffectOnScreen);
         eng::Sprite* jack = eng::Sprite::createWithSpriteFrameName("karo1.png");
-        jack->setName("jackOfDiamonds");
+        jack->setName(TableEffects::kJackOfDiamonds);
         jack->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
         const float c0 = playerBoxes[0] ? playerBoxes[0]->getContentSize().height : 0.f;
         const float P0y = playerBoxPositions.empty() ? 0.f : playerBoxPositions[0].y;
@@ -923,13 +912,13 @@ bool GameSceneVexo::playQueenOfTheSpadesAnimation(bool alone, bool withHearts) {
         return false;
     }
     if (!queenLast) return false;
-    effectRunning = true;
+    enter(TablePhase::EffectOnScreen);
     const eng::Vec2 o = visibleOrigin;
     const float w = visibleSize.width, hb = playerBoxHeight;
     const eng::Vec2 b0 = playerBoxes[0] ? playerBoxes[0]->getPosition() : eng::Vec2::zero();
     const eng::Vec2 bh = humanPlayerBox ? humanPlayerBox->getPosition() : eng::Vec2::zero();
     eng::SkeletonNode* queen = eng::SkeletonNode::createWithJsonFile("maca.json", "maca.atlas", 0.6f);
-    queen->setName("spadesqueen");
+    queen->setName(TableEffects::kQueenOfSpades);
     queen->setAnimation(0, "animation", false);
     if (!withHearts) {
         queen->setScale(1.18f);
@@ -962,28 +951,16 @@ void GameSceneVexo::placeNoPassLabel() {
     }
 }
 
-void GameSceneVexo::removeAnimationAction(eng::Node*) {
-    if (effectRunning) {
-        effectRunning = false;
-        removeChildByName("jackOfDiamonds", true);
-    }
-    removeAnimation(0);
-}
+// The jack's picture goes with the effect's end, as every effect's does.
+void GameSceneVexo::removeAnimationAction(eng::Node*) { removeAnimation(0); }
 
 void GameSceneVexo::removeAnimation(float) {
-    if (effectRunning) {
-        effectRunning = false;
-        for (const char* name : {"lblMoonShot", "lblMoonShotBack", "shoot_the_moon", "heartsBroken", "spadesqueen"})
-            removeChildByName(name, true);
-    }
-    handReady = true;
     // The deal (or a restored hand) has landed with the passing still to come: the panel opens and
     // play waits for the exchange, whose new hand lands here again with the phase over. Every
     // fourth deal passes nothing, and says so until the human's first card.
-    if (game()->rules.passCards && passingPhase && !passPanel) {
+    if (game()->rules.passCards && phase_.passingPhase() && !passPanel) {
         if (backgroundLayer) backgroundLayer->runAction(eng::FadeTo::create(1.f, 196));
         if (game()->passDirection != PassDirection::Hold) {
-            resumeSaved = false;
             passCards();
             return;
         }
@@ -999,9 +976,9 @@ void GameSceneVexo::removeAnimation(float) {
         placeNoPassLabel();
         passCardsPutBelow = true;
     }
-    passingPhase = false;
+    // The hand has landed, or a card, or an effect has run: the match goes on.
+    const bool resume = phase_.resumeSaved();
+    enter(TablePhase::Playing);
     MakeCardsMoveAvailable(true);
-    const bool resume = resumeSaved;
-    resumeSaved = false;
     driver().cardLanded(resume);
 }

@@ -39,6 +39,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/ListView.h"
 #include "table/GameSceneVexo.h"
+#include "table/TableEffects.h"
 #include "widgets/ScoreLayer.h"
 #include "widgets/SizeFit.h"
 
@@ -61,6 +62,7 @@ void GameSceneVexo::roundEnded() {
         case 2: target = {W + 50, playerBoxPositions[2].y + playerBoxHeight / 2}; break;
         default: target = {W / 2, -50}; break;
     }
+    enter(TablePhase::CollectingTrick);
     const float takerRotation = taker == 0 || taker == 2 ? 90.f : 0.f;
     float wait = speedBase, flight = 0.48f;
     switch (settings->gameSpeed) {
@@ -134,6 +136,7 @@ void GameSceneVexo::spriteHided(eng::Node*) {
         sprite->removeFromParentAndCleanup(true);
     }
     collectedCards.clear();
+    if (!driver().dealComplete()) enter(TablePhase::Playing);
     if (!driver().trickCollected()) return;
     if (match.moonShooters.empty() || match.moonShooters.back() == -1) {
         SoundManager::playSound(SoundNames::Notification);
@@ -144,18 +147,17 @@ void GameSceneVexo::spriteHided(eng::Node*) {
     services->submitAchievement("achievementFirstMoonShot");
     services->submitScoreToLeaderBoard("leaderboardNumberOfMoonShots", 1);
     SoundManager::playSound(SoundNames::Special2);
-    effectRunning = true;
-    dealEndPending = true;
+    enter(TablePhase::DealEnd);
     const eng::Vec2 o = visibleOrigin;
     const float W = visibleSize.width, H = visibleSize.height;
     eng::SkeletonNode* moon = eng::SkeletonNode::createWithJsonFile("shoot_the_moon.json", "shoot_the_moon.atlas", 0.6f);
-    moon->setName("shoot_the_moon");
+    moon->setName(TableEffects::kMoonShot);
     moon->setScale(1.18f);
     moon->setAnimation(0, "animation", false);
     moon->setPosition(o.x + W / 2, o.y + H / 2 - 200);
     addChild(moon, 1000);
     eng::Label* text = eng::Label::createWithTTF(ScoreLayer::moonShotText(), "fonts/BRLNSDB.woff", 60);
-    text->setName("lblMoonShot");
+    text->setName(TableEffects::kMoonShotText);
     text->setPosition(o.x + W / 2, o.y + H / 2 + 100);
     text->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
     text->setAlignment(eng::TextHAlignment::CENTER, eng::TextVAlignment::CENTER);
@@ -167,7 +169,7 @@ void GameSceneVexo::spriteHided(eng::Node*) {
     text->runAction(eng::FadeIn::create(0.5f));
     const eng::Size box = text->getBoundingBox().size;
     eng::LayerColor* back = eng::LayerColor::create(eng::Color4B(17, 17, 17, 255), box.width + 50, box.height + 15);
-    back->setName("lblMoonShotBack");
+    back->setName(TableEffects::kMoonShotBack);
     back->setIgnoreAnchorPointForPosition(false);
     back->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
     back->setPosition(text->getPosition());
@@ -181,16 +183,14 @@ void GameSceneVexo::gameEnded(float) {
     Game& match = *game();
     bool network = false;
     for (Player* player : match.players) network = network || player->usesNetwork;
-    effectRunning = false;
-    dealEndPending = false;
-    for (const char* name : {"lblMoonShot", "lblMoonShotBack", "shoot_the_moon"}) removeChildByName(name, true);
-    clearObjects();
 
     const int keptLevel = settings->level;
     const int keptStrength = settings->mixPlayerType;
     const MatchSettlement::Outcome settled =
         MatchSettlement::settle(match, settings->missionMode ? mission : nullptr, *settings);
     const bool over = settled.over, won = settled.won, dealWon = settled.dealWon;
+    // The moon shot's wait (if it was one) is over, and with it the deal's cards on the table.
+    enter(over ? TablePhase::MatchOver : TablePhase::ScoreTable);
     levelUpGift = settled.levelUpGift;
 
     ThirdPartyManager* analytics = ThirdPartyManager::getInstance();
@@ -421,8 +421,8 @@ void GameSceneVexo::showScore(bool continueFlag, int) {
 }
 
 void GameSceneVexo::gameChoice(bool startNextDeal) {
-    if (continuePressed || !scoreTableLayer) return;
-    continuePressed = true;
+    if (phase_.continuePressed() || !scoreTableLayer) return;
+    phase_.pressContinue();
     ThirdPartyManager::getInstance()->logEvent("GAME_EVENT", "BACKTOGAMEFROMSCORE_BUTTON_CLICK",
                                                settings->getLevelName(room), settings->level, -1);
     SoundManager::playSound(SoundNames::Click);
@@ -434,5 +434,5 @@ void GameSceneVexo::gameChoice(bool startNextDeal) {
         startTheGame(false, visibleSize);
     else
         overlays_.markScoreTableByButton(false);
-    continuePressed = false;
+    phase_.continueDone();
 }

@@ -2,6 +2,7 @@
 // dropped without stopping the match, the cards of the open trick fly to their new places, and
 // every open panel is placed again for the new orientation (each by its entry in TableOverlays).
 #include "table/GameSceneVexo.h"
+#include "table/TableEffects.h"
 
 #include <cmath>
 
@@ -29,13 +30,11 @@ void GameSceneVexo::dropRunningEffects() {
         points->stopAllActions();
         points->removeFromParent();
     }
-    effectRunning = false;
+    phase_.effectsDropped();
     // The hearts, queen and moon-shot effects end by a scheduled call that still comes; the
     // jack's picture ends by its own fade, which goes with it, so the match is sent on here.
-    const bool jack = getChildByName("jackOfDiamonds") != nullptr;
-    for (const char* name :
-         {"lblMoonShot", "lblMoonShotBack", "shoot_the_moon", "heartsBroken", "spadesqueen", "jackOfDiamonds"})
-        removeChildByName(name, true);
+    const bool jack = getChildByName(TableEffects::kJackOfDiamonds) != nullptr;
+    TableEffects::drop(*this);
     if (jack) scheduleOnce([this](float dt) { removeAnimation(dt); }, 0.f, "removeAnimation");
 }
 

@@ -99,7 +99,6 @@ void GameSceneVexo::missionChoice(int index, bool currentHand, bool missionFaile
             logMission("MISSION_RESTART");
             restartOperations(true, true);
             scheduleOnce([this](float dt) { dealCardsAgainForMission(dt); }, 0.5f, "dealCardsAgainForMission");
-            busy = false;
             gameChoice(false);
             closeMissionPanel(Overlay::MissionChoices);
             break;
@@ -134,11 +133,7 @@ void GameSceneVexo::restartOperations(bool currentHand, bool wholeMission) {
     // effect's end (they go on with the match), a collection's end, the moon shot's wait.
     for (const char* call : {"removeAnimation", "gameEnded", "playRoundEndedSound", "playSoundMoveCard"})
         unschedule(call);
-    for (const char* name :
-         {"lblPoints", "lblMoonShot", "lblMoonShotBack", "shoot_the_moon", "heartsBroken", "spadesqueen", "jackOfDiamonds"})
-        removeChildByName(name, true);
-    effectRunning = false;
-    dealEndPending = false;
+    removeChildByName("lblPoints", true);
     missionLostPending = false;
     lastTrickPoints = 0;
 
@@ -152,14 +147,14 @@ void GameSceneVexo::restartOperations(bool currentHand, bool wholeMission) {
         }
         cards->clear();
     }
+    // The rewind's phase drops the effects, forgets the hand's touch and an ad's hold and empties
+    // the deal's lists.
+    enter(TablePhase::BeforeDeal);
     if (passPanel) startGameWithoutPass(-1000);
 
     match->restartGame(!currentHand, wholeMission);
     setRoundLabel();
     for (int seat = 0; seat < 4; ++seat) setValueOfScoreForPlayer(seat);
-
-    clearObjects();
-    exchangeRunning = false;
 }
 
 void GameSceneVexo::dealCardsAgainForMission(float) { dealForMission(false); }
@@ -173,12 +168,10 @@ void GameSceneVexo::dealForMission(bool sameHands) {
     match->initNewGame(true, sameHands);
     for (int seat = 0; seat < 4; ++seat) setPlayerShadow(seat, true);
     // The deal starts as every deal does, with the passing panel when this deal passes.
-    passingPhase = match->rules.passCards && match->passDirection != PassDirection::Hold;
-    passCardsPutBelow = !passingPhase;
-    redealing = true;
+    const bool passing = match->rules.passCards && match->passDirection != PassDirection::Hold;
+    passCardsPutBelow = !passing;
+    enter(TablePhase::Dealing, {passing, true});
     printDeck(true, true);
-    redealing = false;
-    handReady = true;
     removeAnimation(-1000);
 }
 

@@ -125,18 +125,17 @@ void GameSceneVexo::openSettings(eng::Ref*) {
     analytics->logEvent("GAME_EVENT", "OPENSETTINGS_BUTTON_CLICK", level, settings->level, -1);
     if (scoreTableLayer) {
         scoreTableLayer->setVisible(false);
-    } else if (passingPhase) {
+    } else if (phase_.passingPhase()) {
         // A card lifted for its second tap goes back into the fan, so the panel never hides a
         // half-made choice.
-        if (raisedCard && settings->throwMode == 2) {
+        if (eng::Node* raised = phase_.raisedCard(); raised && settings->throwMode == 2) {
             for (eng::Node* card : handCards)
-                if (card != raisedCard) card->setColor(eng::Color3B::WHITE);
-            raisedCard->runAction(eng::Sequence::create(
+                if (card != raised) card->setColor(eng::Color3B::WHITE);
+            raised->runAction(eng::Sequence::create(
                 eng::DelayTime::create(0.05f), eng::MoveTo::create(0.f, handAnchor),
                 eng::CallFuncN::create([this](eng::Node* card) { undoLocalZorder(card); })));
         }
-        raisedCard = nullptr;
-        raisedCardTaps = 0;
+        phase_.forgetRaised();
     }
     overlays_.pause(TableOverlays::Pause::Panel);
     LayerIsOpening();

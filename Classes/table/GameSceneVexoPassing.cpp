@@ -137,7 +137,7 @@ void GameSceneVexo::passCards() {
     const float ox = visibleOrigin.x, oy = visibleOrigin.y;
     const float factor = languageIs({Localization::kTurkish, Localization::kEnglish}) ? (landscape ? 1.25f : 1.1f) : 1.f;
 
-    passingPhase = true;
+    enter(TablePhase::Passing);
     LayerIsOpening();
     for (eng::Menu* menu : {exitMenu, settingsMenu, reviewMenu, scoreMenu, missionButtonsMenu, missionInfoMenu})
         if (menu) menu->setEnabled(true);
@@ -311,7 +311,7 @@ void GameSceneVexo::selectTheCardForPass(eng::Node* card, int handIndex, bool im
     if (!card || !passingCardsControls(slot, free, handIndex)) return;  // three slots full
     Card* model = cardOf(card);
     const float d = immediate ? 0.f : 0.2f;
-    cardMoving = true;
+    phase_.handCardMoving();
     if (slot == -1) {
         const auto s = static_cast<std::size_t>(free);
         if (card->getParent()) card->getParent()->reorderChild(card, card->getTag());
@@ -336,8 +336,7 @@ void GameSceneVexo::selectTheCardForPass(eng::Node* card, int handIndex, bool im
             card->setScale(sx, sy);
             card->setRotation(360.f);
             card->setPosition(target);
-            cardMoving = false;
-            touchActive = false;
+            phase_.handCardsSettled();
         }
         arrangePositionsAfterPlay(immediate, nullptr, nullptr);
         return;
@@ -367,8 +366,7 @@ void GameSceneVexo::selectTheCardForPass(eng::Node* card, int handIndex, bool im
         card->setPosition(place);
         card->setRotation(rotation);
         if (card->getParent()) card->getParent()->reorderChild(card, card->getTag());
-        cardMoving = false;
-        touchActive = false;
+        phase_.handCardsSettled();
     }
     arrangePositionsAfterPlay(immediate, nullptr, model);
 }
@@ -378,26 +376,21 @@ void GameSceneVexo::PutCardToPassLocation(eng::Node*) {
         const eng::Size scaled(widthOf(passMovingCard), heightOf(passMovingCard));
         passMovingCard->setPosition(passMovingSlotImage->getPosition() + eng::Vec2(scaled.width / 2, scaled.height / 2));
     }
-    cardMoving = false;
-    touchActive = false;
+    phase_.handCardsSettled();
 }
 
 void GameSceneVexo::exchangeCards(eng::Ref*) {
-    if (layerOpen || exchangeRunning || passCardIndexes.size() != 3) return;
+    if (layerOpen || phase_.exchangeRunning() || passCardIndexes.size() != 3) return;
     for (int index : passCardIndexes)
         if (index == -1) return;
-    exchangeRunning = true;
     SoundManager::playSound(SoundNames::Pass);
     ThirdPartyManager::getInstance()->logEvent("GAME_EVENT", "PASSCARDS_BUTTON_CLICK", settings->getLevelName(room),
                                                settings->level, -1);
     const std::vector<int> chosen = passCardIndexes;
-    if (!game()->passCards(chosen)) {
-        // The match refused the three (it cannot when the slots hold three cards of the hand):
-        // the panel stays for another choice.
-        exchangeRunning = false;
-        return;
-    }
-    passingPhase = false;
+    // The match refuses the three only when the slots do not hold three cards of the hand: the
+    // panel stays for another choice.
+    if (!game()->passCards(chosen)) return;
+    enter(TablePhase::Exchanging);
     closePassPanel();
     LayerIsClosing();
     if (backgroundLayer) backgroundLayer->runAction(eng::FadeTo::create(1.f, static_cast<std::uint8_t>(backgroundDim)));
@@ -453,8 +446,7 @@ std::vector<int> GameSceneVexo::takeBackPassCards() {
     closePassPanel();
     // The new layout places every card at once, so a flight into or out of a slot cut short by it
     // never reports its end: the hand takes touches again.
-    cardMoving = false;
-    touchActive = false;
+    phase_.handCardsSettled();
     clearPassingLists();
     return chosen;
 }
@@ -475,9 +467,8 @@ void GameSceneVexo::reopenPassPanel(const std::vector<int>& chosen) {
 
 void GameSceneVexo::exchangeCardsGiveCards(eng::Node*) {
     for (int seat = 0; seat < 4; ++seat) setPlayerShadow(seat, true);
-    clearPassingLists();
+    enter(TablePhase::Dealing);
     printDeck(false, true);
-    exchangeRunning = false;
 }
 
 void GameSceneVexo::noPassVideoPressed() {

@@ -39,7 +39,7 @@ void GameSceneVexo::restoreToTheMenu() {
     Operations::ImageFileRemove("game-1.plist", this);
     Operations::ImageFileAdd("main.plist");
     leaveTable();
-    busy = false;
+    phase_.releaseBusy();
     ScreenCatalogue::open("menu");
 }
 
@@ -66,7 +66,7 @@ bool GameSceneVexo::writeSavedGame() {
     rapidjson::Document doc;
     doc.SetObject();
     auto& allocator = doc.GetAllocator();
-    doc.AddMember("gameIsInPassingCardsMode", passingPhase, allocator);
+    doc.AddMember("gameIsInPassingCardsMode", phase_.passingPhase(), allocator);
     doc.AddMember("PassCardsPutBelow", passCardsPutBelow, allocator);
     for (int seat = 0; seat < 3; ++seat) {
         const std::string key = "botPlayerPictureIndexes" + std::to_string(seat);
@@ -75,7 +75,7 @@ bool GameSceneVexo::writeSavedGame() {
         doc.AddMember(rapidjson::Value(key.c_str(), allocator), rapidjson::Value(picture), allocator);
     }
     doc.AddMember("watchSeeLeft", watchSeeLeft, allocator);
-    if (dealEndPending) doc.AddMember("dealEndPending", true, allocator);
+    if (phase_.dealEndPending()) doc.AddMember("dealEndPending", true, allocator);
     if (missionLostPending) doc.AddMember("missionLostPending", true, allocator);
     game()->save(doc, allocator);
     doc.AddMember("endendend202", 1, allocator);
@@ -86,15 +86,14 @@ bool GameSceneVexo::writeSavedGame() {
 }
 
 void GameSceneVexo::loadSavedGame(eng::Size size) {
-    if (busy) return;
-    busy = true;
+    if (phase_.busy()) return;
+    phase_.holdBusy();
     logSaveEvent(room, "GAME_LOAD_SAVED_GAME");
     rapidjson::Document doc;
     // Text that is no JSON, or JSON that is no object, restores as an empty object.
     const std::string savedText = FileOperation::readFromFile(kSavedGame, true);
     if (!SavedJson::parse(savedText, doc) || !doc.IsObject()) doc.SetObject();
     removeSavedGame();
-    passingPhase = false;
     clearObjects();
 
     using J = SavedJson;
@@ -113,7 +112,7 @@ void GameSceneVexo::loadSavedGame(eng::Size size) {
     hearts->playTheGame(this, doc);
     if (handNoneError) {
         // The match body was refused: nothing of it is laid out.
-        resumeSaved = false;
+        phase_.restoreOver();
         abandonRestore(savedText, "the match was refused");
         return;
     }
@@ -123,7 +122,7 @@ void GameSceneVexo::loadSavedGame(eng::Size size) {
     // after its settlement, and a restore shows them again.
     if (MatchSettlement::settledToTheEnd(match) && !(J::boolOf(doc, "missionLostPending") && settings->missionMode)) {
         eng::Log::warn("saved game: its match was settled before the game stopped; nothing to resume");
-        resumeSaved = false;
+        phase_.restoreOver();
         restoreToTheMenu();
         return;
     }
@@ -135,39 +134,41 @@ void GameSceneVexo::loadSavedGame(eng::Size size) {
         // last trick had just been collected; a recorded one runs the rest of its end on the table
         // when that was still pending, else the next deal starts.
         const bool recorded = match.handHistory.size() >= static_cast<std::size_t>(match.handsDealt);
-        resumeSaved = false;
+        phase_.restoreOver();
         if (match.trickNumber == 13 || !recorded) {
             match.trickNumber = 14;
             spriteHided(nullptr);
         } else {
             match.dealRecorded = true;
-            if (J::boolOf(doc, "missionLostPending") && settings->missionMode)
+            if (J::boolOf(doc, "missionLostPending") && settings->missionMode) {
+                enter(TablePhase::MatchOver);
                 openMissionButtons(false, true);
-            else if (J::boolOf(doc, "dealEndPending"))
+            } else if (J::boolOf(doc, "dealEndPending"))
                 gameEnded(0);
             else
                 startTheGame(false, size);
         }
-        busy = false;
+        phase_.releaseBusy();
         return;
     }
 
     setRoundLabel();
     driver().reaimRestored();
-    passingPhase = J::boolOf(doc, "gameIsInPassingCardsMode");
+    const bool passing = J::boolOf(doc, "gameIsInPassingCardsMode");
     const std::vector<Card*> open = match.trick;
     for (std::size_t i = 0; i < open.size(); ++i)
         botPlayedCard(open[i]->playerIndex, match.players[static_cast<std::size_t>(open[i]->playerIndex & 3)], open[i],
                       static_cast<int>(i), true);
-    printDeck(passingPhase, true);
-    if (!passingPhase) arrangePositionsAfterPlay(true, nullptr, nullptr);
+    enter(TablePhase::Dealing, {passing});
+    printDeck(passing, true);
+    if (!passing) arrangePositionsAfterPlay(true, nullptr, nullptr);
     passCardsPutBelow = !J::has(doc, "PassCardsPutBelow") || J::boolOf(doc, "PassCardsPutBelow");
+    // The restored hand "lands" at once, which ends the restore and moves the match on.
     spriteMoveFinished(nullptr);
-    resumeSaved = false;
     if (handNoneError) {
         abandonRestore(savedText, "a computer seat found no card to play");
         return;
     }
     logSaveEvent(room, "GAME_LOAD_SAVED_GAME_ENDED");
-    busy = false;
+    phase_.releaseBusy();
 }

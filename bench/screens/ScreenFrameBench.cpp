@@ -109,7 +109,7 @@ void TableMidTrickFrame(benchmark::State& state) {
     auto* table = eng::Director::getInstance()->getRunningScene()->getChildByName<GameSceneVexo>("GameSceneVexo");
     if (!table) return state.SkipWithError("no table");
     auto whiteCard = [table]() -> eng::Node* {
-        if (!table->humanPlayerBox || table->cardMoving || table->touchActive || !table->handReady) return nullptr;
+        if (!table->humanPlayerBox || table->phase().cardMoving() || table->phase().touchActive() || !table->phase().handReady()) return nullptr;
         for (eng::Node* node : table->handCards)
             if (auto* card = static_cast<Card*>(node->getUserData()); card && card->playable) return node;
         return nullptr;

@@ -577,7 +577,9 @@ TEST_F(Startup, AScreenSizeChangeLaysTheScreenOutForTheNewOrientation) {
     EXPECT_FALSE(table->isScheduled("applicationHasNewRotation"));
     app->applicationScreenSizeChanged(960, 540);
     EXPECT_FALSE(table->isScheduled("applicationHasNewRotation"));
-    table->busy = true;  // an ad on screen
+    table->interstitialOnShow("");  // an ad on screen
+    step(1);
+    ASSERT_TRUE(table->phase().busy());
     app->applicationScreenSizeChanged(540, 960);
     EXPECT_TRUE(table->isScheduled("applicationHasNewRotation"));
 }

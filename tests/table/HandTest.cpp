@@ -59,7 +59,7 @@ TEST_F(HandTest, TapModeIgnoresGreyCardsAndThrowsAWhiteOneAtOnce) {
     if (eng::Node* grey = aGreyCard()) {
         eng::testing::tap(visiblePointOf(grey));
         EXPECT_EQ(handSize(), before);
-        EXPECT_FALSE(table->touchActive);
+        EXPECT_FALSE(table->phase().touchActive());
         pastTheTapGuard();
     }
     eng::testing::tap(visiblePointOf(whiteHandCards().front()));
@@ -75,7 +75,7 @@ TEST_F(HandTest, DoubleTapModeRaisesFirstAndThrowsOnALaterSecondTap) {
     const std::size_t before = handSize();
     eng::testing::tap(visiblePointOf(card));
     EXPECT_NEAR(card->getPositionY(), y + 20, 1e-3);
-    EXPECT_EQ(table->raisedCard, card);
+    EXPECT_EQ(table->phase().raisedCard(), card);
     for (eng::Node* other : table->handCards) {
         if (other == card) continue;
         EXPECT_TRUE(other->getColor() == eng::Color3B(180, 180, 180) || other->getColor() == eng::Color3B(110, 110, 110));
@@ -97,7 +97,7 @@ TEST_F(HandTest, ARaisedCardDropsBackWithATurnOfTheScreenOrANewHand) {
     eng::Node* card = whiteHandCards().front();
     const std::size_t before = handSize();
     eng::testing::tap(visiblePointOf(card));
-    ASSERT_EQ(table->raisedCard, card);
+    ASSERT_EQ(table->phase().raisedCard(), card);
     auto* director = eng::Director::getInstance();
     director->setFrameSize(eng::Size(540, 960));
     director->setDesignResolutionSize(540, 960);
@@ -105,7 +105,7 @@ TEST_F(HandTest, ARaisedCardDropsBackWithATurnOfTheScreenOrANewHand) {
     pastTheTapGuard();
     eng::testing::tap(visiblePointOf(card));
     EXPECT_EQ(handSize(), before) << "a first tap again: the card rises";
-    EXPECT_EQ(table->raisedCard, card);
+    EXPECT_EQ(table->phase().raisedCard(), card);
     pastTheTapGuard();
     eng::testing::tap(visiblePointOf(card));
     EXPECT_EQ(handSize(), before - 1);
@@ -114,17 +114,17 @@ TEST_F(HandTest, ARaisedCardDropsBackWithATurnOfTheScreenOrANewHand) {
     ASSERT_NE(openTable(), nullptr);
     ASSERT_TRUE(stepUntil([this] { return table->passPanel && table->passPanel->getNumberOfRunningActions() == 0; }, 3));
     eng::testing::tap(visiblePointOf(table->handCards.front()));
-    ASSERT_NE(table->raisedCard, nullptr);
+    ASSERT_NE(table->phase().raisedCard(), nullptr);
     table->dealCardsAgain(0.f);
-    EXPECT_EQ(table->raisedCard, nullptr);
-    stepUntil([this] { return !table->cardMoving; }, 2);
+    EXPECT_EQ(table->phase().raisedCard(), nullptr);
+    stepUntil([this] { return !table->phase().cardMoving(); }, 2);
     eng::Node* next = table->handCards.back();
     const int index = cardOf(next)->handIndex;
     pastTheTapGuard();
     eng::testing::tap(visiblePointOf(next));
     pastTheTapGuard();
     eng::testing::tap(visiblePointOf(next));
-    ASSERT_TRUE(stepUntil([this] { return !table->cardMoving; }, 2));
+    ASSERT_TRUE(stepUntil([this] { return !table->phase().cardMoving(); }, 2));
     EXPECT_EQ(table->passCardIndexes.front(), index) << "the new hand's card goes to the first slot";
 }
 

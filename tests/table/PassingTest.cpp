@@ -31,7 +31,7 @@ protected:
     }
 
     // The panel has slid in and the hand lies still.
-    bool panelReady() const { return table->passPanel && table->passPanel->getNumberOfRunningActions() == 0 && !table->cardMoving; }
+    bool panelReady() const { return table->passPanel && table->passPanel->getNumberOfRunningActions() == 0 && !table->phase().cardMoving(); }
 
     eng::Node* handNodeOf(const Card* card) const {
         for (eng::Node* node : table->handCards)
@@ -45,7 +45,7 @@ protected:
         eng::Node* node = handNodeOf(card);
         ASSERT_NE(node, nullptr);
         eng::testing::tap(visiblePointOf(node));
-        stepUntil([this] { return !table->cardMoving; }, 2);
+        stepUntil([this] { return !table->phase().cardMoving(); }, 2);
         step(static_cast<int>(0.45f / frameTime) + 1, frameTime);
     }
 
@@ -63,7 +63,7 @@ protected:
 TEST_F(PassingTest, SlotsFillTheLowestFreeOneAndPassNeedsThree) {
     ASSERT_NE(openTable(), nullptr);
     ASSERT_TRUE(stepUntil([this] { return panelReady(); }, 3));
-    EXPECT_TRUE(table->passingPhase);
+    EXPECT_TRUE(table->phase().passingPhase());
     const std::vector<Card*> cards(hand().begin(), hand().end());
     Card *a = cards[0], *b = cards[4], *c = cards[8], *d = cards[12];
     const int ia = a->handIndex, ib = b->handIndex, ic = c->handIndex, id = d->handIndex;
@@ -76,7 +76,7 @@ TEST_F(PassingTest, SlotsFillTheLowestFreeOneAndPassNeedsThree) {
     EXPECT_FLOAT_EQ(handNodeOf(b)->getScale(), table->cardScale) << "back in the hand at the hand's scale";
     pressPass();
     step(30);
-    EXPECT_TRUE(table->passingPhase) << "two cards are no pass";
+    EXPECT_TRUE(table->phase().passingPhase()) << "two cards are no pass";
     tapCard(d);
     EXPECT_EQ(table->passCardIndexes, (std::vector<int>{ia, id, ic}));
     const GameSceneVexo::PassCardsLocations at = table->findPassCardsLocations();
@@ -87,10 +87,10 @@ TEST_F(PassingTest, SlotsFillTheLowestFreeOneAndPassNeedsThree) {
     table->openSettings(nullptr);
     table->exchangeCards(nullptr);
     step(30);
-    EXPECT_TRUE(table->passingPhase) << "the settings panel is open";
+    EXPECT_TRUE(table->phase().passingPhase()) << "the settings panel is open";
     table->backToGameFromSetting(nullptr);
     pressPass();
-    EXPECT_FALSE(table->passingPhase);
+    EXPECT_FALSE(table->phase().passingPhase());
     EXPECT_EQ(table->passPanel, nullptr);
     EXPECT_EQ(table->dealAgainVideoButton, nullptr);
 }
@@ -129,7 +129,7 @@ TEST_F(PassingTest, EveryWayOfPlayingChoosesTakesBackAndRefusesAFourthCard) {
         const eng::Vec2 resting = fourth->getPosition();
         tapCard(cards[3]);
         EXPECT_EQ(fourth->getPosition(), resting) << "not lifted";
-        EXPECT_EQ(table->raisedCard, nullptr);
+        EXPECT_EQ(table->phase().raisedCard(), nullptr);
         EXPECT_EQ(cardMoves(), 3 * mode + 1);
 
         tapCard(cards[5]);
@@ -193,9 +193,9 @@ TEST_F(PassingTest, EachDirectionSendsTheThreeToItsSeatAndPlayStarts) {
             EXPECT_NE(std::find(receiverHand.begin(), receiverHand.end(), card), receiverHand.end()) << row.direction;
         EXPECT_EQ(hand().size(), 13u);
         EXPECT_EQ(std::count_if(hand().begin(), hand().end(), [](const Card* c) { return c->received; }), 3);
-        ASSERT_TRUE(stepUntil([&] { return game.trickNumber >= 1 && !table->exchangeRunning; }, 5))
+        ASSERT_TRUE(stepUntil([&] { return game.trickNumber >= 1 && !table->phase().exchangeRunning(); }, 5))
             << "play starts after the exchange";
-        EXPECT_FALSE(table->passingPhase);
+        EXPECT_FALSE(table->phase().passingPhase());
         const int deal = game.handsDealt;
         ASSERT_TRUE(playUntil([&] { return table->scoreTableLayer != nullptr; }, 120)) << row.direction;
         table->gameChoice(true);
@@ -203,9 +203,9 @@ TEST_F(PassingTest, EachDirectionSendsTheThreeToItsSeatAndPlayStarts) {
     }
     std::vector<std::string> events;
     ThirdPartyManager::getInstance()->setSink([&](const ThirdPartyManager::Event& e) { events.push_back(e.action); });
-    ASSERT_TRUE(stepUntil([this] { return table->handReady && !table->handCards.empty(); }, 5));
+    ASSERT_TRUE(stepUntil([this] { return table->phase().handReady() && !table->handCards.empty(); }, 5));
     EXPECT_EQ(table->hearts->game->passDirection, PassDirection::Hold);
-    EXPECT_FALSE(table->passingPhase);
+    EXPECT_FALSE(table->phase().passingPhase());
     EXPECT_EQ(table->passPanel, nullptr);
     // The deal that holds says so, over the dimmed table, until the human's first card.
     EXPECT_EQ(std::count(events.begin(), events.end(), "PASSCARDS_NOPASS"), 1);
@@ -255,7 +255,7 @@ TEST_F(PassingTest, ACardGivenBackWhileTheFanClosesUpGoesToItsNewPlace) {
     step(static_cast<int>(0.34f / frameTime) + 1, frameTime);
     eng::testing::tap(visiblePointOf(handNodeOf(hand()[0])));
     step(11, frameTime);  // the chosen card is in its slot; the fan glides for two frames more
-    ASSERT_FALSE(table->cardMoving);
+    ASSERT_FALSE(table->phase().cardMoving());
     eng::Node* touched = handNodeOf(hand()[6]);
     ASSERT_GT(touched->getNumberOfRunningActions(), 0);
     const eng::Vec2 from = visiblePointOf(touched);
@@ -271,13 +271,13 @@ TEST_F(PassingTest, ATurnWhileTheNewHandFliesInLandsEveryCardInTheNewFan) {
     ASSERT_TRUE(stepUntil([this] { return panelReady(); }, 3));
     for (std::size_t k : {1u, 5u, 9u}) tapCard(hand()[k]);
     pressPass();
-    ASSERT_TRUE(stepUntil([this] { return !table->exchangeRunning; }, 3));
+    ASSERT_TRUE(stepUntil([this] { return !table->phase().exchangeRunning(); }, 3));
     step(5, frameTime);
     auto* director = eng::Director::getInstance();
     director->setFrameSize(eng::Size(540, 960));
     director->setDesignResolutionSize(540, 960);
     table->screenSizeChanged();
-    ASSERT_TRUE(stepUntil([this] { return table->handReady; }, 3));
+    ASSERT_TRUE(stepUntil([this] { return table->phase().handReady(); }, 3));
     step(static_cast<int>(1.f / frameTime), frameTime);
     expectFanInPlace();
 }
@@ -304,7 +304,7 @@ TEST_F(PassingTest, TurningTheScreenKeepsTheChosenCardsInTheNewSlots) {
     }
     tapCard(hand()[11]);
     pressPass();
-    EXPECT_FALSE(table->passingPhase);
+    EXPECT_FALSE(table->phase().passingPhase());
 }
 
 }  // namespace

@@ -33,14 +33,14 @@ TEST_F(RelayoutTest, TheJacksPictureGoesAndTheMatchGoesOn) {
     settings->jackOfDiamonds = true;
     settings->showAnimations = true;
     ASSERT_NE(openTable(), nullptr);
-    ASSERT_TRUE(playUntil([this] { return !table->tableCards.empty() && table->handReady; }, 10));
+    ASSERT_TRUE(playUntil([this] { return !table->tableCards.empty() && table->phase().handReady(); }, 10));
     // The next landing shows the jack's picture, as when the jack has just been played.
     table->jackOfDiamondsPending = true;
     ASSERT_TRUE(playUntil([this] { return table->getChildByName("jackOfDiamonds") != nullptr; }, 20));
     const int before = cardsPlayed();
     turnTo(540, 960);
     EXPECT_EQ(table->getChildByName("jackOfDiamonds"), nullptr);
-    EXPECT_FALSE(table->effectRunning);
+    EXPECT_FALSE(table->phase().effectRunning());
     EXPECT_TRUE(playUntil([&] { return cardsPlayed() > before + 1; }, 10)) << "the match goes on after the turn";
 }
 
@@ -105,11 +105,14 @@ TEST_F(RelayoutTest, OpenPanelsStayOpenAndArePlacedAgain) {
 
 TEST_F(RelayoutTest, WhileBusyTheLayoutWaitsASecondAndComesOnce) {
     ASSERT_NE(openTable(), nullptr);
-    table->busy = true;
+    table->interstitialOnShow("");
+    step(1, frameTime);
+    ASSERT_TRUE(table->phase().busy()) << "an ad on screen";
     turnTo(540, 960);
     turnTo(540, 960);
     EXPECT_TRUE(table->landscape) << "nothing yet";
-    table->busy = false;
+    table->interstitialOnDismiss("");
+    step(1, frameTime);
     step(static_cast<int>(0.9f / frameTime), frameTime);
     EXPECT_TRUE(table->landscape);
     step(static_cast<int>(0.2f / frameTime), frameTime);

@@ -81,39 +81,6 @@ protected:
         return scene ? scene->getChildByName<GameSceneVexo>("GameSceneVexo") : nullptr;
     }
 
-    // The human's move when the table waits for one: three cards and the pass button while
-    // passing, the first legal card at its turn, continue at the score table.
-    void moveIfAsked() {
-        if (table->scoreTableLayer && !table->continuePressed) {
-            table->gameChoice(true);
-            return;
-        }
-        if (table->passPanel && !table->cardMoving && !table->exchangeRunning &&
-            table->passPanel->getNumberOfRunningActions() == 0) {
-            const auto free = std::find(table->passCardIndexes.begin(), table->passCardIndexes.end(), -1);
-            if (free == table->passCardIndexes.end()) {
-                table->exchangeCards(nullptr);
-                return;
-            }
-            for (eng::Node* node : table->handCards) {
-                const auto* card = static_cast<Card*>(node->getUserData());
-                if (card && std::find(table->passCardIndexes.begin(), table->passCardIndexes.end(), card->handIndex) ==
-                                table->passCardIndexes.end()) {
-                    table->handAnchor = node->getPosition();
-                    table->selectTheCardForPass(node, card->handIndex, false);
-                    return;
-                }
-            }
-        }
-        if (humanToPlay())
-            for (eng::Node* card : whiteHandCards())
-                if (static_cast<Card*>(card->getUserData())->playable) {
-                    step(static_cast<int>(0.34f / frameTime) + 1, frameTime);
-                    eng::testing::tap(visiblePointOf(card));
-                    return;
-                }
-    }
-
     // Plays a whole match. When `moment` first holds, the match is saved there; with `resume` the
     // table is closed and the match goes on from the saved file on a new table, otherwise it goes
     // on where it is after the same random draws as a restore. The final totals, or none when
@@ -165,8 +132,9 @@ TEST_F(SavedGameTest, ASaveAtAnyMomentRestoresAndFinishesWithTheSameTotals) {
     auto trickOf = [](int size) {
         return [size](GameSceneVexo& t) {
             const Game& g = *t.hearts->game;
-            return g.trickNumber >= 2 && static_cast<int>(g.trick.size()) == size && t.handReady && !t.cardMoving &&
-                   t.tableCards.size() == static_cast<std::size_t>(size) && !t.effectRunning;
+            const TablePhase& p = t.phase();
+            return g.trickNumber >= 2 && static_cast<int>(g.trick.size()) == size && p.handReady() && !p.cardMoving() &&
+                   t.tableCards.size() == static_cast<std::size_t>(size) && !p.effectRunning();
         };
     };
     bool rigged = false;
@@ -174,21 +142,27 @@ TEST_F(SavedGameTest, ASaveAtAnyMomentRestoresAndFinishesWithTheSameTotals) {
         const char* name;
         std::function<bool(GameSceneVexo&)> at;
     };
+    auto in = [](TablePhase::Phase phase) { return [phase](GameSceneVexo& t) { return t.phase().now() == phase; }; };
     const std::vector<Moment> moments = {
         {"passing, one card chosen",
-         [](GameSceneVexo& t) { return t.passingPhase && t.passCardIndexes.size() == 3 && t.passCardIndexes[0] != -1; }},
-        {"passing, the cards flying away", [](GameSceneVexo& t) { return t.exchangeRunning; }},
+         [](GameSceneVexo& t) {
+             return t.phase().now() == TablePhase::Passing && t.passCardIndexes.size() == 3 && t.passCardIndexes[0] != -1;
+         }},
+        {"passing, the cards flying away", in(TablePhase::Exchanging)},
         {"trick empty, lead to come", trickOf(0)},
         {"one card in the trick", trickOf(1)},
         {"two cards in the trick", trickOf(2)},
         {"three cards in the trick", trickOf(3)},
-        {"a card in flight", [](GameSceneVexo& t) { return t.hearts->game->trickNumber >= 2 && t.cardMoving; }},
-        {"an effect on screen", [](GameSceneVexo& t) { return t.effectRunning; }},
-        {"the score table", [](GameSceneVexo& t) { return t.scoreTableLayer != nullptr; }},
+        {"the human's card in flight",
+         [](GameSceneVexo& t) {
+             return t.hearts->game->trickNumber >= 2 && t.phase().now() == TablePhase::CardInFlight && t.phase().cardMoving();
+         }},
+        {"an effect on screen", in(TablePhase::EffectOnScreen)},
+        {"the score table", in(TablePhase::ScoreTable)},
         {"the last trick full",
          [](GameSceneVexo& t) { return t.hearts->game->trickNumber == 13 && t.hearts->game->trick.size() == 4; }},
         {"the last trick being collected",
-         [](GameSceneVexo& t) { return t.hearts->game->trickNumber == 14 && !t.collectedCards.empty(); }},
+         [](GameSceneVexo& t) { return t.hearts->game->trickNumber == 14 && t.phase().now() == TablePhase::CollectingTrick; }},
         {"the moon-shot wait",
          [&rigged](GameSceneVexo& t) {
              Game& g = *t.hearts->game;
@@ -197,7 +171,7 @@ TEST_F(SavedGameTest, ASaveAtAnyMomentRestoresAndFinishesWithTheSameTotals) {
                  rigged = true;
                  g.handPoints = {26, 0, 0, 0};
              }
-             return t.dealEndPending;
+             return t.phase().now() == TablePhase::DealEnd;
          }},
     };
     const std::optional<Totals> plain = playMatch(nullptr, false);
@@ -265,7 +239,7 @@ TEST_F(SavedGameTest, TheTablesMembersAreReadTypeCheckedWithTheirDefaults) {
         ASSERT_TRUE(stepUntil([this] { return savedText() == "{}" && (table = runningTable()) && table->humanPlayerBox; }, 3));
         EXPECT_EQ(table->watchSeeLeft, c.review);
         EXPECT_EQ(table->passCardsPutBelow, c.below);
-        EXPECT_TRUE(table->passingPhase) << "saved with the passing panel open";
+        EXPECT_TRUE(table->phase().passingPhase()) << "saved with the passing panel open";
         const int picture = table->botPictureIndexes[0];
         EXPECT_EQ(picture, c.picture == -2 ? written : c.picture >= 0 ? c.picture : picture);
         if (c.picture == -1) {
@@ -318,7 +292,7 @@ TEST_F(SavedGameTest, AFailedWriteClaimsNoSaveAndThePlayerIsToldOnce) {
     table->saveGame();
     EXPECT_NE(std::find(events.begin(), events.end(), "GAME_SAVE_GAME"), events.end());
     EXPECT_EQ(std::find(events.begin(), events.end(), "GAME_SAVE_GAME_ENDED"), events.end());
-    EXPECT_FALSE(table->busy) << "the next save may run";
+    EXPECT_FALSE(table->phase().busy()) << "the next save may run";
 
     StorageNotices::poll();
     EXPECT_EQ(messageShown(), Localization::localize("STORAGE_MATCH_NOT_SAVED"));

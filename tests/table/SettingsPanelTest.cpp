@@ -48,7 +48,7 @@ protected:
 
 TEST_F(SettingsPanelTest, OpeningHoldsTheTableStillAndClosingLetsTheMatchGoOn) {
     ASSERT_NE(openTable(), nullptr);
-    ASSERT_TRUE(playUntil([this] { return !table->tableCards.empty() && table->cardMoving; }, 30))
+    ASSERT_TRUE(playUntil([this] { return !table->tableCards.empty() && table->phase().cardMoving(); }, 30))
         << "a card in flight";
     eng::Node* flying = table->tableCards.back();
     table->openSettings(nullptr);
@@ -241,7 +241,7 @@ TEST_F(SettingsPanelTest, TheTableStaysStillUnderThePanelWhenAScoreTableOverItCl
     table->gameEnded(0);
     ASSERT_NE(table->scoreTableLayer, nullptr);
     table->gameChoice(true);
-    ASSERT_TRUE(stepUntil([this] { return table->handReady && !table->handCards.empty(); }, 5)) << "the next deal";
+    ASSERT_TRUE(stepUntil([this] { return table->phase().handReady() && !table->handCards.empty(); }, 5)) << "the next deal";
     EXPECT_TRUE(table->settingsOpen);
     EXPECT_TRUE(table->layerOpen) << "the cards take no touch under the panel";
     EXPECT_FALSE(tableMenusOn());

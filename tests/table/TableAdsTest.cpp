@@ -36,7 +36,7 @@ protected:
         for (int k : positions) {
             step(12, frameTime);
             eng::testing::tap(visiblePointOf(table->handCards[static_cast<std::size_t>(k)]));
-            ASSERT_TRUE(stepUntil([this] { return !table->cardMoving; }, 2));
+            ASSERT_TRUE(stepUntil([this] { return !table->phase().cardMoving(); }, 2));
         }
     }
     std::array<int, 4> totals() const {
@@ -54,7 +54,7 @@ protected:
         eng::Scene* scene = GameSceneVexo::createForSavedGame();
         eng::Director::getInstance()->replaceScene(scene);
         table = scene->getChildByName<GameSceneVexo>("GameSceneVexo");
-        ASSERT_TRUE(stepUntil([this] { return table->humanPlayerBox && table->handReady && !table->handCards.empty(); }, 5));
+        ASSERT_TRUE(stepUntil([this] { return table->humanPlayerBox && table->phase().handReady() && !table->handCards.empty(); }, 5));
     }
 };
 
@@ -68,9 +68,9 @@ TEST_F(TableAdsTest, AWatchedVideoForANewDealIsGrantedOnceHalfASecondAfterItClos
     for (Card* card : hand()) before.push_back(card->shorthand);
     table->rewardedAdPurpose = RewardedAdPurpose::DealAgain;
     raise({"rewardedOnShow"});
-    EXPECT_TRUE(table->busy);
+    EXPECT_TRUE(table->phase().busy());
     raise({"rewardedOnComplete", "rewardedOnReward", "rewardedOnDismiss"});
-    EXPECT_FALSE(table->busy);
+    EXPECT_FALSE(table->phase().busy());
     EXPECT_EQ(table->rewardedAdPurpose, RewardedAdPurpose::None);
     EXPECT_EQ(count("WATCHAD_DEALCARDSAGAIN_COMPLETED"), 1);
     EXPECT_EQ(table->hearts->game->handsDealt, 1) << "not yet";
@@ -79,7 +79,7 @@ TEST_F(TableAdsTest, AWatchedVideoForANewDealIsGrantedOnceHalfASecondAfterItClos
     for (Card* card : hand()) after.push_back(card->shorthand);
     EXPECT_NE(after, before) << "a new hand";
     EXPECT_EQ(after.size(), 13u);
-    EXPECT_TRUE(table->handReady);
+    EXPECT_TRUE(table->phase().handReady());
     // A dismiss that comes again grants nothing more; a late revenue report only clears busy.
     raise({"rewardedOnDismiss", "rewardedOnAdRevenuePaid"});
     step(static_cast<int>(0.6f / frameTime), frameTime);
@@ -116,12 +116,12 @@ TEST_F(TableAdsTest, ThePassingPanelsVideosAreGrantedOnceFromTheirButtons) {
         ads->waitIdle();
         step(static_cast<int>(0.7f / frameTime), frameTime);
         EXPECT_EQ(count(c.completed), 1);
-        EXPECT_FALSE(table->busy);
+        EXPECT_FALSE(table->phase().busy());
         std::vector<std::string> after;
         for (Card* card : hand()) after.push_back(card->shorthand);
         if (std::string(c.button) == "btnNoPassVideo") {
             EXPECT_EQ(table->passPanel, nullptr) << "play starts without passing";
-            EXPECT_FALSE(table->passingPhase);
+            EXPECT_FALSE(table->phase().passingPhase());
             EXPECT_EQ(after, before);
             expectFanInPlace();
         } else {
@@ -146,7 +146,7 @@ TEST_F(TableAdsTest, APassingVideoReportedAfterTheCardsWerePassedGrantsNothing) 
         table->rewardedAdPurpose = purpose;
         ASSERT_NO_FATAL_FAILURE(chooseForPass({0, 1, 2}));
         table->exchangeCards(nullptr);
-        ASSERT_FALSE(table->passingPhase);
+        ASSERT_FALSE(table->phase().passingPhase());
         raise(kWatched);
         std::vector<std::string> passed;
         for (Card* card : table->hearts->game->players[3]->hand) passed.push_back(card->shorthand);
@@ -174,7 +174,7 @@ TEST_F(TableAdsTest, ANewDealEmptiesTheSlotsOfCardsChosenFromTheOldHand) {
     EXPECT_EQ(table->passCardIndexes, std::vector<int>(3, -1));
     EXPECT_EQ(table->passCardSprites, std::vector<eng::Node*>(3, nullptr));
     table->exchangeCards(nullptr);
-    EXPECT_TRUE(table->passingPhase) << "no card is chosen yet";
+    EXPECT_TRUE(table->phase().passingPhase()) << "no card is chosen yet";
 
     // The first two cards again, and a third: all three land in the slots and are the ones passed.
     ASSERT_NO_FATAL_FAILURE(chooseForPass({0, 1, 2}));
@@ -182,7 +182,7 @@ TEST_F(TableAdsTest, ANewDealEmptiesTheSlotsOfCardsChosenFromTheOldHand) {
     for (eng::Node* node : table->passCardSprites) chosen.push_back(static_cast<Card*>(node ? node->getUserData() : nullptr));
     ASSERT_EQ(std::count(chosen.begin(), chosen.end(), nullptr), 0);
     table->exchangeCards(nullptr);
-    ASSERT_FALSE(table->passingPhase);
+    ASSERT_FALSE(table->phase().passingPhase());
     const std::vector<Card*>& kept = table->hearts->game->players[3]->hand;
     for (Card* card : chosen) EXPECT_EQ(std::find(kept.begin(), kept.end(), card), kept.end()) << card->shorthand;
 }
@@ -191,7 +191,7 @@ TEST_F(TableAdsTest, AVideoClosedEarlyGrantsNothingAndKeepsItsPurpose) {
     ASSERT_NE(openTable(), nullptr);
     table->rewardedAdPurpose = RewardedAdPurpose::SkipPassing;
     raise({"rewardedOnShow", "rewardedOnDismiss", "rewardedOnAdRevenuePaid"});
-    EXPECT_FALSE(table->busy);
+    EXPECT_FALSE(table->phase().busy());
     EXPECT_EQ(table->rewardedAdPurpose, RewardedAdPurpose::SkipPassing);
     EXPECT_EQ(count("WATCHAD_NOTTOPASSCARDS_CANCELLED"), 1);
     EXPECT_EQ(count("WATCHAD_NOTTOPASSCARDS_COMPLETED"), 0);
@@ -209,7 +209,7 @@ TEST_F(TableAdsTest, TheReviewIsGrantedOnlyWhileItsMarkerStands) {
     raise(kWatched);
     EXPECT_EQ(table->rewardedAdPurpose, RewardedAdPurpose::ShowPlayedCards);
     EXPECT_FALSE(table->rewardEarned);
-    EXPECT_FALSE(table->busy);
+    EXPECT_FALSE(table->phase().busy());
     EXPECT_EQ(count("WATCHAD_SHOWPLAYEDCARDS_COMPLETED"), 0);
 }
 
@@ -218,9 +218,9 @@ TEST_F(TableAdsTest, AFailedAdNeverLeavesTheTableBusy) {
     for (const auto& [show, fail] : {std::pair{"interstitialOnShow", "interstitialOnFail"},
                                      std::pair{"rewardedOnShow", "rewardedOnFail"}}) {
         raise({show});
-        EXPECT_TRUE(table->busy) << show;
+        EXPECT_TRUE(table->phase().busy()) << show;
         raise({fail});
-        EXPECT_FALSE(table->busy) << fail;
+        EXPECT_FALSE(table->phase().busy()) << fail;
     }
     EXPECT_EQ(count("INTERSTITIAL_AD_FAIL"), 1);
     table->saveGame();
@@ -235,28 +235,28 @@ TEST_F(TableAdsTest, TheMatchIsSavedUnderAnAdAndGoesOnFromThereWithoutIt) {
     ASSERT_NE(openTable(), nullptr);
     ASSERT_TRUE(playUntil([this] { return table->scoreTableLayer != nullptr; }, 120));
     ASSERT_EQ(count("INTERSTITIAL_AD_SHOWN"), 1);
-    ASSERT_TRUE(table->busy) << "the interstitial between the deals is on screen";
+    ASSERT_TRUE(table->phase().busy()) << "the interstitial between the deals is on screen";
     const std::array<int, 4> dealt = totals();
     ASSERT_NO_FATAL_FAILURE(saveAndRestore());
     EXPECT_EQ(table->hearts->game->handsDealt, 2) << "the next deal, the first counted once";
     EXPECT_EQ(totals(), dealt);
-    EXPECT_FALSE(table->busy);
+    EXPECT_FALSE(table->phase().busy());
 
     // A video over the passing panel: the same hand, with the panel, and nothing granted.
     settings->passCards = true;
     ASSERT_NE(openTable(), nullptr);
-    ASSERT_TRUE(stepUntil([this] { return table->passPanel && !table->cardMoving; }, 3));
+    ASSERT_TRUE(stepUntil([this] { return table->passPanel && !table->phase().cardMoving(); }, 3));
     std::vector<std::string> before;
     for (Card* card : hand()) before.push_back(card->shorthand);
     table->rewardedAdPurpose = RewardedAdPurpose::SkipPassing;
     raise({"rewardedOnShow"});
-    ASSERT_TRUE(table->busy);
+    ASSERT_TRUE(table->phase().busy());
     ASSERT_NO_FATAL_FAILURE(saveAndRestore());
     ASSERT_TRUE(stepUntil([this] { return table->passPanel != nullptr; }, 3));
     std::vector<std::string> after;
     for (Card* card : hand()) after.push_back(card->shorthand);
     EXPECT_EQ(after, before);
-    EXPECT_TRUE(table->passingPhase);
+    EXPECT_TRUE(table->phase().passingPhase());
     EXPECT_EQ(table->rewardedAdPurpose, RewardedAdPurpose::None);
 }
 
@@ -277,7 +277,7 @@ TEST_F(TableAdsTest, WorkQueuedForATableThatNoLongerListensDoesNothing) {
     AdMostManager::getInstance()->rewardedListener = nullptr;
     AdMostManager::getInstance()->interstitialListener = nullptr;
     step(static_cast<int>(0.7f / frameTime), frameTime);
-    EXPECT_FALSE(table->busy);
+    EXPECT_FALSE(table->phase().busy());
     EXPECT_FALSE(table->rewardEarned);
     EXPECT_EQ(table->rewardedAdPurpose, RewardedAdPurpose::DealAgain);
     EXPECT_EQ(count("WATCHAD_DEALCARDSAGAIN_COMPLETED"), 0);
@@ -295,9 +295,9 @@ TEST_F(TableAdsTest, TheFirstDealEndAsksWithoutTheDrawAndNeverTwoInARow) {
     for (int shownSoFar : {1, 1}) {
         ASSERT_TRUE(playUntil([this] { return table->scoreTableLayer != nullptr; }, 120));
         EXPECT_EQ(count("INTERSTITIAL_AD_SHOWN"), shownSoFar);
-        EXPECT_EQ(table->busy, table->interstitialShownThisHand);
+        EXPECT_EQ(table->phase().busy(), table->interstitialShownThisHand);
         raise({"interstitialOnDismiss"});
-        EXPECT_FALSE(table->busy);
+        EXPECT_FALSE(table->phase().busy());
         table->gameChoice(true);
         step(5);
     }

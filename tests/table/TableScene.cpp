@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "Common/Operations.h"
 #include "app/Mission.h"
 #include "app/Settings.h"
@@ -51,7 +53,7 @@ GameSceneVexo* TableScene::openTable(float width, float height) {
         director->runWithScene(scene);
     step();
     table = scene->getChildByName<GameSceneVexo>("GameSceneVexo");
-    if (table) stepUntil([this] { return table->handReady && !table->handCards.empty(); }, 5);
+    if (table) stepUntil([this] { return table->phase().handReady() && !table->handCards.empty(); }, 5);
     return table;
 }
 
@@ -99,10 +101,40 @@ bool TableScene::playUntil(const std::function<bool()>& done, float seconds) {
 }
 
 bool TableScene::humanToPlay() const {
-    if (!table || !table->humanPlayerBox || table->cardMoving || table->touchActive || !table->handReady) return false;
+    if (!table || !table->humanPlayerBox || table->phase().cardMoving() || table->phase().touchActive() || !table->phase().handReady()) return false;
     for (eng::Node* node : table->handCards)
         if (static_cast<Card*>(node->getUserData()) && static_cast<Card*>(node->getUserData())->playable) return true;
     return false;
+}
+
+void TableScene::moveIfAsked() {
+    if (table->scoreTableLayer && !table->phase().continuePressed()) {
+        table->gameChoice(true);
+        return;
+    }
+    if (table->passPanel && !table->phase().cardMoving() && !table->phase().exchangeRunning() &&
+        table->passPanel->getNumberOfRunningActions() == 0) {
+        const std::vector<int>& chosen = table->passCardIndexes;
+        if (std::find(chosen.begin(), chosen.end(), -1) == chosen.end()) {
+            table->exchangeCards(nullptr);
+            return;
+        }
+        for (eng::Node* node : table->handCards) {
+            const auto* card = static_cast<Card*>(node->getUserData());
+            if (card && std::find(chosen.begin(), chosen.end(), card->handIndex) == chosen.end()) {
+                table->handAnchor = node->getPosition();
+                table->selectTheCardForPass(node, card->handIndex, false);
+                return;
+            }
+        }
+    }
+    if (humanToPlay())
+        for (eng::Node* card : whiteHandCards())
+            if (static_cast<Card*>(card->getUserData())->playable) {
+                step(static_cast<int>(0.34f / frameTime) + 1, frameTime);
+                eng::testing::tap(visiblePointOf(card));
+                return;
+            }
 }
 
 eng::Vec2 TableScene::visiblePointOf(const eng::Node* card) {

@@ -27,6 +27,9 @@ protected:
     std::vector<eng::Node*> whiteHandCards() const;
     /// It is the human's turn and the table takes a card.
     bool humanToPlay() const;
+    /// The human's move when the table waits for one: three cards and the pass button while
+    /// passing, the first legal card at its turn (by a tap), continue at the score table.
+    void moveIfAsked();
     /// Plays the human's cards by taps (a legal one each turn) until `done` holds.
     bool playUntil(const std::function<bool()>& done, float seconds = 120);
     /// Every card of the human's hand but those in the passing slots stands at full size where

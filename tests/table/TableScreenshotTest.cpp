@@ -48,7 +48,7 @@ TEST_F(TableScreenshot, PassingPanelWithTwoCardsChosenInBothOrientations) {
         for (int k : {2, 9}) {
             step(12, 1.f / 30.f);
             eng::testing::tap(visiblePointOf(table->handCards[static_cast<std::size_t>(k)]));
-            stepUntil([this] { return !table->cardMoving; }, 2);
+            stepUntil([this] { return !table->phase().cardMoving(); }, 2);
         }
         step(15, 1.f / 30.f);
         const eng::Image image = capture("table-passing-" + std::to_string(int(w)) + "x" + std::to_string(int(h)));

@@ -223,8 +223,8 @@ TEST_F(TableTest, ACancelledDragPutsTheCardBackAndTheHumanCanPlayAgain) {
     eng::testing::touchCancel(at + eng::Vec2(0, 60));
     step(5, 1.f / 30.f);
     EXPECT_EQ(settings->throwMode, mode);
-    EXPECT_FALSE(table->touchActive);
-    EXPECT_EQ(table->raisedCard, nullptr);
+    EXPECT_FALSE(table->phase().touchActive());
+    EXPECT_EQ(table->phase().raisedCard(), nullptr);
     EXPECT_EQ(card->getPosition(), home);
     const std::size_t hand = table->hearts->game->players[3]->hand.size();
     step(10, 1.f / 30.f);  // past the tap guard
