@@ -381,6 +381,8 @@ void GameSceneVexo::leaveTable() {
 }
 
 void GameSceneVexo::startTheGameOnScreenInit(eng::Node*) {
+    // Dealt already, when the table went to the background while it glided in.
+    if (game()) return;
     eng::Director* director = eng::Director::getInstance();
     visibleSize = director->getVisibleSize();
     visibleOrigin = director->getVisibleOrigin();

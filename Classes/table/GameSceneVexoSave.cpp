@@ -50,6 +50,9 @@ void GameSceneVexo::saveGame() {
     // ad would lose the match and its stake. The save runs to its end in this call, so no other
     // save or restore can meet it, and the ad's `busy` is left as it stands.
     logSaveEvent(room, "GAME_SAVE_GAME");
+    // A new table still gliding in has taken its stake but not dealt yet: its match is dealt now,
+    // so that the stake goes to disk with it (the window closed in that half second lost both).
+    if (!game() && hearts && !phase_.resumeSaved()) startTheGameOnScreenInit(nullptr);
     if (!game()) {
         logSaveEvent(room, "GAME_SAVE_GAME_ROUND_NULL");
         return;

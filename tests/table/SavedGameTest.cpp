@@ -270,6 +270,35 @@ TEST_F(SavedGameTest, ANewMatchIsOnDiskFromItsFirstDeal) {
     EXPECT_EQ(table->hearts->game->handsDealt, 1);
 }
 
+// The window closed while a new table still glides in: its stake is taken, so its match is dealt
+// then and saved with it, and the table goes on with that one match when it comes back.
+TEST_F(SavedGameTest, ATableSentToTheBackgroundBeforeItsFirstDealSavesItsMatch) {
+    freshStart();
+    std::vector<std::string> events;
+    ThirdPartyManager::getInstance()->setSink([&](const ThirdPartyManager::Event& e) { events.push_back(e.action); });
+    eng::Director* director = eng::Director::getInstance();
+    eng::Scene* scene = GameSceneVexo::createScene();
+    director->replaceScene(scene);
+    step(1, frameTime);
+    table = scene->getChildByName<GameSceneVexo>("GameSceneVexo");
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->hearts->game, nullptr) << "still gliding in";
+    table->enteredBackground();
+    ASSERT_NE(table->hearts->game, nullptr);
+    rapidjson::Document doc;
+    ASSERT_TRUE(SavedJson::parse(savedText(), doc));
+    ASSERT_TRUE(doc.IsObject() && doc.HasMember("mid"));
+    EXPECT_EQ(std::string(doc["mid"].GetString()), table->hearts->game->matchId);
+
+    const Game* match = table->hearts->game;
+    ASSERT_TRUE(stepUntil([this] { return table->phase().handReady() && !table->handCards.empty(); }, 5));
+    ThirdPartyManager::getInstance()->setSink(nullptr);
+    EXPECT_EQ(table->hearts->game, match) << "the glide's end deals no second match";
+    EXPECT_EQ(match->handsDealt, 1);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "ROUND_STARTED"), 1);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "GAME_SAVE_GAME_ENDED"), 1);
+}
+
 // "GAME_SAVE_GAME_ENDED" only for a save that reached the disk; a failed write claims nothing.
 // The text of the message box on the running scene; empty when none is open.
 std::string messageShown() {
