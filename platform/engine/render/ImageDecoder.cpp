@@ -1,0 +1,261 @@
+#include "engine/render/ImageDecoder.h"
+
+#include <jpeglib.h>
+#include <png.h>
+
+#include <atomic>
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+
+namespace eng {
+
+namespace {
+
+std::atomic<std::size_t> decoded{0};
+
+constexpr std::uint8_t kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+
+bool isPng(const std::vector<std::uint8_t>& bytes) {
+    return bytes.size() >= 8 && std::memcmp(bytes.data(), kPngSignature, 8) == 0;
+}
+
+bool isJpeg(const std::vector<std::uint8_t>& bytes) {
+    return bytes.size() >= 3 && bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF;
+}
+
+std::uint32_t bigEndian32(const std::uint8_t* p) {
+    return static_cast<std::uint32_t>(p[0]) << 24 | static_cast<std::uint32_t>(p[1]) << 16 |
+           static_cast<std::uint32_t>(p[2]) << 8 | p[3];
+}
+
+// Pictures wider or higher than this are refused before anything is allocated for them.
+constexpr std::uint32_t kLargestSide = 16384;
+
+// --- PNG ---
+
+struct PngInput {
+    const std::uint8_t* data;
+    std::size_t size;
+    std::size_t at;
+    char error[200];
+};
+
+void pngRead(png_structp png, png_bytep out, png_size_t count) {
+    auto* in = static_cast<PngInput*>(png_get_io_ptr(png));
+    if (count > in->size - in->at) png_error(png, "the file ends early");
+    std::memcpy(out, in->data + in->at, count);
+    in->at += count;
+}
+
+void pngError(png_structp png, png_const_charp message) {
+    auto* in = static_cast<PngInput*>(png_get_error_ptr(png));
+    std::snprintf(in->error, sizeof in->error, "%s", message);
+    png_longjmp(png, 1);
+}
+
+void pngWarning(png_structp, png_const_charp) {}
+
+// libpng leaves this function by longjmp on an error, so nothing in its frame has a destructor;
+// the buffer belongs to the caller.
+bool readPng(png_structp png, png_infop info, DecodedImage& out) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_read_info(png, info);
+    const png_byte type = png_get_color_type(png, info);
+    // Whatever the file holds arrives as 8-bit RGBA: palettes, low bit depths and a
+    // transparent-colour chunk expanded, 16 bits cut to 8, grey widened, opaque alpha added.
+    png_set_expand(png);
+    png_set_strip_16(png);
+    if (type == PNG_COLOR_TYPE_GRAY || type == PNG_COLOR_TYPE_GRAY_ALPHA) png_set_gray_to_rgb(png);
+    png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
+    const int passes = png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    const png_uint_32 w = png_get_image_width(png, info), h = png_get_image_height(png, info);
+    if (w == 0 || h == 0 || w > kLargestSide || h > kLargestSide) png_error(png, "the picture's size is out of range");
+    if (png_get_rowbytes(png, info) != static_cast<std::size_t>(w) * 4) png_error(png, "unexpected row layout");
+    out.width = static_cast<int>(w);
+    out.height = static_cast<int>(h);
+    out.pixels.resize(static_cast<std::size_t>(w) * h * 4);
+    out.opaque = true;
+    for (int pass = 0; pass < passes; ++pass) {
+        for (png_uint_32 y = 0; y < h; ++y) {
+            std::uint8_t* row = out.pixels.data() + static_cast<std::size_t>(y) * w * 4;
+            png_read_row(png, row, nullptr);
+            // libpng keeps its own copy of the row before for the filters, so this row may be
+            // premultiplied at once, while it is still in the cache.
+            if (pass == passes - 1) out.opaque = ImageDecoder::premultiply(row, w) && out.opaque;
+        }
+    }
+    return true;
+}
+
+DecodedImage decodePng(const std::vector<std::uint8_t>& bytes) {
+    DecodedImage out;
+    PngInput in{bytes.data(), bytes.size(), 0, {}};
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &in, pngError, pngWarning);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!info) {
+        png_destroy_read_struct(&png, nullptr, nullptr);
+        out.error = "out of memory";
+        return out;
+    }
+    png_set_read_fn(png, &in, pngRead);
+    // The chunks' own checksums still guard the data; the compressed stream's second one is not
+    // worth a pass over every decoded byte.
+    png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+    const bool ok = readPng(png, info, out);
+    png_destroy_read_struct(&png, &info, nullptr);
+    if (!ok) {
+        out = DecodedImage{};
+        out.error = in.error;
+    }
+    return out;
+}
+
+// --- JPEG ---
+
+struct JpegErrors {
+    jpeg_error_mgr manager;
+    std::jmp_buf jump;
+    char message[JMSG_LENGTH_MAX];
+};
+
+void jpegError(j_common_ptr info) {
+    auto* errors = reinterpret_cast<JpegErrors*>(info->err);
+    info->err->format_message(info, errors->message);
+    std::longjmp(errors->jump, 1);
+}
+
+void jpegQuiet(j_common_ptr, int) {}
+
+// As readPng: the frame holds nothing with a destructor, as libjpeg leaves it by longjmp.
+bool readJpeg(jpeg_decompress_struct& info, JpegErrors& errors, const std::vector<std::uint8_t>& bytes,
+              bool sizeOnly, DecodedImage& out) {
+    if (setjmp(errors.jump)) return false;
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
+    jpeg_read_header(&info, TRUE);
+    if (info.image_width == 0 || info.image_height == 0 || info.image_width > kLargestSide ||
+        info.image_height > kLargestSide) {
+        std::snprintf(errors.message, sizeof errors.message, "the picture's size is out of range");
+        return false;
+    }
+    out.width = static_cast<int>(info.image_width);
+    out.height = static_cast<int>(info.image_height);
+    if (sizeOnly) return true;
+    // The decoder writes RGBA itself: a photograph needs neither a wider copy nor premultiplying.
+    info.out_color_space = JCS_EXT_RGBA;
+    jpeg_start_decompress(&info);
+    if (info.output_width != info.image_width || info.output_height != info.image_height) {
+        std::snprintf(errors.message, sizeof errors.message, "unexpected output size");
+        return false;
+    }
+    const std::size_t stride = static_cast<std::size_t>(out.width) * 4;
+    out.pixels.resize(stride * static_cast<std::size_t>(out.height));
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW row = out.pixels.data() + stride * info.output_scanline;
+        jpeg_read_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_decompress(&info);
+    out.opaque = true;
+    return true;
+}
+
+DecodedImage readJpegFile(const std::vector<std::uint8_t>& bytes, bool sizeOnly) {
+    DecodedImage out;
+    jpeg_decompress_struct info{};
+    JpegErrors errors{};
+    info.err = jpeg_std_error(&errors.manager);
+    errors.manager.error_exit = jpegError;
+    errors.manager.emit_message = jpegQuiet;
+    const bool ok = readJpeg(info, errors, bytes, sizeOnly, out);
+    jpeg_destroy_decompress(&info);
+    if (!ok) {
+        out = DecodedImage{};
+        out.error = errors.message;
+    }
+    return out;
+}
+
+}  // namespace
+
+bool ImageDecoder::premultiply(std::uint8_t* rgba, std::size_t pixels) {
+    bool opaque = true;
+    for (std::uint8_t* p = rgba; p != rgba + pixels * 4; p += 4) {
+        const unsigned a = p[3];
+        if (a == 255) continue;
+        opaque = false;
+        p[0] = static_cast<std::uint8_t>(p[0] * a / 255);
+        p[1] = static_cast<std::uint8_t>(p[1] * a / 255);
+        p[2] = static_cast<std::uint8_t>(p[2] * a / 255);
+    }
+    return opaque;
+}
+
+ImageDecoder::Bytes ImageDecoder::readFile(const std::string& path, std::string& error) {
+    std::ifstream file(path, std::ios::binary | std::ios::ate);
+    if (!file) {
+        error = "cannot open it";
+        return nullptr;
+    }
+    const std::streamoff size = file.tellg();
+    auto bytes = std::make_shared<std::vector<std::uint8_t>>(size > 0 ? static_cast<std::size_t>(size) : 0);
+    file.seekg(0);
+    if (size < 0 || !file.read(reinterpret_cast<char*>(bytes->data()), size)) {
+        error = "cannot read it";
+        return nullptr;
+    }
+    return bytes;
+}
+
+PendingImage ImageDecoder::open(const std::string& path, std::launch when) {
+    PendingImage pending;
+    Bytes bytes = readFile(path, pending.error);
+    if (!bytes || !readSize(*bytes, pending.width, pending.height, pending.error)) return pending;
+    pending.pixels = std::async(when, [bytes] { return decode(*bytes); });
+    return pending;
+}
+
+bool ImageDecoder::readSize(const std::vector<std::uint8_t>& bytes, int& width, int& height, std::string& error) {
+    if (isPng(bytes)) {
+        // The header chunk comes first: its length (13), its name, then width and height.
+        if (bytes.size() < 33 || bigEndian32(&bytes[8]) != 13 || std::memcmp(&bytes[12], "IHDR", 4) != 0) {
+            error = "the PNG header is damaged";
+            return false;
+        }
+        const std::uint32_t w = bigEndian32(&bytes[16]), h = bigEndian32(&bytes[20]);
+        if (w == 0 || h == 0 || w > kLargestSide || h > kLargestSide) {
+            error = "the picture's size is out of range";
+            return false;
+        }
+        width = static_cast<int>(w);
+        height = static_cast<int>(h);
+        return true;
+    }
+    if (isJpeg(bytes)) {
+        const DecodedImage header = readJpegFile(bytes, true);
+        if (!header.error.empty()) {
+            error = header.error;
+            return false;
+        }
+        width = header.width;
+        height = header.height;
+        return true;
+    }
+    error = "neither a PNG nor a JPEG";
+    return false;
+}
+
+DecodedImage ImageDecoder::decode(const std::vector<std::uint8_t>& bytes) {
+    ++decoded;
+    if (isPng(bytes)) return decodePng(bytes);
+    if (isJpeg(bytes)) return readJpegFile(bytes, false);
+    DecodedImage out;
+    out.error = "neither a PNG nor a JPEG";
+    return out;
+}
+
+std::size_t ImageDecoder::decodeCount() { return decoded; }
+
+}  // namespace eng
