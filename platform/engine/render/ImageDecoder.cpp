@@ -1,9 +1,15 @@
 #include "engine/render/ImageDecoder.h"
 
 #include <jpeglib.h>
+#include <libdeflate.h>
 #include <png.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <atomic>
+#include <cstdlib>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
@@ -33,7 +39,168 @@ std::uint32_t bigEndian32(const std::uint8_t* p) {
 // Pictures wider or higher than this are refused before anything is allocated for them.
 constexpr std::uint32_t kLargestSide = 16384;
 
-// --- PNG ---
+// --- PNG: the packed pictures' own kind ---
+//
+// Every picture the game packs is 8-bit RGBA without interlacing. Those are inflated in one call
+// straight into the texture's buffer (a whole-buffer inflater is several times faster than
+// libpng's stream) and unfiltered there, each row moving down over its filter byte as it goes;
+// every other kind of PNG goes through libpng.
+
+enum class Plain { Decoded, Failed, OtherKind };
+
+// Paeth's predictor for four bytes at a time, the one filter whose chain of pixels costs most.
+void unpaeth(std::uint8_t* out, const std::uint8_t* in, const std::uint8_t* up, std::size_t stride) {
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    auto widen = [zero](const std::uint8_t* p) {
+        std::uint32_t v;
+        std::memcpy(&v, p, 4);
+        return _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(v)), zero);
+    };
+    auto pick = [](__m128i mask, __m128i yes, __m128i no) {
+        return _mm_or_si128(_mm_and_si128(mask, yes), _mm_andnot_si128(mask, no));
+    };
+    auto magnitude = [zero](__m128i v) { return _mm_max_epi16(v, _mm_sub_epi16(zero, v)); };
+    __m128i left = zero, upLeft = zero;
+    for (std::size_t x = 0; x < stride; x += 4) {
+        const __m128i above = widen(up + x);
+        // With p = left + above - upLeft: |p - left|, |p - above| and |p - upLeft|.
+        __m128i toLeft = _mm_sub_epi16(above, upLeft), toAbove = _mm_sub_epi16(left, upLeft);
+        const __m128i toUpLeft = magnitude(_mm_add_epi16(toLeft, toAbove));
+        toLeft = magnitude(toLeft);
+        toAbove = magnitude(toAbove);
+        const __m128i nearest = _mm_min_epi16(toUpLeft, _mm_min_epi16(toLeft, toAbove));
+        // Ties go to the left, then to the one above.
+        const __m128i predicted = pick(_mm_cmpeq_epi16(nearest, toLeft), left,
+                                       pick(_mm_cmpeq_epi16(nearest, toAbove), above, upLeft));
+        std::uint32_t raw;
+        std::memcpy(&raw, in + x, 4);
+        const __m128i pixel =
+            _mm_add_epi8(_mm_cvtsi32_si128(static_cast<int>(raw)), _mm_packus_epi16(predicted, predicted));
+        const std::uint32_t done = static_cast<std::uint32_t>(_mm_cvtsi128_si32(pixel));
+        std::memcpy(out + x, &done, 4);
+        left = _mm_unpacklo_epi8(pixel, zero);
+        upLeft = above;
+    }
+#else
+    for (std::size_t x = 0; x < stride; ++x) {
+        const int a = x >= 4 ? out[x - 4] : 0, b = up[x], c = x >= 4 ? up[x - 4] : 0;
+        const int pa = std::abs(b - c), pb = std::abs(a - c), pc = std::abs(a + b - 2 * c);
+        out[x] = static_cast<std::uint8_t>(in[x] + (pa <= pb && pa <= pc ? a : pb <= pc ? b : c));
+    }
+#endif
+}
+
+// Undoes one row's filter. `out` lies at or below `in` in the same buffer, so every byte is read
+// before anything is written over it; `up` is the row above, already done.
+bool unfilter(int filter, std::uint8_t* out, const std::uint8_t* in, const std::uint8_t* up, std::size_t stride) {
+    switch (filter) {
+        case 0: std::memmove(out, in, stride); return true;
+        case 1:
+            for (std::size_t x = 0; x < 4; ++x) out[x] = in[x];
+            for (std::size_t x = 4; x < stride; ++x) out[x] = static_cast<std::uint8_t>(in[x] + out[x - 4]);
+            return true;
+        case 2:
+            for (std::size_t x = 0; x < stride; ++x) out[x] = static_cast<std::uint8_t>(in[x] + up[x]);
+            return true;
+        case 3:
+            for (std::size_t x = 0; x < 4; ++x) out[x] = static_cast<std::uint8_t>(in[x] + (up[x] >> 1));
+            for (std::size_t x = 4; x < stride; ++x)
+                out[x] = static_cast<std::uint8_t>(in[x] + ((out[x - 4] + up[x]) >> 1));
+            return true;
+        case 4: unpaeth(out, in, up, stride); return true;
+        default: return false;
+    }
+}
+
+bool chunkIntact(const std::uint8_t* chunk, std::uint32_t length) {
+    return libdeflate_crc32(0, chunk + 4, length + 4) == bigEndian32(chunk + 8 + length);
+}
+
+Plain decodePlainPng(const std::vector<std::uint8_t>& bytes, DecodedImage& out) {
+    const std::uint8_t* ihdr = bytes.data() + 8;
+    if (bytes.size() < 33 || bigEndian32(ihdr) != 13 || std::memcmp(ihdr + 4, "IHDR", 4) != 0) return Plain::OtherKind;
+    // 8 bits, RGBA, the standard compression and filters, no interlacing.
+    if (ihdr[16] != 8 || ihdr[17] != 6 || ihdr[18] != 0 || ihdr[19] != 0 || ihdr[20] != 0) return Plain::OtherKind;
+    const std::uint32_t w = bigEndian32(ihdr + 8), h = bigEndian32(ihdr + 12);
+    if (w == 0 || h == 0 || w > kLargestSide || h > kLargestSide) {
+        out.error = "the picture's size is out of range";
+        return Plain::Failed;
+    }
+    if (!chunkIntact(ihdr, 13)) {
+        out.error = "the header's checksum is wrong";
+        return Plain::Failed;
+    }
+    // The compressed stream, gathered only when it is split over several chunks.
+    const std::uint8_t* stream = nullptr;
+    std::size_t streamSize = 0;
+    std::vector<std::uint8_t> gathered;
+    for (std::size_t at = 33; at + 12 <= bytes.size();) {
+        const std::uint8_t* chunk = bytes.data() + at;
+        const std::uint32_t length = bigEndian32(chunk);
+        if (length > bytes.size() - at - 12) break;
+        if (std::memcmp(chunk + 4, "IEND", 4) == 0) break;
+        if (std::memcmp(chunk + 4, "IDAT", 4) == 0) {
+            if (!chunkIntact(chunk, length)) {
+                out.error = "a data chunk's checksum is wrong";
+                return Plain::Failed;
+            }
+            if (!stream) {
+                stream = chunk + 8;
+                streamSize = length;
+            } else {
+                if (gathered.empty()) gathered.assign(stream, stream + streamSize);
+                gathered.insert(gathered.end(), chunk + 8, chunk + 8 + length);
+            }
+        }
+        at += 12 + static_cast<std::size_t>(length);
+    }
+    if (!gathered.empty()) {
+        stream = gathered.data();
+        streamSize = gathered.size();
+    }
+    if (!stream) {
+        out.error = "the picture has no data";
+        return Plain::Failed;
+    }
+    const std::size_t stride = static_cast<std::size_t>(w) * 4;
+    // Each row arrives behind its filter byte; the rows move down over those bytes as they are
+    // unfiltered, and the buffer ends h bytes shorter than it was filled.
+    out.pixels.resize((stride + 1) * h);
+    libdeflate_decompressor* inflater = libdeflate_alloc_decompressor();
+    if (!inflater) {
+        out.error = "out of memory";
+        return Plain::Failed;
+    }
+    const libdeflate_result inflated =
+        libdeflate_zlib_decompress(inflater, stream, streamSize, out.pixels.data(), out.pixels.size(), nullptr);
+    libdeflate_free_decompressor(inflater);
+    if (inflated != LIBDEFLATE_SUCCESS) {
+        out.error = "the compressed data is damaged or short";
+        return Plain::Failed;
+    }
+    const std::vector<std::uint8_t> none(stride, 0);
+    std::uint8_t* const base = out.pixels.data();
+    out.opaque = true;
+    for (std::uint32_t y = 0; y < h; ++y) {
+        const std::uint8_t* in = base + y * (stride + 1);
+        std::uint8_t* row = base + y * stride;
+        std::uint8_t* above = y > 0 ? row - stride : nullptr;
+        if (!unfilter(in[0], row, in + 1, above ? above : none.data(), stride)) {
+            out.error = "a row has an unknown filter";
+            return Plain::Failed;
+        }
+        // The row above served its last prediction: premultiplied now, while it is in the cache.
+        if (above) out.opaque = ImageDecoder::premultiply(above, w) && out.opaque;
+    }
+    out.opaque = ImageDecoder::premultiply(base + (h - 1) * stride, w) && out.opaque;
+    out.pixels.resize(stride * h);
+    out.width = static_cast<int>(w);
+    out.height = static_cast<int>(h);
+    return Plain::Decoded;
+}
+
+// --- PNG: any other kind, through libpng ---
 
 struct PngInput {
     const std::uint8_t* data;
@@ -92,6 +259,11 @@ bool readPng(png_structp png, png_infop info, DecodedImage& out) {
 
 DecodedImage decodePng(const std::vector<std::uint8_t>& bytes) {
     DecodedImage out;
+    switch (decodePlainPng(bytes, out)) {
+        case Plain::Decoded: return out;
+        case Plain::Failed: out.pixels = {}; return out;
+        case Plain::OtherKind: break;
+    }
     PngInput in{bytes.data(), bytes.size(), 0, {}};
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &in, pngError, pngWarning);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
