@@ -354,7 +354,30 @@ DecodedImage readJpegFile(const std::vector<std::uint8_t>& bytes, bool sizeOnly)
 
 bool ImageDecoder::premultiply(std::uint8_t* rgba, std::size_t pixels) {
     bool opaque = true;
-    for (std::uint8_t* p = rgba; p != rgba + pixels * 4; p += 4) {
+    std::uint8_t* p = rgba;
+    std::uint8_t* const end = rgba + pixels * 4;
+#if defined(__SSE2__)
+    // Four pixels at a time; c * a / 255 rounded down is exactly ((c * a + 1) * 257) >> 16 for
+    // bytes, which one high multiply gives.
+    const __m128i zero = _mm_setzero_si128(), one = _mm_set1_epi16(1), by257 = _mm_set1_epi16(257);
+    const __m128i alphaLanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+    auto half = [&](__m128i channels) {
+        const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(channels, 0xFF), 0xFF);
+        const __m128i scaled = _mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(channels, alpha), one), by257);
+        return _mm_or_si128(_mm_and_si128(alphaLanes, channels), _mm_andnot_si128(alphaLanes, scaled));
+    };
+    __m128i all = _mm_set1_epi8(-1);
+    for (; end - p >= 16; p += 16) {
+        const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        all = _mm_and_si128(all, four);
+        const __m128i done = _mm_packus_epi16(half(_mm_unpacklo_epi8(four, zero)), half(_mm_unpackhi_epi8(four, zero)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p), done);
+    }
+    alignas(16) std::uint8_t seen[16];
+    _mm_store_si128(reinterpret_cast<__m128i*>(seen), all);
+    opaque = (seen[3] & seen[7] & seen[11] & seen[15]) == 255;
+#endif
+    for (; p != end; p += 4) {
         const unsigned a = p[3];
         if (a == 255) continue;
         opaque = false;

@@ -14,7 +14,13 @@ Texture2D* TextureCache::addImage(const std::string& path) {
     const std::string full = FileUtils::getInstance()->fullPathForFilename(path);
     const std::string key = full.empty() ? path : full;
     if (auto it = textures_.find(key); it != textures_.end()) return it->second.get();
-    Texture2D* texture = full.empty() ? nullptr : Texture2D::createWithFile(full);
+    Texture2D* texture = nullptr;
+    if (auto it = prefetched_.find(key); it != prefetched_.end()) {
+        texture = Texture2D::createWithPending(std::move(it->second), full);
+        prefetched_.erase(it);
+    } else if (!full.empty()) {
+        texture = Texture2D::createWithFile(full);
+    }
     if (!texture) {
         if (full.empty()) Log::error("TextureCache: picture '" + path + "' not found; using a placeholder");
         // Not cached under the name, so the picture is found if it appears later.
@@ -22,6 +28,14 @@ Texture2D* TextureCache::addImage(const std::string& path) {
     }
     textures_[key] = texture;
     return texture;
+}
+
+void TextureCache::prefetch(const std::string& path) {
+    const std::string full = FileUtils::getInstance()->fullPathForFilename(path);
+    if (full.empty() || textures_.count(full) || prefetched_.count(full)) return;
+    PendingImage pending = ImageDecoder::open(full, std::launch::async);
+    // A file that is no picture is left for addImage, which says so where it is used.
+    if (pending.error.empty()) prefetched_.emplace(full, std::move(pending));
 }
 
 Texture2D* TextureCache::getPlaceholderTexture() {
@@ -58,6 +72,7 @@ void TextureCache::removeUnusedTextures() {
 
 void TextureCache::removeAllTextures() {
     textures_.clear();
+    prefetched_.clear();
     placeholder_ = nullptr;
 }
 

@@ -16,6 +16,9 @@ public:
 
     /// The texture for a packaged name or a full path (decoded on first use).
     Texture2D* addImage(const std::string& path);
+    /// Starts decoding a picture on another thread now, so that addImage later finds its pixels
+    /// ready or on their way; a picture already cached or on its way is left alone.
+    void prefetch(const std::string& path);
     /// The shared stand-in for missing pictures (2x2 magenta).
     Texture2D* getPlaceholderTexture();
     /// Registers a texture under a key (for generated pictures).
@@ -32,6 +35,7 @@ public:
 private:
     TextureCache() = default;
     std::map<std::string, RefPtr<Texture2D>> textures_;
+    std::map<std::string, PendingImage> prefetched_;  // by full path, until addImage takes them
     RefPtr<Texture2D> placeholder_;
 };
 
