@@ -24,10 +24,12 @@ struct Kind {
     int depth;       // bits per channel
     bool interlaced;
     bool smallChunks;  // the data split over many chunks
+    int filters = PNG_ALL_FILTERS;
 };
 
-// A w x h picture of every kind the tests need, written by libpng. Channels follow a pattern
-// that uses every filter and, where there is alpha, every level of it.
+// A w x h picture of every kind the tests need, written by libpng: bytes of a fixed random
+// sequence, a few of them repeated from the row above and the pixel before, so that Paeth's
+// predictor meets its ties.
 Bytes writePng(const Kind& kind, int w, int h) {
     Bytes out;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
@@ -44,7 +46,7 @@ Bytes writePng(const Kind& kind, int w, int h) {
         nullptr);
     png_set_IHDR(png, info, w, h, kind.depth, kind.colour, kind.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_set_filter(png, 0, PNG_ALL_FILTERS);
+    png_set_filter(png, 0, kind.filters);
     if (kind.smallChunks) png_set_compression_buffer_size(png, 64);
     if (kind.colour == PNG_COLOR_TYPE_PALETTE) {
         png_color palette[4] = {{200, 10, 10}, {10, 200, 10}, {10, 10, 200}, {250, 250, 250}};
@@ -56,10 +58,16 @@ Bytes writePng(const Kind& kind, int w, int h) {
     const int channels = png_get_channels(png, info);
     const std::size_t rowBytes = png_get_rowbytes(png, info);
     std::vector<Bytes> rows(h, Bytes(rowBytes));
+    std::uint32_t random = 12345;
     for (int y = 0; y < h; ++y)
-        for (std::size_t i = 0; i < rowBytes; ++i)
-            rows[y][i] = kind.colour == PNG_COLOR_TYPE_PALETTE ? static_cast<std::uint8_t>((i + y) % 4)
-                                                                : static_cast<std::uint8_t>(i * 37 + y * y * 11 + i / channels * y);
+        for (std::size_t i = 0; i < rowBytes; ++i) {
+            random = random * 1103515245u + 12345u;
+            std::uint8_t& b = rows[y][i];
+            b = static_cast<std::uint8_t>(random >> 16);
+            if (random >> 30 == 0 && y > 0) b = rows[y - 1][i];
+            if (random >> 30 == 1 && i >= static_cast<std::size_t>(channels)) b = rows[y][i - channels];
+            if (kind.colour == PNG_COLOR_TYPE_PALETTE) b %= 4;
+        }
     std::vector<png_bytep> pointers;
     for (Bytes& r : rows) pointers.push_back(r.data());
     png_write_image(png, pointers.data());
@@ -119,6 +127,10 @@ TEST(ImageDecoderTest, PremultiplyingGivesTheRoundedDownProductForEveryColourAnd
 TEST(ImageDecoderTest, EveryKindOfPngGivesThePixelsTheFormerDecoderGave) {
     const Kind kinds[] = {
         {"RGBA, as the game packs it", PNG_COLOR_TYPE_RGBA, 8, false, false},
+        {"RGBA, every row by Paeth", PNG_COLOR_TYPE_RGBA, 8, false, false, PNG_FILTER_PAETH},
+        {"RGBA, every row by average", PNG_COLOR_TYPE_RGBA, 8, false, false, PNG_FILTER_AVG},
+        {"RGBA, every row by the left", PNG_COLOR_TYPE_RGBA, 8, false, false, PNG_FILTER_SUB},
+        {"RGBA, every row by the one above", PNG_COLOR_TYPE_RGBA, 8, false, false, PNG_FILTER_UP},
         {"RGBA over many chunks", PNG_COLOR_TYPE_RGBA, 8, false, true},
         {"RGBA interlaced", PNG_COLOR_TYPE_RGBA, 8, true, false},
         {"RGBA 16-bit", PNG_COLOR_TYPE_RGBA, 16, false, false},
