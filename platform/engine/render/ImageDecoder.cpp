@@ -91,18 +91,46 @@ void unpaeth(std::uint8_t* out, const std::uint8_t* in, const std::uint8_t* up, 
 #endif
 }
 
+// Bytewise sums of two words, without carries from one byte into the next.
+template <typename Word>
+Word addBytes(Word a, Word b) {
+    constexpr Word low7 = static_cast<Word>(0x7f7f7f7f7f7f7f7fULL), high = static_cast<Word>(0x8080808080808080ULL);
+    return static_cast<Word>(((a & low7) + (b & low7)) ^ ((a ^ b) & high));
+}
+
+template <typename Word>
+Word loadWord(const std::uint8_t* p) {
+    Word w;
+    std::memcpy(&w, p, sizeof w);
+    return w;
+}
+
+template <typename Word>
+void storeWord(std::uint8_t* p, Word w) {
+    std::memcpy(p, &w, sizeof w);
+}
+
 // Undoes one row's filter. `out` lies at or below `in` in the same buffer, so every byte is read
 // before anything is written over it; `up` is the row above, already done.
 bool unfilter(int filter, std::uint8_t* out, const std::uint8_t* in, const std::uint8_t* up, std::size_t stride) {
     switch (filter) {
         case 0: std::memmove(out, in, stride); return true;
-        case 1:
-            for (std::size_t x = 0; x < 4; ++x) out[x] = in[x];
-            for (std::size_t x = 4; x < stride; ++x) out[x] = static_cast<std::uint8_t>(in[x] + out[x - 4]);
+        case 1: {
+            // A pixel at a time (rows are whole pixels), each word read before its place is written.
+            std::uint32_t left = 0;
+            for (std::size_t x = 0; x < stride; x += 4) {
+                left = addBytes(loadWord<std::uint32_t>(in + x), left);
+                storeWord(out + x, left);
+            }
             return true;
-        case 2:
-            for (std::size_t x = 0; x < stride; ++x) out[x] = static_cast<std::uint8_t>(in[x] + up[x]);
+        }
+        case 2: {
+            std::size_t x = 0;
+            for (; x + 8 <= stride; x += 8)
+                storeWord(out + x, addBytes(loadWord<std::uint64_t>(in + x), loadWord<std::uint64_t>(up + x)));
+            for (; x < stride; ++x) out[x] = static_cast<std::uint8_t>(in[x] + up[x]);
             return true;
+        }
         case 3:
             for (std::size_t x = 0; x < 4; ++x) out[x] = static_cast<std::uint8_t>(in[x] + (up[x] >> 1));
             for (std::size_t x = 4; x < stride; ++x)
