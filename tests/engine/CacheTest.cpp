@@ -186,25 +186,42 @@ TEST_F(CacheTest, SpriteGeometryStretchesToTheContentSizeAndRotatedFramesTurnBac
 
 TEST_F(CacheTest, ASheetIsDecodedWhenFirstReadAndNotAgainWhenUnloadedAndLoadedAgain) {
     SpriteFrameCache* cache = SpriteFrameCache::getInstance();
-    const std::size_t before = ImageDecoder::decodeCount();
-    ASSERT_TRUE(cache->addSpriteFramesWithFile("sheet.plist"));
-    Texture2D* texture = cache->getSpriteFrameByName("gold.png")->getTexture();
-    // Loading read the picture's header only: its size is known, its pixels not made yet.
-    EXPECT_EQ(texture->getPixelsWide(), 64);
-    EXPECT_FALSE(texture->isDecoded());
-    EXPECT_EQ(ImageDecoder::decodeCount(), before);
-    const auto first = texture->getPixels();
-    EXPECT_EQ(ImageDecoder::decodeCount(), before + 1);
+    TextureCache* textures = TextureCache::getInstance();
+    writePng(dataDir() + "other.png", 16, 16);
+    struct Case {
+        const char* name;
+        std::size_t budget;  // bytes kept for pictures nobody shows
+        std::size_t decodesOnReturn;
+    };
+    for (const Case& c : {Case{"within the budget", std::size_t{1} << 20, 0}, Case{"over the budget", 0, 1}}) {
+        SCOPED_TRACE(c.name);
+        textures->removeAllTextures();
+        textures->setUnusedBudget(c.budget);
+        const std::size_t before = ImageDecoder::decodeCount();
+        ASSERT_TRUE(cache->addSpriteFramesWithFile("sheet.plist"));
+        RefPtr<Texture2D> texture(cache->getSpriteFrameByName("gold.png")->getTexture());
+        // Loading read the picture's header only: its size is known, its pixels not made yet.
+        EXPECT_EQ(texture->getPixelsWide(), 64);
+        EXPECT_FALSE(texture->isDecoded());
+        EXPECT_EQ(ImageDecoder::decodeCount(), before);
+        const auto first = texture->getPixels();
+        EXPECT_EQ(ImageDecoder::decodeCount(), before + 1);
 
-    // A screen left unloads the sheet; coming back finds the same texture with its pixels.
-    cache->removeSpriteFramesFromFile("sheet.plist");
-    step();
-    ASSERT_TRUE(cache->addSpriteFramesWithFile("sheet.plist"));
-    SpriteFrame* again = cache->getSpriteFrameByName("gold.png");
-    EXPECT_EQ(again->getTexture(), texture);
-    EXPECT_EQ(again->getRectInPixels(), Rect(0, 0, 20, 10));
-    EXPECT_TRUE(again->getTexture()->getPixels() == first);
-    EXPECT_EQ(ImageDecoder::decodeCount(), before + 1);
+        // A screen left unloads the sheet and its sprites go; the next screen loads a picture.
+        cache->removeSpriteFramesFromFile("sheet.plist");
+        texture = nullptr;
+        step();
+        textures->addImage("other.png")->getPixels();
+        // Coming back finds the sheet's frames with the same pixels, decoded again only when
+        // the pictures nobody showed held more than the budget.
+        ASSERT_TRUE(cache->addSpriteFramesWithFile("sheet.plist"));
+        SpriteFrame* again = cache->getSpriteFrameByName("gold.png");
+        EXPECT_EQ(again->getRectInPixels(), Rect(0, 0, 20, 10));
+        EXPECT_TRUE(again->getTexture()->getPixels() == first);
+        EXPECT_EQ(ImageDecoder::decodeCount(), before + 2 + c.decodesOnReturn);
+        cache->removeSpriteFrames();
+    }
+    textures->setUnusedBudget(std::size_t{128} << 20);
     EXPECT_TRUE(errors.empty());
 }
 
