@@ -55,12 +55,15 @@ for r in $(seq "$repetitions"); do
     done
 done
 
-median() { sort -n "$1" | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+median() {
+    sort -n "$1" | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
 fastest() { sort -n "$1" | head -1; }
 echo "CPU seconds from the start to the menu's first frame, $repetitions runs each"
 for start in returning first; do
     old=$(median "$work/$start-0")
     new=$(median "$work/$start-1")
     awk -v s="$start" -v o="$old" -v n="$new" -v of="$(fastest "$work/$start-0")" -v nf="$(fastest "$work/$start-1")" \
-        'BEGIN { printf "%-10s old median %.3f (fastest %.3f)  new median %.3f (fastest %.3f)  new/old %.0f%%\n", s, o, of, n, nf, 100 * n / o }'
+        'BEGIN { printf "%-10s old median %.3f (fastest %.3f)  new median %.3f (fastest %.3f)  new/old %.0f%%\n",
+                 s, o, of, n, nf, 100 * n / o }'
 done

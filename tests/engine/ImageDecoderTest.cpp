@@ -102,13 +102,16 @@ TEST(ImageDecoderTest, PremultiplyingGivesTheRoundedDownProductForEveryColourAnd
     for (int tail = 0; tail <= 4; ++tail) {
         Bytes straight;
         for (int c = 0; c < 256; ++c)
-            for (int a = 0; a < 256; ++a) straight.insert(straight.end(), {std::uint8_t(c), std::uint8_t(255 - c), std::uint8_t(c / 3), std::uint8_t(a)});
+            for (int a = 0; a < 256; ++a)
+                straight.insert(straight.end(),
+                                {std::uint8_t(c), std::uint8_t(255 - c), std::uint8_t(c / 3), std::uint8_t(a)});
         for (int i = 0; i < tail; ++i) straight.insert(straight.end(), {7, 8, 9, 100});
         Bytes done = straight;
         EXPECT_FALSE(ImageDecoder::premultiply(done.data(), done.size() / 4));
         for (std::size_t i = 0; i < done.size(); i += 4) {
             const unsigned a = straight[i + 3];
-            for (int k = 0; k < 3; ++k) ASSERT_EQ(done[i + k], straight[i + k] * a / 255) << "pixel " << i / 4 << " tail " << tail;
+            for (int k = 0; k < 3; ++k)
+                ASSERT_EQ(done[i + k], straight[i + k] * a / 255) << "pixel " << i / 4 << ", tail " << tail;
             ASSERT_EQ(done[i + 3], a);
         }
     }
@@ -177,7 +180,8 @@ TEST(ImageDecoderTest, ADamagedPictureIsRefusedWithTheReasonAndNoPixels) {
     // A byte of the stream changed and the chunk's checksum made to fit: only the inflater sees it.
     badStream[data + 8 + 2] ^= 0x5a;
     const std::uint32_t fitted = libdeflate_crc32(0, &badStream[data + 4], dataLength + 4);
-    for (int i = 0; i < 4; ++i) badStream[data + 8 + dataLength + i] = static_cast<std::uint8_t>(fitted >> (24 - 8 * i));
+    for (int i = 0; i < 4; ++i)
+        badStream[data + 8 + dataLength + i] = static_cast<std::uint8_t>(fitted >> (24 - 8 * i));
     for (const Case& c : {Case{"a data chunk's checksum wrong", badChecksum}, Case{"a damaged stream", badStream},
                           Case{"cut in the middle of its data", cut}, Case{"interlaced, cut in half", cutInterlaced},
                           Case{"no picture at all", Bytes{'G', 'I', 'F', '8', '9', 'a', 0, 0}}}) {
