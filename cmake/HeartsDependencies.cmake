@@ -8,6 +8,10 @@ pkg_check_modules(SDL2_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(SDL2_TTF REQUIRED IMPORTED_TARGET SDL2_ttf)
 pkg_check_modules(SDL2_IMAGE REQUIRED IMPORTED_TARGET SDL2_image)
+# Pictures are decoded straight into the textures' buffers.
+pkg_check_modules(LIBPNG REQUIRED IMPORTED_TARGET libpng)
+pkg_check_modules(LIBJPEG REQUIRED IMPORTED_TARGET libjpeg)
+pkg_check_modules(LIBDEFLATE REQUIRED IMPORTED_TARGET libdeflate)
 pkg_check_modules(GLESV2 REQUIRED IMPORTED_TARGET glesv2)
 pkg_check_modules(EGL REQUIRED IMPORTED_TARGET egl)
 
@@ -15,6 +19,7 @@ add_library(hearts_deps_engine INTERFACE)
 target_link_libraries(hearts_deps_engine INTERFACE PkgConfig::SQLITE3 Threads::Threads ${CMAKE_DL_LIBS})
 target_link_libraries(hearts_deps_engine INTERFACE PkgConfig::SDL2_MIXER)
 target_link_libraries(hearts_deps_engine INTERFACE PkgConfig::SDL2 PkgConfig::SDL2_TTF PkgConfig::SDL2_IMAGE
+  PkgConfig::LIBPNG PkgConfig::LIBJPEG PkgConfig::LIBDEFLATE
   PkgConfig::GLESV2 PkgConfig::EGL)
 
 find_package(Eigen3 3.3 REQUIRED NO_MODULE)

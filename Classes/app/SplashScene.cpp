@@ -78,6 +78,12 @@ bool SplashScene::init() {
     eng::Director* director = eng::Director::getInstance();
     drawLayout(director->getVisibleSize(), director->getVisibleOrigin());
     scheduleOnce([this](float dt) { GoToMainMenuScene(dt); }, 0.5f, "GoToMainMenuScene");
+    // The logo stands still for half a second: the pictures of the sheets the start-up loads then
+    // are decoded meanwhile on other threads (the menu's, unless a screen was asked for; a
+    // saved match's table is rare enough to load its own).
+    Operations::ImageFilePrefetch("common-1.plist");
+    const std::string next = firstScreen().empty() ? "main.plist" : ScreenCatalogue::sheetOf(firstScreen());
+    if (!next.empty()) Operations::ImageFilePrefetch(next);
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/RefPtr.h"
 #include "engine/core/Director.h"
+#include "engine/render/ImageDecoder.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/TextureCache.h"
@@ -181,4 +182,79 @@ TEST_F(CacheTest, SpriteGeometryStretchesToTheContentSizeAndRotatedFramesTurnBac
     EXPECT_FLOAT_EQ(v[0].uv.y, 0.f);
     EXPECT_FLOAT_EQ(v[3].uv.x, 48.f / 64);
     EXPECT_FLOAT_EQ(v[3].uv.y, 8.f / 32);
+}
+
+TEST_F(CacheTest, ASheetIsDecodedWhenFirstReadAndNotAgainWhenUnloadedAndLoadedAgain) {
+    SpriteFrameCache* cache = SpriteFrameCache::getInstance();
+    TextureCache* textures = TextureCache::getInstance();
+    writePng(dataDir() + "other.png", 16, 16);
+    struct Case {
+        const char* name;
+        std::size_t budget;  // bytes kept for pictures nobody shows
+        std::size_t decodesOnReturn;
+    };
+    for (const Case& c : {Case{"within the budget", std::size_t{1} << 20, 0}, Case{"over the budget", 0, 1}}) {
+        SCOPED_TRACE(c.name);
+        textures->removeAllTextures();
+        textures->setUnusedBudget(c.budget);
+        const std::size_t before = ImageDecoder::decodeCount();
+        ASSERT_TRUE(cache->addSpriteFramesWithFile("sheet.plist"));
+        RefPtr<Texture2D> texture(cache->getSpriteFrameByName("gold.png")->getTexture());
+        // Loading read the picture's header only: its size is known, its pixels not made yet.
+        EXPECT_EQ(texture->getPixelsWide(), 64);
+        EXPECT_FALSE(texture->isDecoded());
+        EXPECT_EQ(ImageDecoder::decodeCount(), before);
+        const auto first = texture->getPixels();
+        EXPECT_EQ(ImageDecoder::decodeCount(), before + 1);
+
+        // A screen left unloads the sheet and its sprites go; the next screen loads a picture.
+        cache->removeSpriteFramesFromFile("sheet.plist");
+        texture = nullptr;
+        step();
+        textures->addImage("other.png")->getPixels();
+        // Coming back finds the sheet's frames with the same pixels, decoded again only when
+        // the pictures nobody showed held more than the budget.
+        ASSERT_TRUE(cache->addSpriteFramesWithFile("sheet.plist"));
+        SpriteFrame* again = cache->getSpriteFrameByName("gold.png");
+        EXPECT_EQ(again->getRectInPixels(), Rect(0, 0, 20, 10));
+        EXPECT_TRUE(again->getTexture()->getPixels() == first);
+        EXPECT_EQ(ImageDecoder::decodeCount(), before + 2 + c.decodesOnReturn);
+        cache->removeSpriteFrames();
+    }
+    textures->setUnusedBudget(std::size_t{128} << 20);
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(CacheTest, APictureAskedForWhileItsPrefetchStillDecodesGetsItsOwnPixels) {
+    // Large enough that its decoder is still at work when the picture is asked for at once.
+    writePng(dataDir() + "large.png", 2048, 2048);
+    RefPtr<Texture2D> reference(Texture2D::createWithFile(dataDir() + "large.png"));
+    const auto expected = reference->getPixels();
+    const std::size_t before = ImageDecoder::decodeCount();
+    TextureCache* textures = TextureCache::getInstance();
+    textures->prefetch("large.png");
+    textures->prefetch("large.png");  // a second ask starts nothing more
+    Texture2D* texture = textures->addImage("large.png");
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->getPixelsWide(), 2048);
+    EXPECT_TRUE(texture->getPixels() == expected);
+    EXPECT_EQ(ImageDecoder::decodeCount(), before + 1);
+    EXPECT_EQ(textures->addImage("large.png"), texture);
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(CacheTest, APictureWhoseDataIsDamagedKeepsItsSizeInMagentaAndSaysSo) {
+    std::ifstream in(dataDir() + "sheet.png", std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    bytes.resize(bytes.size() / 2);  // the header whole, the data cut off
+    writeText(dataDir() + "cut.png", bytes);
+    Texture2D* texture = TextureCache::getInstance()->addImage("cut.png");
+    ASSERT_NE(texture, nullptr);
+    EXPECT_FALSE(texture->isPlaceholder());
+    EXPECT_TRUE(errors.empty());  // nothing is known to be wrong before the pixels are made
+    const auto& px = texture->getPixels();
+    ASSERT_EQ(px.size(), 64u * 32u * 4u);
+    EXPECT_EQ((Color4B{px[0], px[1], px[2], px[3]}), (Color4B{255, 0, 255, 255}));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("cut.png"), std::string::npos) << errors[0];
 }

@@ -42,28 +42,46 @@ SpriteFrameCache* SpriteFrameCache::getInstance() {
     return cache;
 }
 
-bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
-    if (isSpriteFramesWithFileLoaded(plist)) return true;
+bool SpriteFrameCache::readSheet(const std::string& plist, PropertyList& root, std::string& picture,
+                                 std::string& error) {
     FileUtils* files = FileUtils::getInstance();
     const std::string full = files->fullPathForFilename(plist);
     if (full.empty()) {
-        Log::error("SpriteFrameCache: sheet '" + plist + "' not found");
+        error = "sheet '" + plist + "' not found";
         return false;
     }
-    PropertyList root;
-    std::string error;
     if (!PropertyList::parse(files->getStringFromFile(full), root, error) || !root.isDict()) {
-        Log::error("SpriteFrameCache: sheet '" + plist + "' is unreadable: " + error);
+        error = "sheet '" + plist + "' is unreadable: " + error;
         return false;
     }
     const PropertyList* frames = root.get("frames");
     const PropertyList* metadata = root.get("metadata");
     const std::string textureName = metadata ? stringOf(*metadata, "textureFileName") : std::string();
     if (!frames || !frames->isDict() || textureName.empty()) {
-        Log::error("SpriteFrameCache: sheet '" + plist + "' has no frames or no texture name");
+        error = "sheet '" + plist + "' has no frames or no texture name";
         return false;
     }
-    Texture2D* texture = TextureCache::getInstance()->addImage(directoryOf(full) + textureName);
+    picture = directoryOf(full) + textureName;
+    return true;
+}
+
+void SpriteFrameCache::prefetchSpriteFramesWithFile(const std::string& plist) {
+    if (isSpriteFramesWithFileLoaded(plist)) return;
+    PropertyList root;
+    std::string picture, error;
+    if (readSheet(plist, root, picture, error)) TextureCache::getInstance()->prefetch(picture);
+}
+
+bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
+    if (isSpriteFramesWithFileLoaded(plist)) return true;
+    PropertyList root;
+    std::string picture, error;
+    if (!readSheet(plist, root, picture, error)) {
+        Log::error("SpriteFrameCache: " + error);
+        return false;
+    }
+    const PropertyList* frames = root.get("frames");
+    Texture2D* texture = TextureCache::getInstance()->addImage(picture);
     std::set<std::string>& names = sheets_[plist];
     for (const auto& [name, entry] : frames->entries()) {
         float r[4], offset[2] = {0, 0}, source[2] = {0, 0};

@@ -9,6 +9,8 @@
 
 namespace eng {
 
+class PropertyList;
+
 /// Sprite frames by name, loaded from sprite sheets (a property-list index plus a picture).
 class SpriteFrameCache {
 public:
@@ -18,6 +20,10 @@ public:
     /// Loading a loaded sheet again does nothing.
     bool addSpriteFramesWithFile(const std::string& plist);
     bool isSpriteFramesWithFileLoaded(const std::string& plist) const;
+    /// Starts decoding a sheet's picture on another thread (TextureCache::prefetch); its frames
+    /// come with addSpriteFramesWithFile as before. Quiet about a sheet that cannot be read:
+    /// loading it says so.
+    void prefetchSpriteFramesWithFile(const std::string& plist);
     void removeSpriteFramesFromFile(const std::string& plist);
     /// Drops frames nobody uses; a sheet that lost a frame no longer counts as loaded.
     void removeUnusedSpriteFrames();
@@ -32,6 +38,9 @@ public:
 
 private:
     SpriteFrameCache() = default;
+    // The sheet's index and the full path of its picture; false and the reason when the sheet
+    // is missing or broken.
+    static bool readSheet(const std::string& plist, PropertyList& root, std::string& picture, std::string& error);
     std::map<std::string, RefPtr<SpriteFrame>> frames_;
     std::map<std::string, std::string> frameSheet_;         // frame name -> sheet
     std::map<std::string, std::set<std::string>> sheets_;  // loaded sheet -> its frame names

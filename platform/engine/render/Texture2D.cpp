@@ -1,9 +1,5 @@
 #include "engine/render/Texture2D.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-
-#include <cstring>
 
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
@@ -15,20 +11,6 @@ namespace {
 std::function<void(std::uint32_t)>& releaser() {
     static std::function<void(std::uint32_t)> r;
     return r;
-}
-
-// Premultiplies straight-alpha RGBA pixels where they lie; true when every one is opaque.
-bool premultiplyInPlace(std::uint8_t* rgba, std::size_t pixels) {
-    bool opaque = true;
-    for (std::uint8_t* p = rgba; p != rgba + pixels * 4; p += 4) {
-        const unsigned a = p[3];
-        if (a == 255) continue;
-        opaque = false;
-        p[0] = static_cast<std::uint8_t>(p[0] * a / 255);
-        p[1] = static_cast<std::uint8_t>(p[1] * a / 255);
-        p[2] = static_cast<std::uint8_t>(p[2] * a / 255);
-    }
-    return opaque;
 }
 
 }  // namespace
@@ -45,7 +27,7 @@ void Texture2D::assign(const Image& image) {
     const std::size_t size = static_cast<std::size_t>(width_) * height_ * 4;
     const std::size_t n = std::min(size, image.rgba.size()) / 4 * 4;
     pixels_.assign(image.rgba.begin(), image.rgba.begin() + static_cast<std::ptrdiff_t>(n));
-    opaque_ = premultiplyInPlace(pixels_.data(), n / 4) && n == size;
+    opaque_ = ImageDecoder::premultiply(pixels_.data(), n / 4) && n == size;
     pixels_.resize(size);  // a short image ends in clear pixels
 }
 
@@ -63,45 +45,40 @@ Texture2D* Texture2D::createWithImage(const Image& image, const std::string& pat
 }
 
 Texture2D* Texture2D::createWithFile(const std::string& fullPath) {
-    SDL_Surface* rgba = IMG_Load(fullPath.c_str());
-    if (!rgba) {
-        Log::error("Texture2D: cannot decode '" + fullPath + "': " + IMG_GetError());
-        return nullptr;
-    }
-    // Pictures with alpha come from the decoder as RGBA already; others (a photograph's RGB)
-    // are widened once.
-    if (rgba->format->format != SDL_PIXELFORMAT_RGBA32) {
-        SDL_Surface* converted = SDL_ConvertSurfaceFormat(rgba, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(rgba);
-        rgba = converted;
-        if (!rgba) {
-            Log::error("Texture2D: cannot convert '" + fullPath + "': " + SDL_GetError());
-            return nullptr;
-        }
-    }
-    if (rgba->w <= 0 || rgba->h <= 0) {
-        Log::error("Texture2D: invalid image '" + fullPath + "'");
-        SDL_FreeSurface(rgba);
+    return createWithPending(ImageDecoder::open(fullPath, std::launch::deferred), fullPath);
+}
+
+Texture2D* Texture2D::createWithPending(PendingImage pending, const std::string& fullPath) {
+    if (!pending.error.empty()) {
+        Log::error("Texture2D: cannot decode '" + fullPath + "': " + pending.error);
         return nullptr;
     }
     auto* t = new Texture2D();
-    t->width_ = rgba->w;
-    t->height_ = rgba->h;
+    t->width_ = pending.width;
+    t->height_ = pending.height;
     t->path_ = fullPath;
-    // Premultiplied where the decoder left it, then one copy into the texture.
-    const std::size_t row = static_cast<std::size_t>(rgba->w) * 4;
-    t->pixels_.reserve(row * static_cast<std::size_t>(rgba->h));
-    t->opaque_ = true;
-    SDL_LockSurface(rgba);
-    for (int y = 0; y < rgba->h; ++y) {
-        auto* line = static_cast<std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(y) * rgba->pitch;
-        t->opaque_ = premultiplyInPlace(line, static_cast<std::size_t>(rgba->w)) && t->opaque_;
-        t->pixels_.insert(t->pixels_.end(), line, line + row);
-    }
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
+    t->pending_ = std::move(pending.pixels);
     t->autorelease();
     return t;
+}
+
+void Texture2D::takePending() const {
+    DecodedImage image = pending_.get();
+    if (image.error.empty() && (image.width != width_ || image.height != height_))
+        image.error = "its size changed after its header was read";
+    if (!image.error.empty()) {
+        // The sprites already measured the picture by its header: it keeps its size, in magenta.
+        Log::error("Texture2D: cannot decode '" + path_ + "': " + image.error);
+        pixels_.resize(static_cast<std::size_t>(width_) * height_ * 4);
+        for (std::size_t i = 0; i < pixels_.size(); i += 4) {
+            pixels_[i] = pixels_[i + 2] = pixels_[i + 3] = 255;
+            pixels_[i + 1] = 0;
+        }
+        opaque_ = true;
+        return;
+    }
+    pixels_ = std::move(image.pixels);
+    opaque_ = image.opaque;
 }
 
 Texture2D* Texture2D::createPlaceholder(const std::string& missingPath) {
@@ -124,6 +101,7 @@ Size Texture2D::getContentSize() const {
 
 void Texture2D::updateImage(const Image& image) {
     if (image.width <= 0 || image.height <= 0) return;
+    pending_ = {};
     assign(image);
     ++version_;
     Director::getInstance()->setNeedsRedraw();

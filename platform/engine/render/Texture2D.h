@@ -2,24 +2,31 @@
 
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <string>
-#include <vector>
 
 #include "engine/base/Ref.h"
 #include "engine/base/Types.h"
+#include "engine/render/ImageDecoder.h"
+#include "engine/render/PixelBuffer.h"
 #include "engine/render/Renderer.h"
 
 namespace eng {
 
 /// A picture in memory, ready for a backend to upload. Pixels are RGBA8 with premultiplied
 /// alpha, rows top to bottom; the GL renderer keeps its own handle in the texture and
-/// re-uploads when the version changes.
+/// re-uploads when the version changes. A picture file's pixels are decoded when they are
+/// first needed (drawn, read or asked whether opaque), so a sheet that is loaded but not shown
+/// costs only its header.
 class Texture2D : public Ref {
 public:
     /// From straight-alpha pixels (premultiplied here).
     static Texture2D* createWithImage(const Image& image, const std::string& path = {});
-    /// Decodes a picture file (PNG, JPEG); null and a log line when it cannot.
+    /// A picture file (PNG, JPEG), its header read now; null and a log line when it is no
+    /// picture. Pixels the decoder cannot make later show magenta, with a log line.
     static Texture2D* createWithFile(const std::string& fullPath);
+    /// A picture opened by ImageDecoder::open (perhaps decoding on another thread already).
+    static Texture2D* createWithPending(PendingImage pending, const std::string& fullPath);
     /// The 2x2 magenta stand-in for a missing picture.
     static Texture2D* createPlaceholder(const std::string& missingPath);
     ~Texture2D() override;
@@ -29,10 +36,18 @@ public:
     /// Size in points (pixels divided by the director's content scale factor).
     Size getContentSize() const;
     Size getContentSizeInPixels() const { return Size(static_cast<float>(width_), static_cast<float>(height_)); }
-    const std::vector<std::uint8_t>& getPixels() const { return pixels_; }
+    const PixelBuffer& getPixels() const {
+        settle();
+        return pixels_;
+    }
     bool hasPremultipliedAlpha() const { return true; }
     /// Every pixel is fully opaque (a photograph, a backdrop).
-    bool isOpaque() const { return opaque_; }
+    bool isOpaque() const {
+        settle();
+        return opaque_;
+    }
+    /// The pixels are in memory (a picture file's are decoded on first use).
+    bool isDecoded() const { return !pending_.valid(); }
     const std::string& getPath() const { return path_; }
     bool isPlaceholder() const { return placeholder_; }
     /// Replaces the pixels (straight alpha); the backend re-uploads.
@@ -54,13 +69,19 @@ public:
 private:
     Texture2D() = default;
     void assign(const Image& image);
+    // Takes the pending pixels (waiting for their decoder where it still runs).
+    void settle() const {
+        if (pending_.valid()) takePending();
+    }
+    void takePending() const;
 
     int width_ = 0;
     int height_ = 0;
-    std::vector<std::uint8_t> pixels_;
+    mutable PixelBuffer pixels_;
+    mutable std::future<DecodedImage> pending_;
     std::string path_;
     bool placeholder_ = false;
-    bool opaque_ = false;
+    mutable bool opaque_ = false;
     bool linear_ = true;
     unsigned version_ = 1;
     mutable std::uint32_t handle_ = 0;
