@@ -2,12 +2,15 @@
 // menu and the wheel, each drawn offscreen at 960x540 through the GL renderer on a fresh
 // in-memory profile. Reports the draw calls and triangles of a frame; the CPU time is the
 // whole process's (the GL driver's threads included). Run: build/bench/bench_screens
+// HEARTS_BENCH_FRAMES=N draws exactly N frames of each (for counting instructions under
+// callgrind, where the search for a number of frames by time would settle on one).
 
 #include <GLES2/gl2.h>
 #include <stdlib.h>
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -133,8 +136,13 @@ void ScreenFrame(benchmark::State& state, const std::string& name) {
 void MenuFrame(benchmark::State& state) { ScreenFrame(state, "menu"); }
 void WheelFrame(benchmark::State& state) { ScreenFrame(state, "wheel"); }
 
+void frames(benchmark::internal::Benchmark* b) {
+    b->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+    if (const char* n = std::getenv("HEARTS_BENCH_FRAMES"); n && std::atoi(n) > 0) b->Iterations(std::atoi(n));
+}
+
 }  // namespace
 
-BENCHMARK(TableMidTrickFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
-BENCHMARK(MenuFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
-BENCHMARK(WheelFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(TableMidTrickFrame)->Apply(frames);
+BENCHMARK(MenuFrame)->Apply(frames);
+BENCHMARK(WheelFrame)->Apply(frames);
