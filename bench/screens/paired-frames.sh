@@ -90,7 +90,7 @@ callgrind() {
     for name in "${screens[@]}"; do
         for frames in 1 4; do
             LP_NUM_THREADS=0 HEARTS_BENCH_FRAMES=$frames valgrind --tool=callgrind --callgrind-out-file="$out/cg" \
-                --collect-atstart=no --toggle-collect='*::run(benchmark::State&)' \
+                --collect-atstart=no --toggle-collect='*::run(benchmark::State&*' \
                 --toggle-collect='eng::Director::reset()' "$program" --benchmark_filter="^$name" \
                 --benchmark_format=json 2>/dev/null >"$out/cg.json"
             count[$frames]=$(sed -n 's/^summary: //p' "$out/cg")
