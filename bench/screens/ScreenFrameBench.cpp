@@ -2,15 +2,21 @@
 // menu and the wheel, each drawn offscreen at 960x540 through the GL renderer on a fresh
 // in-memory profile. Reports the draw calls and triangles of a frame; the CPU time is the
 // whole process's (the GL driver's threads included). Run: build/bench/bench_screens
+// HEARTS_BENCH_FRAMES=N draws exactly N frames of each (for counting instructions under
+// callgrind, where the search for a number of frames by time would settle on one);
+// HEARTS_BENCH_SHOT=PREFIX writes each screen's frame to PREFIX-<screen>.png, so that two builds'
+// frames can be compared pixel for pixel.
 
 #include <GLES2/gl2.h>
 #include <stdlib.h>
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <random>
 #include <string>
 
 #include "OffscreenBench.h"
@@ -20,6 +26,8 @@
 #include "app/Settings.h"
 #include "app/SpriteSheets.h"
 #include "cards/Card.h"
+#include "cards/PlayoutRandom.h"
+#include "cards/Shuffler.h"
 #include "engine/core/Director.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
@@ -85,7 +93,7 @@ bool open(const std::string& name) {
 
 // Draws the screen as it stands, frame after frame (the clock does not move, so every frame
 // draws the same picture), and waits for the driver each time.
-void run(benchmark::State& state) {
+void run(benchmark::State& state, const std::string& screen) {
     eng::Director* director = eng::Director::getInstance();
     for (auto _ : state) {
         director->setNeedsRedraw();
@@ -94,6 +102,8 @@ void run(benchmark::State& state) {
     }
     state.counters["drawCalls"] = director->getRenderer()->lastFrameStats().drawCalls;
     state.counters["triangles"] = director->getRenderer()->lastFrameStats().triangles;
+    if (const char* shot = std::getenv("HEARTS_BENCH_SHOT"))
+        director->getRenderer()->readFrame().savePNG(std::string(shot) + "-" + screen + ".png");
     director->reset();
 }
 
@@ -102,6 +112,17 @@ void TableMidTrickFrame(benchmark::State& state) {
     // The human leads or follows at once: no pass first, and the computer seats play fast.
     Mission::createMissions();
     Operations::setRandomSeed(7);
+    // The same deal and the same plays at every run, so that two runs (and two builds) draw the
+    // same trick.
+    std::mt19937 deals(7);
+    Shuffler::setSeedSource([&deals] { return static_cast<std::uint32_t>(deals()); });
+    PlayoutRandom::seed(7);
+    struct Unseed {
+        ~Unseed() {
+            Shuffler::setSeedSource(nullptr);
+            PlayoutRandom::seed(std::nullopt);
+        }
+    } unseed;
     settings->passCards = false;
     settings->gameSpeed = 7;
     if (!open("table")) return state.SkipWithError("no table");
@@ -120,21 +141,26 @@ void TableMidTrickFrame(benchmark::State& state) {
     eng::testing::tap(card->convertToWorldSpace(eng::Vec2(18.f, card->getContentSize().height - 60.f)));
     stepUntil([table] { return table->tableCards.size() >= 2; }, 5);
     steps(3);
-    run(state);
+    run(state, "table");
 }
 
 void ScreenFrame(benchmark::State& state, const std::string& name) {
     if (!start(state)) return;
     if (!open(name)) return state.SkipWithError(("no screen " + name).c_str());
     steps(90);  // the entrance is over
-    run(state);
+    run(state, name);
 }
 
 void MenuFrame(benchmark::State& state) { ScreenFrame(state, "menu"); }
 void WheelFrame(benchmark::State& state) { ScreenFrame(state, "wheel"); }
 
+void frames(benchmark::internal::Benchmark* b) {
+    b->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+    if (const char* n = std::getenv("HEARTS_BENCH_FRAMES"); n && std::atoi(n) > 0) b->Iterations(std::atoi(n));
+}
+
 }  // namespace
 
-BENCHMARK(TableMidTrickFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
-BENCHMARK(MenuFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
-BENCHMARK(WheelFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(TableMidTrickFrame)->Apply(frames);
+BENCHMARK(MenuFrame)->Apply(frames);
+BENCHMARK(WheelFrame)->Apply(frames);

@@ -121,6 +121,35 @@ TEST(GLRenderer, StencilClipsInsideOutsideAndNested) {
     expectColor(at(f, 25, 400), kBlack);
 }
 
+TEST(GLRenderer, ASecondClipOfTheSameDepthIsNotOpenWhereTheFirstOneWas) {
+    HEARTS_REQUIRE_GL();
+    Renderer& r = GLTestContext::get()->renderer();
+    for (const bool inverted : {false, true}) {
+        SCOPED_TRACE(inverted ? "inverted" : "plain");
+        r.beginFrame(kFrame, {}, kClear);
+        // Side by side, as the avatars of the players are clipped one after another.
+        for (const Rect mask : {Rect{100, 100, 100, 100}, Rect{600, 100, 100, 100}}) {
+            r.beginClipStencil(1.f);
+            quad(r, mask, kRed);
+            r.endClipStencil(inverted);
+            quad(r, mask.getMinX() < 300 ? Rect{0, 0, 400, 540} : Rect{400, 0, 560, 540}, kGreen);
+            r.popClip();
+        }
+        r.beginClipStencil(1.f);
+        quad(r, {300, 300, 50, 50}, kRed);
+        r.endClipStencil(inverted);
+        quad(r, {0, 0, 960, 540}, {0, 0, 255, 255});
+        r.popClip();
+        r.endFrame();
+        const Image f = r.readFrame();
+        const Color4B kBlue{0, 0, 255, 255};
+        expectColor(at(f, 150, 150), inverted ? kBlue : kGreen);
+        expectColor(at(f, 650, 150), inverted ? kBlue : kGreen);
+        expectColor(at(f, 50, 50), inverted ? kBlue : kBlack);
+        expectColor(at(f, 325, 325), inverted ? kGreen : kBlue);  // the first clip's content lies under it
+    }
+}
+
 TEST(GLRenderer, CaptureDrawsOffscreenAtItsOwnScaleAndLeavesTheFrame) {
     HEARTS_REQUIRE_GL();
     Renderer& r = GLTestContext::get()->renderer();

@@ -209,9 +209,12 @@ void GLRenderer::beginFrame(Size framePixels, const AffineTransform& designToPix
     glEnable(GL_BLEND);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glStencilMask(0xFF);
+    glDepthMask(GL_TRUE);
     glClearColor(clear.r * clear.a, clear.g * clear.a, clear.b * clear.a, clear.a);
     glClearStencil(0);
-    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    // Depth is never tested, but clearing it with the stencil it shares a buffer with makes the
+    // clear a plain fill instead of a masked pass over every pixel.
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
 void GLRenderer::endFrame() {
@@ -268,10 +271,12 @@ void GLRenderer::flush() {
     glEnableVertexAttribArray(1);
     glEnableVertexAttribArray(2);
 
-    const Target& target = targets_.back();
+    Target& target = targets_.back();
     const bool alphaTest = target.writingStencil && target.alphaThreshold < 1.f;
+    const bool marksStencil = target.writingStencil && target.clipsBeyondLimit == 0;
     std::size_t firstVertex = 0, firstIndex = 0;
     for (const BatchQueue::Batch& b : batches) {
+        if (marksStencil) markStencil(target, b);
         drawBatch(b, alphaTest, target.alphaThreshold, firstVertex, firstIndex);
         firstVertex += b.vertices.size();
         firstIndex += b.indices.size();
@@ -341,6 +346,20 @@ void GLRenderer::drawBatch(const BatchQueue::Batch& batch, bool alphaTest, float
     current_.triangles += static_cast<int>(batch.indices.size() / 3);
 }
 
+// The pixels a batch can touch, widened by one on each side for the rasteriser's rounding.
+void GLRenderer::markStencil(Target& target, const BatchQueue::Batch& batch) {
+    const float w = target.pixels.width, h = target.pixels.height;
+    const PixelBox box{std::max(0, static_cast<int>(std::floor((batch.min.x + 1.f) * 0.5f * w)) - 1),
+                       std::max(0, static_cast<int>(std::floor((batch.min.y + 1.f) * 0.5f * h)) - 1),
+                       std::min(static_cast<int>(w), static_cast<int>(std::ceil((batch.max.x + 1.f) * 0.5f * w)) + 1),
+                       std::min(static_cast<int>(h), static_cast<int>(std::ceil((batch.max.y + 1.f) * 0.5f * h)) + 1)};
+    if (box.empty()) return;
+    PixelBox& written = target.stencilWritten[target.clips.size()];
+    written = written.empty() ? box
+                              : PixelBox{std::min(written.x0, box.x0), std::min(written.y0, box.y0),
+                                         std::max(written.x1, box.x1), std::max(written.y1, box.y1)};
+}
+
 void GLRenderer::applyClipTest() {
     const Target& target = targets_.back();
     if (target.clips.empty()) {
@@ -368,8 +387,15 @@ void GLRenderer::beginClipStencil(float alphaThreshold) {
     const int bit = 1 << target.clips.size();
     glEnable(GL_STENCIL_TEST);
     glStencilMask(static_cast<GLuint>(bit));
-    glClearStencil(0);
-    glClear(GL_STENCIL_BUFFER_BIT);
+    // This level's bit is still set where an earlier clip of the same depth drew, and nowhere else.
+    if (PixelBox& written = target.stencilWritten[target.clips.size()]; !written.empty()) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(written.x0, written.y0, written.x1 - written.x0, written.y1 - written.y0);
+        glClearStencil(0);
+        glClear(GL_STENCIL_BUFFER_BIT);
+        glDisable(GL_SCISSOR_TEST);
+        written = {};
+    }
     // Every stencil fragment fails the test and so sets this level's bit.
     glStencilFunc(GL_NEVER, bit, static_cast<GLuint>(bit));
     glStencilOp(GL_REPLACE, GL_KEEP, GL_KEEP);

@@ -4,6 +4,7 @@
 // drawing order allows (BatchQueue), and what a frame queued goes up in one upload. Clipping uses one stencil bit per nesting level (up to eight), captures render into a
 // framebuffer object. Needs a current GL context (GLContext) for its whole life.
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -57,6 +58,11 @@ private:
         int ref = 0;
         int mask = 0;
     };
+    // Pixels of the target, as GL counts them (from the bottom left); empty when x1 <= x0.
+    struct PixelBox {
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        bool empty() const { return x1 <= x0 || y1 <= y0; }
+    };
     // One drawing destination: the window's framebuffer or a capture.
     struct Target {
         uint32_t framebuffer = 0;
@@ -68,6 +74,9 @@ private:
         int clipsBeyondLimit = 0;  // nesting deeper than the stencil has bits: drawn unclipped
         bool writingStencil = false;
         float alphaThreshold = 1.f;
+        // Where each stencil bit may be set, so that a clip clears only that much: a clear of
+        // the whole stencil costs a software rasteriser a pass over the frame.
+        std::array<PixelBox, 8> stencilWritten;
     };
 
     GLRenderer() = default;
@@ -79,6 +88,7 @@ private:
     void drawBatch(const BatchQueue::Batch& batch, bool alphaTest, float alphaThreshold, std::size_t firstVertex,
                    std::size_t firstIndex);
     void setQueueMargin();
+    void markStencil(Target& target, const BatchQueue::Batch& batch);
     void applyClipTest();
     void freeReleasedPrograms();
     void freeReleasedTextures();
