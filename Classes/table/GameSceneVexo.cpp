@@ -45,8 +45,6 @@
 
 namespace {
 
-constexpr int kLayoutTag = 1234;
-
 eng::Label* cornerLabel(eng::Node* table, const std::string& text, float size, const std::string& name,
                         eng::Color3B color = eng::Color3B(243, 243, 243)) {
     eng::Label* label = eng::Label::createWithTTF(text, Fonts::kBlack, size);
@@ -74,7 +72,7 @@ eng::MenuItemSprite* buttonItem(eng::Sprite* normal, eng::Sprite* selected, floa
 
 eng::Menu* buttonMenu(eng::Node* table, const std::vector<eng::MenuItem*>& items) {
     eng::Menu* menu = eng::Menu::createWithArray(items);
-    menu->setTag(kLayoutTag);
+    menu->setTag(GameSceneVexo::kLayoutTag);
     menu->setPosition(eng::Vec2::zero());
     table->addChild(menu);
     return menu;
@@ -86,7 +84,7 @@ void glide(eng::Node* node, eng::Vec2 at, float w, float h, eng::FiniteTimeActio
     const eng::Vec2 scale = SizeFit::scaleFor(node, w, h);
     eng::FiniteTimeAction* move =
         eng::Spawn::create(eng::MoveTo::create(0.2f, at), eng::ScaleTo::create(0.2f, scale.x, scale.y));
-    nodeutils::run_action(node, then ? eng::Sequence::create(move, then) : move, kLayoutTag, true, false);
+    nodeutils::run_action(node, then ? eng::Sequence::create(move, then) : move, GameSceneVexo::kLayoutTag, true, false);
 }
 
 void place(eng::Node* node, eng::Vec2 at) {
@@ -383,17 +381,26 @@ void GameSceneVexo::leaveTable() {
 void GameSceneVexo::startTheGameOnScreenInit(eng::Node*) {
     // Dealt already, when the table went to the background while it glided in.
     if (game()) return;
-    eng::Director* director = eng::Director::getInstance();
-    visibleSize = director->getVisibleSize();
-    visibleOrigin = director->getVisibleOrigin();
     if (phase_.resumeSaved()) {
+        takeVisibleArea();
         loadSavedGame(visibleSize);
         return;
     }
-    startTheGame(true, visibleSize);
+    dealFirstHand();
     // The stake was taken before the table opened: with the match on disk from its first deal, a
     // crash before the first trip to the background costs neither.
     if (!writeSavedGame()) StorageNotices::savedMatchNotWritten();
+}
+
+void GameSceneVexo::takeVisibleArea() {
+    eng::Director* director = eng::Director::getInstance();
+    visibleSize = director->getVisibleSize();
+    visibleOrigin = director->getVisibleOrigin();
+}
+
+void GameSceneVexo::dealFirstHand() {
+    takeVisibleArea();
+    startTheGame(true, visibleSize);
 }
 
 void GameSceneVexo::startTheGame(bool firstDeal, eng::Size size) {

@@ -60,6 +60,10 @@ class GameSceneVexo : public BotDelegate,
                       public ShowMessageListener,
                       public Screen {
 public:
+    // The tag of the table's own menus and of the moves that lay its nodes out: a newer layout's
+    // move of a node replaces the older one instead of being undone by it, and a layer opened over
+    // the table switches the tagged menus off.
+    static constexpr int kLayoutTag = 1234;
     // The game-speed pair of a speed setting (3 slowest .. 7): base delay of the trick collection
     // and the layout's waits, how long an effect stays, and how long the jack's picture fades.
     struct Speed {
@@ -323,7 +327,6 @@ public:
     OverlayNode settingsLayer{overlays_, Overlay::Settings};
     OverlayNode confirmLayer{overlays_, Overlay::ExitQuestion};
     const bool& scoreTableByButton = overlays_.scoreTableByButton();
-    const std::vector<eng::Ref*>& pausedForScoreTable = overlays_.paused(TableOverlays::Pause::ScoreTable);
     const std::vector<eng::Ref*>& pausedForPanel = overlays_.paused(TableOverlays::Pause::Panel);
 
     Hearts* hearts = nullptr;
@@ -478,6 +481,10 @@ private:
     void abandonRestore(const std::string& savedText, const std::string& problem);
     // The restore ends at the main menu, with the table's sheet unloaded.
     void restoreToTheMenu();
+    // The director's visible area, as the layout now stands.
+    void takeVisibleArea();
+    // A new match's first deal; its first write is the caller's.
+    void dealFirstHand();
     // "Round N" for the deal in play.
     void setRoundLabel();
     // Missions: the open panel of that kind goes, and the re-deal of a rewound deal.

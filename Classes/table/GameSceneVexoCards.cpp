@@ -45,9 +45,6 @@
 namespace {
 
 constexpr float kDegree = 57.29577957855229f;
-// Every move of a hand card to its place in the fan (its landing when dealt, the fan closing up)
-// runs under the layout tag, so that a newer layout replaces it instead of being undone by it.
-constexpr int kLayoutTag = 1234;
 const eng::Color3B kWhite(255, 255, 255);
 const eng::Color3B kGrey(169, 169, 169);
 

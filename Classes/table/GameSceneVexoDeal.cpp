@@ -413,7 +413,7 @@ void GameSceneVexo::showScore(bool continueFlag, int) {
     }
     eng::Menu* menu = eng::Menu::createWithArray(items);
     menu->setName("scorelayermenu");
-    menu->setTag(1234);
+    menu->setTag(kLayoutTag);
     menu->setPosition(eng::Vec2::zero());
     layer->addChild(menu);
     ScoreLayer::addText(layer, Localization::localize(scoreTableByButton ? "GB_CANCEL" : "GB_CONTINUE"), Fonts::kBlack, 30,

@@ -15,11 +15,9 @@
 
 namespace {
 
-constexpr int kLayoutTag = 1234;
-
 void switchMenus(eng::Node* layer, bool enabled) {
     for (eng::Node* child : layer->getChildren())
-        if (child->getTag() == kLayoutTag)
+        if (child->getTag() == GameSceneVexo::kLayoutTag)
             if (auto* menu = dynamic_cast<eng::Menu*>(child)) menu->setEnabled(enabled);
 }
 

@@ -34,7 +34,6 @@
 
 namespace {
 
-constexpr int kMenuTag = 1234;
 constexpr float kGlide = 0.2f;
 const eng::Color3B kTitleColor(207, 109, 28);
 const eng::Color3B kCaptionColor(254, 244, 219);
@@ -94,7 +93,7 @@ void putSlider(eng::Node* slider, eng::Vec2 at, float w, float h, bool glideMove
 void switchMenus(eng::Node* layer, bool enabled) {
     if (!layer) return;
     for (eng::Node* child : layer->getChildren())
-        if (child->getTag() == kMenuTag)
+        if (child->getTag() == GameSceneVexo::kLayoutTag)
             if (auto* menu = dynamic_cast<eng::Menu*>(child)) menu->setEnabled(enabled);
 }
 
@@ -158,7 +157,7 @@ void GameSceneVexo::openSettings(eng::Ref*) {
     close->setAnchorPoint(kCentre);
     eng::Menu* menu = eng::Menu::createWithArray({close});
     menu->setPosition(eng::Vec2::zero());
-    menu->setTag(kMenuTag);
+    menu->setTag(kLayoutTag);
     layer->addChild(menu, 1, "menu");
 
     eng::ui::ScrollView* scroll = eng::ui::ScrollView::create();
@@ -225,7 +224,7 @@ void GameSceneVexo::placeSettingsPanel(bool glideMoves) {
     const float W = visibleSize.width, H = visibleSize.height, ox = visibleOrigin.x, oy = visibleOrigin.y;
     if (glideMoves) {
         settingsLayer->setLocalZOrder(panelDrawingOrder(true));
-        nodeutils::run_action(settingsLayer, eng::MoveTo::create(kGlide, visibleOrigin), kMenuTag, true, false);
+        nodeutils::run_action(settingsLayer, eng::MoveTo::create(kGlide, visibleOrigin), kLayoutTag, true, false);
     }
     settingsLayer->setContentSize(visibleSize);
     // The panel's parts are laid out in the layer's own space, which starts at the visible origin.
@@ -407,7 +406,7 @@ void GameSceneVexo::placeConfirmation(bool glideMoves) {
     const float W = visibleSize.width, H = visibleSize.height, oy = visibleOrigin.y;
     if (glideMoves) {
         confirmLayer->setLocalZOrder(panelDrawingOrder(false));
-        nodeutils::run_action(confirmLayer, eng::MoveTo::create(kGlide, visibleOrigin), kMenuTag, true, false);
+        nodeutils::run_action(confirmLayer, eng::MoveTo::create(kGlide, visibleOrigin), kLayoutTag, true, false);
     }
     confirmLayer->setContentSize(visibleSize);
     eng::Node* box = confirmLayer->getChildByName("confirmationLayerBox");

@@ -36,8 +36,6 @@
 
 namespace {
 
-constexpr int kLayoutTag = 1234;
-
 // A button of one picture for all its states, alone in a menu that is not one of the table's
 // (tag 1234) menus, so opening a modal layer leaves it be; its handlers check that themselves.
 eng::MenuItemSprite* panelButton(eng::Node* parent, int z, const char* frame, const std::string& name,

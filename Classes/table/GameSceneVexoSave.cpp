@@ -52,7 +52,7 @@ void GameSceneVexo::saveGame() {
     logSaveEvent(room, "GAME_SAVE_GAME");
     // A new table still gliding in has taken its stake but not dealt yet: its match is dealt now,
     // so that the stake goes to disk with it (the window closed in that half second lost both).
-    if (!game() && hearts && !phase_.resumeSaved()) startTheGameOnScreenInit(nullptr);
+    if (!game() && hearts && !phase_.resumeSaved()) dealFirstHand();
     if (!game()) {
         logSaveEvent(room, "GAME_SAVE_GAME_ROUND_NULL");
         return;
@@ -120,10 +120,11 @@ void GameSceneVexo::loadSavedGame(eng::Size size) {
         return;
     }
     Game& match = *game();
+    const bool missionLost = J::boolOf(doc, "missionLostPending") && settings->missionMode;
     // The game stopped after this match's end was settled and before the saved game was cleared:
     // played on, the match would end and be settled a second time. A lost mission's choices come
     // after its settlement, and a restore shows them again.
-    if (MatchSettlement::settledToTheEnd(match) && !(J::boolOf(doc, "missionLostPending") && settings->missionMode)) {
+    if (MatchSettlement::settledToTheEnd(match) && !missionLost) {
         eng::Log::warn("saved game: its match was settled before the game stopped; nothing to resume");
         phase_.restoreOver();
         restoreToTheMenu();
@@ -143,7 +144,7 @@ void GameSceneVexo::loadSavedGame(eng::Size size) {
             spriteHided(nullptr);
         } else {
             match.dealRecorded = true;
-            if (J::boolOf(doc, "missionLostPending") && settings->missionMode) {
+            if (missionLost) {
                 enter(TablePhase::MatchOver);
                 openMissionButtons(false, true);
             } else if (J::boolOf(doc, "dealEndPending"))

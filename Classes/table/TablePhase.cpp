@@ -36,7 +36,7 @@ std::string TablePhase::describe() const {
     std::ostringstream out;
     out << nameOf(phase_) << (passingPhase_ ? ", passing to come" : "") << (effectRunning_ ? ", effect shown" : "")
         << (resumeSaved_ ? ", restoring" : "") << (busy_ ? ", busy" : "") << "; hand: "
-        << (handReady_ ? "ready" : "landing") << (touchActive_ ? ", touch under way" : "")
+        << (handReady() ? "ready" : "landing") << (touchActive_ ? ", touch under way" : "")
         << (cardMoving_ ? ", a card moving" : "") << (raisedCard_ ? ", a card raised" : "") << ", taps "
         << raisedCardTaps_;
     return out.str();
@@ -60,10 +60,7 @@ bool TablePhase::enter(Phase next, Deal deal) {
     }
     phase_ = next;
     // What holds in every phase.
-    handReady_ = next != Dealing;
     passingPhase_ = next == Passing || (next == Dealing && deal.passing);
-    exchangeRunning_ = next == Exchanging;
-    dealEndPending_ = next == DealEnd;
     // The phase entered.
     switch (next) {
         case BeforeDeal:

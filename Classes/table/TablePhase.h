@@ -80,16 +80,16 @@ public:
 
     // The passing is to come or under way in this deal.
     bool passingPhase() const { return passingPhase_; }
-    bool exchangeRunning() const { return exchangeRunning_; }
+    bool exchangeRunning() const { return phase_ == Exchanging; }
     // The hand has landed and takes touches (false while Dealing).
-    bool handReady() const { return handReady_; }
+    bool handReady() const { return phase_ != Dealing; }
     // A card of the hand is on its way (to the trick, into or out of a passing slot, back to the
     // fan); its end frees the hand.
     bool cardMoving() const { return cardMoving_; }
     // An effect's pictures are on screen.
     bool effectRunning() const { return effectRunning_; }
     // The deal is recorded but its end on the table has not run yet (the moon-shot wait).
-    bool dealEndPending() const { return dealEndPending_; }
+    bool dealEndPending() const { return phase_ == DealEnd; }
     bool redealing() const { return redealing_; }
     bool continuePressed() const { return continuePressed_; }
     // An ad is on screen or a restore runs.
@@ -151,11 +151,8 @@ private:
 
     Phase phase_ = BeforeDeal;
     bool passingPhase_ = false;
-    bool exchangeRunning_ = false;
-    bool handReady_ = true;
     bool cardMoving_ = false;
     bool effectRunning_ = false;
-    bool dealEndPending_ = false;
     bool redealing_ = false;
     bool continuePressed_ = false;
     bool busy_ = false;
