@@ -55,7 +55,7 @@ void bookExperience(const Game& match, Settings& profile, std::int64_t human, bo
     const std::int64_t gain = won ? base : base / 3;
 
     const Experience table;
-    constexpr int kLast = 2899;
+    constexpr int kLast = Experience::kLevelCount - 1;
     const int oldLevel = profile.level;
     const std::int64_t oldExperience = profile.experience;
     std::int64_t allowed = gain;
@@ -132,7 +132,7 @@ void bookMatchEnd(Settings& profile, MatchSettlement::Outcome& out, bool mission
     // A mission's level is the last match's outside missions: granting it again after every
     // mission would pay one level many times.
     if (!missionMode && profile.level > profile.previousLevel) {
-        out.levelUpGift = 2 * giftAmountForLevel(profile.level);
+        out.levelUpGift = MatchSettlement::levelUpGift(profile.level);
         profile.storeCoin(profile.coin + out.levelUpGift);
     }
 }
@@ -191,6 +191,8 @@ void MatchSettlement::bookProfile(const Game& match, Settings& profile, bool ove
         profile.bandStats[static_cast<std::size_t>(Settings::bandIndexForLevel(profile.previousLevel))].moonShots += 1;
     profile.savePlayerInfo();
 }
+
+int MatchSettlement::levelUpGift(int level) { return 2 * giftAmountForLevel(level); }
 
 std::int64_t MatchSettlement::winnings(int bid) { return 4 * static_cast<std::int64_t>(bid); }
 

@@ -25,7 +25,6 @@ public:
         bool dealWon = false;   // the human had the deal's lowest points; never in a mission
         int levelUpGift = 0;    // chips credited for the level the match reached
         int winsInARow = 0;     // "HWINSH" before a won match, for the streak achievements
-        bool bookedBefore = false;  // this deal and its match were settled before; nothing booked now
     };
 
     /// The end of a deal at the table: judges it and books it into the profile, once.
@@ -35,6 +34,9 @@ public:
     /// experience, level, the won stake and the statistics of a finished match (`matchPart`), the
     /// human's moon shot of this deal (`dealPart`), then the profile block. No level-up gift.
     static void bookProfile(const Game& match, Settings& profile, bool over, bool won, bool matchPart, bool dealPart);
+
+    /// The chips a match that reaches `level` pays for it.
+    static int levelUpGift(int level);
 
     /// What a won match pays, four times the stake; also the "reward" the result screen shows.
     static std::int64_t winnings(int bid);

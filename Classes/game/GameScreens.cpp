@@ -1,6 +1,5 @@
 #include "game/GameScreens.h"
 
-#include "app/ChipAmounts.h"
 #include "app/ScreenCatalogue.h"
 #include "app/Settings.h"
 #include "app/SplashScene.h"
@@ -8,6 +7,7 @@
 #include "cards/Game.h"
 #include "cards/HumanPlayer.h"
 #include "cards/InstantTable.h"
+#include "cards/MatchSettlement.h"
 #include "engine/core/Director.h"
 #include "engine/scene/Scene.h"
 #include "lobby/BetScene.h"
@@ -105,7 +105,7 @@ void GameScreens::registerAll() {
     // as the screen always does; nothing is credited.
     ScreenCatalogue::add("win-level-up", "WinScene", [] {
         std::unique_ptr<ScoreLayer> scores = ResultScene::keptOrSample(nullptr, true);
-        scores->levelUpGift = 2 * giftAmountForLevel(settings->level);
+        scores->levelUpGift = MatchSettlement::levelUpGift(settings->level);
         return WinScene::createScene(scores.get());
     }, "win.plist");
     SplashScene::setResumeCheck(&savedMatchProblem);

@@ -83,8 +83,6 @@ eng::Scene* ResultScene::sceneFor(ResultScene* screen, std::unique_ptr<ScoreLaye
     screen->scoreLayerObject = std::move(scores);
     // The popup and the rating prompt go on the screen's scene, which it has only now.
     screen->settle();
-    // The header, built before, shows the balance as settled, a level-up gift in it.
-    screen->showHeldChips();
     if (!screen->newGameAllowed) {
         screen->newGameButton->setOpacity(kDimmed);
         screen->newGameLabel->setOpacity(kDimmed);
@@ -243,13 +241,6 @@ void ResultScene::showRewardPopup(int amount, bool credited, bool levelUp) {
     popup->coinLabel = PlayerInfoLayer::coinLabel(this);
     popup->landscape = landscape;
     popup->show(getScene());
-}
-
-void ResultScene::showHeldChips() {
-    eng::Label* chips = PlayerInfoLayer::coinLabel(this);
-    if (!chips) return;
-    chips->setString(moneyFormat::money(settings->coin));
-    chips->setFontSize(static_cast<float>(moneyFormat::moneyFontSize(settings->coin)));
 }
 
 void ResultScene::drawLayout(eng::Size size, eng::Vec2 origin) {

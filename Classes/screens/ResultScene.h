@@ -95,8 +95,6 @@ private:
     /// start: decided once, while the screen is built.
     void settle();
     void showRewardPopup(int amount, bool credited, bool levelUp);
-    /// The header's chips as the balance stands now.
-    void showHeldChips();
     /// A forced interstitial over this screen, once it is the one running.
     void askForInterstitial();
     void logEvent(const std::string& action, const std::string& label, int value);
