@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <limits>
-#include <vector>
+#include <optional>
 
 #include "Common/Operations.h"
 #include "app/Experience.h"
@@ -34,13 +33,6 @@ std::string numbered(const char* prefix, int index) {
 // stored back, all of them in one batch.
 class Repairs {
 public:
-    ~Repairs() {
-        if (writes_.empty()) return;
-        store().beginBatch();
-        for (const auto& write : writes_) write();
-        store().commitBatch();
-    }
-
     void clamp(const std::string& key, int& value, int low, int high) {
         if (value < low) set(key, value, low);
         if (value > high) set(key, value, high);
@@ -49,7 +41,7 @@ public:
         if (value == used) return;
         say(key, std::to_string(value), std::to_string(used));
         value = used;
-        writes_.push_back([key, used] { store().setIntegerForKey(key, used); });
+        batch().setIntegerForKey(key, used);
     }
     // A counter without a field: read, repaired and stored here.
     void clampStored(const std::string& key, int defaultValue, int low, int high) {
@@ -63,14 +55,20 @@ public:
         if (used == value) return;
         say(key, std::to_string(value), std::to_string(used));
         value = used;
-        writes_.push_back([key, used] { store().setDoubleForKey(key, used); });
+        batch().setDoubleForKey(key, used);
     }
 
 private:
     static void say(const std::string& key, const std::string& stored, const std::string& used) {
         eng::Log::warn("profile: \"" + key + "\" held " + stored + ", which the game cannot have written; using " + used);
     }
-    std::vector<std::function<void()>> writes_;
+    // The store, in the batch that the first repair opens: a profile with nothing to repair
+    // writes nothing.
+    eng::KeyValueStore& batch() {
+        if (!batch_) batch_.emplace();
+        return store();
+    }
+    std::optional<eng::KeyValueStore::Batch> batch_;
 };
 
 }  // namespace
