@@ -239,11 +239,7 @@ protected:
         game.trick = cards.cards("5D");
         game.trick[0]->playerIndex = 0;
         TestSeat& follower = seat(1);
-        follower.clearHand();
-        for (Card* card : cards.cards("2C 3S JD 6D 9D")) {
-            follower.addToHand(card);
-        }
-        follower.sortHand();
+        cards.give(&follower, "2C 3S JD 6D 9D");
         follower.script(answers);
         game.continueRound();
     }

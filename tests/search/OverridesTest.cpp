@@ -30,12 +30,7 @@ protected:
         }
         return out;
     }
-    void hand(int seat, const std::string& texts) {
-        Player* p = game.players[static_cast<std::size_t>(seat)];
-        p->clearHand();
-        for (Card* c : cards.cards(texts)) p->addToHand(c);
-        p->sortHand();
-    }
+    void hand(int seat, const std::string& texts) { cards.give(game.players[static_cast<std::size_t>(seat)], texts); }
     void completedTricks(int count, const std::string& pattern = "2C@0 3C@1 4C@2 5C@3", int taker = 2) {
         for (int i = 0; i < count; ++i) {
             auto round = std::make_unique<Round>();
