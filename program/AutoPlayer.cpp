@@ -222,6 +222,15 @@ int AutoPlayer::run(eng::Application& app, const std::function<void()>& beforeLa
     std::string progress;
     MatchRecord current;
     bool inMatch = false;
+    // The match in play is given up as stalled; the stake stays with the table left behind.
+    auto abandonMatch = [&](const std::string& why) {
+        ++stalls;
+        current.stalled = true;
+        errors.push_back("match " + std::to_string(records.size() + 1) + ": " + why);
+        records.push_back(current);
+        ledger("abandoned", "");
+        inMatch = false;
+    };
     eng::Node* gestureCard = nullptr;
     double nextFlip = options_.flipSizeEvery > 0.f ? nextFlipAfter(0) : -1;
 
@@ -409,12 +418,7 @@ int AutoPlayer::run(eng::Application& app, const std::function<void()>& beforeLa
             // The result screen is still up after New Game: an ad that came over it took the
             // press. The screen is the last match's, not this one's result; press again.
             if (clock - newGameSince > kStallSeconds) {
-                ++stalls;
-                errors.push_back("match " + std::to_string(records.size() + 1) + ": New Game opened no table in 60 s");
-                current.stalled = true;
-                records.push_back(current);
-                ledger("abandoned", "");
-                inMatch = false;
+                abandonMatch("New Game opened no table in 60 s");
                 newGameSince = -1;
             } else if (clock >= nextGesture) {
                 if (eng::Node* again = SceneQuery::find(win ? win : lose, "newGameButton")) press(again);
@@ -504,13 +508,7 @@ int AutoPlayer::run(eng::Application& app, const std::function<void()>& beforeLa
             lastProgress = clock;
         }
         if (clock - lastProgress > kStallSeconds) {
-            ++stalls;
-            current.stalled = true;
-            errors.push_back("match " + std::to_string(records.size() + 1) + ": no progress for 60 s (" +
-                             stallState(scene, table) + ")");
-            records.push_back(current);
-            ledger("abandoned", "");  // the stake stays with the table left behind
-            inMatch = false;
+            abandonMatch("no progress for 60 s (" + stallState(scene, table) + ")");
             continue;
         }
         if (!table || clock < nextGesture) continue;
