@@ -66,17 +66,23 @@ bool SpriteFrameCache::readSheet(const std::string& plist, PropertyList& root, s
 }
 
 void SpriteFrameCache::prefetchSpriteFramesWithFile(const std::string& plist) {
-    if (isSpriteFramesWithFileLoaded(plist)) return;
-    PropertyList root;
-    std::string picture, error;
-    if (readSheet(plist, root, picture, error)) TextureCache::getInstance()->prefetch(picture);
+    if (isSpriteFramesWithFileLoaded(plist) || prefetched_.count(plist)) return;
+    ReadSheet sheet;
+    std::string error;
+    if (!readSheet(plist, sheet.root, sheet.picture, error)) return;
+    TextureCache::getInstance()->prefetch(sheet.picture);
+    prefetched_.emplace(plist, std::move(sheet));
 }
 
 bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
     if (isSpriteFramesWithFileLoaded(plist)) return true;
     PropertyList root;
     std::string picture, error;
-    if (!readSheet(plist, root, picture, error)) {
+    if (auto read = prefetched_.find(plist); read != prefetched_.end()) {
+        root = std::move(read->second.root);
+        picture = std::move(read->second.picture);
+        prefetched_.erase(read);
+    } else if (!readSheet(plist, root, picture, error)) {
         Log::error("SpriteFrameCache: " + error);
         return false;
     }
@@ -131,6 +137,7 @@ void SpriteFrameCache::removeUnusedSpriteFrames() {
 }
 
 void SpriteFrameCache::removeSpriteFrames() {
+    prefetched_.clear();
     frames_.clear();
     frameSheet_.clear();
     sheets_.clear();

@@ -6,10 +6,9 @@
 
 #include "engine/base/RefPtr.h"
 #include "engine/render/SpriteFrame.h"
+#include "engine/storage/PropertyList.h"
 
 namespace eng {
-
-class PropertyList;
 
 /// Sprite frames by name, loaded from sprite sheets (a property-list index plus a picture).
 class SpriteFrameCache {
@@ -41,6 +40,12 @@ private:
     // The sheet's index and the full path of its picture; false and the reason when the sheet
     // is missing or broken.
     static bool readSheet(const std::string& plist, PropertyList& root, std::string& picture, std::string& error);
+    struct ReadSheet {
+        PropertyList root;
+        std::string picture;
+    };
+    // Sheets read for a prefetch, kept for their loading so that the index is parsed once.
+    std::map<std::string, ReadSheet> prefetched_;
     std::map<std::string, RefPtr<SpriteFrame>> frames_;
     std::map<std::string, std::string> frameSheet_;         // frame name -> sheet
     std::map<std::string, std::set<std::string>> sheets_;  // loaded sheet -> its frame names
