@@ -186,7 +186,10 @@ void Node::setLocalZOrder(int z) {
 }
 
 void Node::showChanged() const {
-    if (running_ && isVisibleInTree()) Director::getInstance()->setNeedsRedraw();
+    if (!running_) return;
+    // Every change of every moving node comes here: once the frame is due, the walk up is spared.
+    Director* director = Director::getInstance();
+    if (!director->needsRedraw() && isVisibleInTree()) director->setNeedsRedraw();
 }
 
 void Node::cleanup() {
