@@ -1,10 +1,8 @@
 // Frames per second of the demo scene drawn offscreen at 960x540 through the GL renderer, with
 // the draw calls each frame takes. Run: build/bench/bench_render
 
-
 #include <benchmark/benchmark.h>
 
-#include <memory>
 #include <string>
 
 #include "OffscreenBench.h"

@@ -45,7 +45,7 @@ if [ $stale = 1 ]; then
         echo '#define setNeedsRedraw() getRunningScene()' >"$shim/redraw.h"
     touch "$shim/redraw.h"
     includes=(-I"$here/bench" -I"$shim")
-    for l in game table cards app common engine host fdeep widgets lobby screens; do includes+=(-I"$other/include/$l"); done
+    for l in "${libs[@]}"; do includes+=(-I"$other/include/$l"); done
     flags=(-O2 -g -DNDEBUG -std=c++20 -pthread -isystem /usr/include/SDL2 -isystem /usr/include/freetype2
            -isystem /usr/include/eigen3)
     objects=()
