@@ -90,7 +90,7 @@ OverlayOpen::OverlayOpen(const TableOverlays& stack, std::initializer_list<Overl
 }
 
 OverlayOpen::operator bool() const {
-    for (Overlay kind : stack_.openKinds())
-        if (kinds_ & (1u << static_cast<int>(kind))) return true;
+    for (int kind = 0; kinds_ >> kind; ++kind)
+        if ((kinds_ >> kind & 1u) && stack_.isOpen(static_cast<Overlay>(kind))) return true;
     return false;
 }
