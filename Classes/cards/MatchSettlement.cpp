@@ -156,15 +156,16 @@ MatchSettlement::Outcome MatchSettlement::settle(Game& match, Mission* mission, 
         return out;
     }
 
-    store().beginBatch();
-    if (!missionMode) bookProfile(match, profile, out.over, out.won, matchPart, dealPart);
-    reach(Moment::HalfWritten);
-    if (missionMode ? matchPart : dealPart) countBeginnerDeals(profile, out, missionMode);
-    if (matchPart) bookMatchEnd(profile, out, missionMode);
-    store().setStringForKey(kSettledId, match.matchId);
-    store().setIntegerForKey(kSettledDeals, std::max(deals, dealsBefore));
-    store().setIntegerForKey(kSettledOver, out.over || overBefore ? 1 : 0);
-    store().commitBatch();
+    {
+        const eng::KeyValueStore::Batch books;
+        if (!missionMode) bookProfile(match, profile, out.over, out.won, matchPart, dealPart);
+        reach(Moment::HalfWritten);
+        if (missionMode ? matchPart : dealPart) countBeginnerDeals(profile, out, missionMode);
+        if (matchPart) bookMatchEnd(profile, out, missionMode);
+        store().setStringForKey(kSettledId, match.matchId);
+        store().setIntegerForKey(kSettledDeals, std::max(deals, dealsBefore));
+        store().setIntegerForKey(kSettledOver, out.over || overBefore ? 1 : 0);
+    }
     reach(Moment::Committed);
     return out;
 }
