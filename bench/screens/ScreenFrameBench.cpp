@@ -128,8 +128,16 @@ void TableMidTrickFrame(benchmark::State& state) {
     steps(1);
     auto* table = eng::Director::getInstance()->getRunningScene()->getChildByName<GameSceneVexo>("GameSceneVexo");
     if (!table) return state.SkipWithError("no table");
-    auto whiteCard = [table]() -> eng::Node* {
-        if (!table->humanPlayerBox || table->phase().cardMoving() || table->phase().touchActive() || !table->phase().handReady()) return nullptr;
+    // Builds from before the table's phase object kept its flags as members; the paired
+    // measurement compiles this file against those too.
+    auto settled = [](const auto* t) {
+        if constexpr (requires { t->phase(); })
+            return !t->phase().cardMoving() && !t->phase().touchActive() && t->phase().handReady();
+        else
+            return !t->cardMoving && !t->touchActive && t->handReady;
+    };
+    auto whiteCard = [table, settled]() -> eng::Node* {
+        if (!table->humanPlayerBox || !settled(table)) return nullptr;
         for (eng::Node* node : table->handCards)
             if (auto* card = static_cast<Card*>(node->getUserData()); card && card->playable) return node;
         return nullptr;
