@@ -12,6 +12,7 @@
 #include "support/GLTestContext.h"
 #include "engine/render/Program.h"
 #include "engine/render/ProgramState.h"
+#include "engine/render/Texture2D.h"
 
 using namespace eng;
 using testsupport::GLTestContext;
@@ -198,6 +199,43 @@ TEST(GLRenderer, CustomProgramGetsItsUniformsAndABrokenOneFallsBack) {
     const Image f = r.readFrame();
     expectColor(at(f, 5, 5), {128, 0, 128, 255}, 3);
     expectColor(at(f, 25, 5), kGreen);
+}
+
+TEST(GLRenderer, AKeptBackdropGivesTheFramesPixelsAsDrawingItWould) {
+    HEARTS_REQUIRE_GL();
+    Renderer& r = GLTestContext::get()->renderer();
+    // A small picture stretched over the frame, filtered, under a sprite that stays and one that
+    // moves: what a room's backdrop under a card in flight asks of the rasteriser. The picture
+    // changes across only, so a place above the sprite shows what its own place would.
+    Image gradient{16, 16, {}};
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            gradient.rgba.insert(gradient.rgba.end(), {uint8_t(x * 16), 128, uint8_t(255 - x * 8), 255});
+    RefPtr<Texture2D> room = Texture2D::createWithImage(gradient);
+    const std::array<Vertex, 4> v{{{{0, 0}, {255, 255, 255, 255}, {0, 1}},
+                                   {{960, 0}, {255, 255, 255, 255}, {1, 1}},
+                                   {{0, 540}, {255, 255, 255, 255}, {0, 0}},
+                                   {{960, 540}, {255, 255, 255, 255}, {1, 0}}}};
+    const std::array<uint16_t, 6> i{0, 1, 2, 1, 3, 2};
+    // A clear colour of its own: nothing earlier on the shared renderer is kept for it.
+    const Color4F clear{0.1f, 0.2f, 0.3f, 1.f};
+    auto frame = [&](float cardX) {
+        r.beginFrame(kFrame, {}, clear);
+        r.drawTriangles(room.get(), v, i, nullptr, {});
+        quad(r, {100, 100, 60, 40}, {0, 0, 128, 128});
+        quad(r, {cardX, 300, 50, 70}, kRed);
+        r.endFrame();
+        return r.readFrame();
+    };
+    const Image drawn = frame(400);  // the first frame of its kind: drawn as it is
+    const Image moved = frame(600);  // the backdrop kept below the moved sprite
+    EXPECT_EQ(r.lastFrameStats().drawCalls, 4) << "the backdrop drawn into its picture, the copy, the sprite";
+    expectColor(at(moved, 620, 330), kRed);
+    // The sprite's old place shows the backdrop again.
+    expectColor(at(moved, 420, 330), at(drawn, 420, 250), 0);
+    const Image back = frame(400);  // the kept picture laid down
+    EXPECT_EQ(r.lastFrameStats().drawCalls, 2);
+    EXPECT_EQ(back.rgba, drawn.rgba) << "the same pixels as drawing the backdrop gave";
 }
 
 TEST(Image, PixelAccessAndPNGRoundTrip) {

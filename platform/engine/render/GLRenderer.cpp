@@ -156,6 +156,8 @@ GLRenderer::~GLRenderer() {
     if (whiteTexture_) glDeleteTextures(1, &whiteTexture_);
     if (vertexBuffer_) glDeleteBuffers(1, &vertexBuffer_);
     if (indexBuffer_) glDeleteBuffers(1, &indexBuffer_);
+    if (backdropFramebuffer_) glDeleteFramebuffers(1, &backdropFramebuffer_);
+    if (backdropTexture_) glDeleteTextures(1, &backdropTexture_);
 }
 
 std::string GLRenderer::describeDevice() const {
@@ -198,8 +200,10 @@ void GLRenderer::beginFrame(Size framePixels, const AffineTransform& designToPix
     frame = Target{};
     frame.pixels = framePixels;
     frame.toClip = clipTransform(framePixels, designToPixels);
+    frame.clear = clear;
     queue_.clear();
     queue_.setDropsInvisible(true);
+    backdrop_.beginFrame(framePixels, {-1.f, -1.f, 2.f, 2.f}, clear);
     setQueueMargin();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, static_cast<GLsizei>(framePixels.width), static_cast<GLsizei>(framePixels.height));
@@ -234,6 +238,7 @@ void GLRenderer::drawTriangles(const Texture2D* texture, std::span<const Vertex>
     const AffineTransform& toClip = targets_.back().toClip;
     clipVertices_.clear();
     for (const Vertex& v : vertices) clipVertices_.push_back({toClip.apply(v.pos), v.color, v.uv});
+    if (targets_.size() == 1 && backdrop_.offer(texture, clipVertices_, indices, program, blend)) return;
     if (!queue_.add(texture, clipVertices_, indices, program, blend))
         Log::error("GLRenderer: a submission of " + std::to_string(vertices.size()) + " vertices is too large");
 }
@@ -242,19 +247,40 @@ void GLRenderer::drawTriangles(const Texture2D* texture, std::span<const Vertex>
 // in clip units.
 void GLRenderer::setQueueMargin() {
     const Size pixels = targets_.back().pixels;
-    queue_.setMargin({pixels.width > 0 ? 4.f / pixels.width : 1.f, pixels.height > 0 ? 4.f / pixels.height : 1.f});
+    const Vec2 margin{pixels.width > 0 ? 4.f / pixels.width : 1.f, pixels.height > 0 ? 4.f / pixels.height : 1.f};
+    queue_.setMargin(margin);
+    if (targets_.size() == 1) backdrop_.queue().setMargin(margin);
 }
 
 void GLRenderer::flush() {
+    // The frame's first flush ends its backdrop, which goes down before anything queued after it.
+    BackdropCache::Use backdrop = targets_.size() == 1 ? backdrop_.settle() : BackdropCache::Use::None;
     const auto batches = queue_.batches();
-    if (batches.empty()) return;
+    if (batches.empty() && backdrop == BackdropCache::Use::None) return;
+    const auto underneath = backdrop == BackdropCache::Use::Rebuild ? backdrop_.queue().batches()
+                                                                    : std::span<const BatchQueue::Batch>{};
     // Every queued vertex and index goes up in one upload, into buffers kept from frame to frame.
     stagedVertices_.clear();
     stagedIndices_.clear();
-    for (const BatchQueue::Batch& b : batches) {
-        stagedVertices_.insert(stagedVertices_.end(), b.vertices.begin(), b.vertices.end());
-        stagedIndices_.insert(stagedIndices_.end(), b.indices.begin(), b.indices.end());
+    auto stage = [this](std::span<const BatchQueue::Batch> list) {
+        for (const BatchQueue::Batch& b : list) {
+            stagedVertices_.insert(stagedVertices_.end(), b.vertices.begin(), b.vertices.end());
+            stagedIndices_.insert(stagedIndices_.end(), b.indices.begin(), b.indices.end());
+        }
+    };
+    stage(underneath);
+    const std::size_t copyVertex = stagedVertices_.size(), copyIndex = stagedIndices_.size();
+    if (backdrop != BackdropCache::Use::None) {
+        // The kept picture over the whole frame: GL's rows count from the bottom, as clip space does.
+        const Color4B white{255, 255, 255, 255};
+        stagedVertices_.insert(stagedVertices_.end(), {{{-1.f, -1.f}, white, {0.f, 0.f}},
+                                                       {{1.f, -1.f}, white, {1.f, 0.f}},
+                                                       {{-1.f, 1.f}, white, {0.f, 1.f}},
+                                                       {{1.f, 1.f}, white, {1.f, 1.f}}});
+        stagedIndices_.insert(stagedIndices_.end(), {0, 1, 2, 2, 1, 3});
     }
+    const std::size_t mainVertex = stagedVertices_.size(), mainIndex = stagedIndices_.size();
+    stage(batches);
     auto upload = [](GLenum kind, uint32_t buffer, std::size_t bytes, const void* data, std::size_t& capacity) {
         glBindBuffer(kind, buffer);
         if (bytes > capacity) {
@@ -271,10 +297,29 @@ void GLRenderer::flush() {
     glEnableVertexAttribArray(1);
     glEnableVertexAttribArray(2);
 
+    std::size_t firstVertex = 0, firstIndex = 0;
+    if (backdrop == BackdropCache::Use::Rebuild) {
+        // Drawn into the kept picture, or straight into the frame where the driver has no room.
+        const bool kept = bindBackdropTarget();
+        for (const BatchQueue::Batch& b : underneath) {
+            drawBatch(b, false, 1.f, firstVertex, firstIndex);
+            firstVertex += b.vertices.size();
+            firstIndex += b.indices.size();
+        }
+        if (kept) {
+            glBindFramebuffer(GL_FRAMEBUFFER, targets_[0].framebuffer);
+        } else {
+            backdrop_.forget();
+            backdrop = BackdropCache::Use::None;
+        }
+    }
+    if (backdrop != BackdropCache::Use::None) drawBackdrop(copyVertex, copyIndex);
+
     Target& target = targets_.back();
     const bool alphaTest = target.writingStencil && target.alphaThreshold < 1.f;
     const bool marksStencil = target.writingStencil && target.clipsBeyondLimit == 0;
-    std::size_t firstVertex = 0, firstIndex = 0;
+    firstVertex = mainVertex;
+    firstIndex = mainIndex;
     for (const BatchQueue::Batch& b : batches) {
         if (marksStencil) markStencil(target, b);
         drawBatch(b, alphaTest, target.alphaThreshold, firstVertex, firstIndex);
@@ -282,6 +327,64 @@ void GLRenderer::flush() {
         firstIndex += b.indices.size();
     }
     queue_.clear();
+}
+
+bool GLRenderer::bindBackdropTarget() {
+    const Size pixels = targets_[0].pixels;
+    const auto w = static_cast<GLsizei>(pixels.width), h = static_cast<GLsizei>(pixels.height);
+    if (w <= 0 || h <= 0) return false;
+    if (!backdropFramebuffer_ || backdropPixels_.width != pixels.width || backdropPixels_.height != pixels.height) {
+        if (!backdropTexture_) glGenTextures(1, &backdropTexture_);
+        glBindTexture(GL_TEXTURE_2D, backdropTexture_);
+        // Laid 1:1 on the frame's pixels: nearest gives each texel back as it was drawn.
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        if (!backdropFramebuffer_) glGenFramebuffers(1, &backdropFramebuffer_);
+        glBindFramebuffer(GL_FRAMEBUFFER, backdropFramebuffer_);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, backdropTexture_, 0);
+        backdropPixels_ = pixels;
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+            Log::warn("GLRenderer: no framebuffer for the backdrop; it is drawn at every frame");
+            glBindFramebuffer(GL_FRAMEBUFFER, targets_[0].framebuffer);
+            glDeleteFramebuffers(1, &backdropFramebuffer_);
+            backdropFramebuffer_ = 0;
+            return false;
+        }
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, backdropFramebuffer_);
+    }
+    // The frame's own clear, so the picture holds what the frame would.
+    const Color4F& clear = targets_[0].clear;
+    glClearColor(clear.r * clear.a, clear.g * clear.a, clear.b * clear.a, clear.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+    return true;
+}
+
+void GLRenderer::drawBackdrop(std::size_t firstVertex, std::size_t firstIndex) {
+    CompiledProgram& gpu = compiled(Program::getStandard());
+    glUseProgram(gpu.id);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, backdropTexture_);
+    glUniform1i(gpu.location("u_texture"), 0);
+    // Every pixel of the frame is replaced by the picture's.
+    glDisable(GL_BLEND);
+    bindVertices(firstVertex);
+    glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, reinterpret_cast<void*>(firstIndex * sizeof(uint16_t)));
+    glEnable(GL_BLEND);
+    current_.drawCalls += 1;
+    current_.triangles += 2;
+}
+
+void GLRenderer::bindVertices(std::size_t firstVertex) {
+    // Each batch's indices count from its own first vertex: the attributes start there.
+    const std::size_t at = firstVertex * sizeof(Vertex);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(at + offsetof(Vertex, pos)));
+    glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                          reinterpret_cast<void*>(at + offsetof(Vertex, color)));
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(at + offsetof(Vertex, uv)));
 }
 
 void GLRenderer::drawBatch(const BatchQueue::Batch& batch, bool alphaTest, float alphaThreshold,
@@ -332,12 +435,7 @@ void GLRenderer::drawBatch(const BatchQueue::Batch& batch, bool alphaTest, float
                         std::all_of(batch.vertices.begin(), batch.vertices.end(), [](const Vertex& v) { return v.color.a == 255; });
     if (covers) glDisable(GL_BLEND);
     glBlendFunc(batch.blend.src, batch.blend.dst);
-    // Each batch's indices count from its own first vertex: the attributes start there.
-    const std::size_t at = firstVertex * sizeof(Vertex);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(at + offsetof(Vertex, pos)));
-    glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
-                          reinterpret_cast<void*>(at + offsetof(Vertex, color)));
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(at + offsetof(Vertex, uv)));
+    bindVertices(firstVertex);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indices.size()), GL_UNSIGNED_SHORT,
                    reinterpret_cast<void*>(firstIndex * sizeof(uint16_t)));
     if (covers) glEnable(GL_BLEND);

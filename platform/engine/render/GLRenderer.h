@@ -12,6 +12,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/render/BackdropCache.h"
 #include "engine/render/BatchQueue.h"
 #include "engine/render/Renderer.h"
 
@@ -70,6 +71,7 @@ private:
         uint32_t stencilBuffer = 0;
         Size pixels;
         AffineTransform toClip;
+        Color4F clear;  // the frame's (captures clear their own at once)
         std::vector<ClipLevel> clips;
         int clipsBeyondLimit = 0;  // nesting deeper than the stencil has bits: drawn unclipped
         bool writingStencil = false;
@@ -87,6 +89,13 @@ private:
     void flush();
     void drawBatch(const BatchQueue::Batch& batch, bool alphaTest, float alphaThreshold, std::size_t firstVertex,
                    std::size_t firstIndex);
+    /// Points the attributes at the staged vertices from `firstVertex` on.
+    static void bindVertices(std::size_t firstVertex);
+    /// Makes the picture the backdrop is kept in, of the frame's size, and draws into it; false
+    /// when the driver cannot.
+    bool bindBackdropTarget();
+    /// Lays the kept backdrop over the whole frame, its 4 vertices staged at `firstVertex`.
+    void drawBackdrop(std::size_t firstVertex, std::size_t firstIndex);
     void setQueueMargin();
     void markStencil(Target& target, const BatchQueue::Batch& batch);
     void applyClipTest();
@@ -97,6 +106,10 @@ private:
 
     std::vector<Target> targets_;  // back() is current; [0] is the frame
     BatchQueue queue_;
+    BackdropCache backdrop_;
+    uint32_t backdropTexture_ = 0;  // the kept backdrop and its framebuffer, of backdropPixels_
+    uint32_t backdropFramebuffer_ = 0;
+    Size backdropPixels_;
     std::vector<Vertex> clipVertices_;  // one submission in clip space
     std::vector<Vertex> stagedVertices_;  // a flush's upload
     std::vector<uint16_t> stagedIndices_;

@@ -15,6 +15,7 @@
 
 namespace eng {
 
+class BackdropCache;
 class BatchQueue;
 class Texture2D;
 class ProgramState;
@@ -120,10 +121,12 @@ public:
 
 private:
     void breakBatch();
+    void count(const BatchQueue& queue);
     void setMargin(const AffineTransform& designToPixels);
     FrameStats current_;
     FrameStats last_;
     std::unique_ptr<BatchQueue> queue_;
+    std::unique_ptr<BackdropCache> backdrop_;
     Size capturePixels_;
 };
 

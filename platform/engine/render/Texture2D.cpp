@@ -1,5 +1,6 @@
 #include "engine/render/Texture2D.h"
 
+#include <atomic>
 
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
@@ -29,6 +30,11 @@ void Texture2D::assign(const Image& image) {
     pixels_.assign(image.rgba.begin(), image.rgba.begin() + static_cast<std::ptrdiff_t>(n));
     opaque_ = ImageDecoder::premultiply(pixels_.data(), n / 4) && n == size;
     pixels_.resize(size);  // a short image ends in clear pixels
+}
+
+Texture2D::Texture2D() {
+    static std::atomic<std::uint64_t> made{0};
+    serial_ = ++made;
 }
 
 Texture2D* Texture2D::createWithImage(const Image& image, const std::string& path) {

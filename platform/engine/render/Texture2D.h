@@ -53,6 +53,9 @@ public:
     /// Replaces the pixels (straight alpha); the backend re-uploads.
     void updateImage(const Image& image);
     unsigned getVersion() const { return version_; }
+    /// Names this texture among every texture of the program's life, so that a texture made
+    /// where a destroyed one stood is not taken for it.
+    std::uint64_t getSerial() const { return serial_; }
     void setAntiAlias(bool linear) { linear_ = linear; }
     bool isAntiAlias() const { return linear_; }
 
@@ -67,7 +70,7 @@ public:
     static void setBackendReleaser(std::function<void(std::uint32_t)> releaser);
 
 private:
-    Texture2D() = default;
+    Texture2D();
     void assign(const Image& image);
     // Takes the pending pixels (waiting for their decoder where it still runs).
     void settle() const {
@@ -84,6 +87,7 @@ private:
     mutable bool opaque_ = false;
     bool linear_ = true;
     unsigned version_ = 1;
+    std::uint64_t serial_;
     mutable std::uint32_t handle_ = 0;
     mutable unsigned uploadedVersion_ = 0;
 };
