@@ -1,7 +1,8 @@
 // What one frame of a real screen costs to draw: the table in the middle of a trick, the main
 // menu and the wheel, each drawn offscreen at 960x540 through the GL renderer on a fresh
-// in-memory profile. Reports the draw calls and triangles of a frame; the CPU time is the
-// whole process's (the GL driver's threads included). Run: build/bench/bench_screens
+// in-memory profile, with what moves there moving (the table's card in flight, the wheel).
+// Reports the draw calls and triangles of a frame; the CPU time is the whole process's (the GL
+// driver's threads included). Run: build/bench/bench_screens
 // HEARTS_BENCH_FRAMES=N draws exactly N frames of each (for counting instructions under
 // callgrind, where the search for a number of frames by time would settle on one);
 // HEARTS_BENCH_SHOT=PREFIX writes each screen's frame to PREFIX-<screen>.png, so that two builds'
@@ -90,11 +91,14 @@ bool open(const std::string& name) {
     return true;
 }
 
-// Draws the screen as it stands, frame after frame (the clock does not move, so every frame
-// draws the same picture), and waits for the driver each time.
-void run(benchmark::State& state, const std::string& screen) {
+// Draws the screen frame after frame and waits for the driver each time. The clock does not
+// move, so the frames are alike; `move` (where given) changes what moves on that screen before
+// each frame, as a card in flight or a spinning wheel would, so that what a renderer keeps from
+// frame to frame is what it could keep in play.
+void run(benchmark::State& state, const std::string& screen, const std::function<void()>& move = {}) {
     eng::Director* director = eng::Director::getInstance();
     for (auto _ : state) {
+        if (move) move();
         director->setNeedsRedraw();
         director->step(0.f);
         glFinish();
@@ -148,18 +152,35 @@ void TableMidTrickFrame(benchmark::State& state) {
     eng::testing::tap(card->convertToWorldSpace(eng::Vec2(18.f, card->getContentSize().height - 60.f)));
     stepUntil([table] { return table->tableCards.size() >= 2; }, 5);
     steps(3);
-    run(state, "table");
+    // The last card played is still on its way to its place.
+    eng::Node* flying = table->tableCards.back();
+    const eng::Vec2 at = flying->getPosition();
+    int frame = 0;
+    run(state, "table", [&] { flying->setPosition(at + eng::Vec2(static_cast<float>(++frame % 2), 0.f)); });
 }
 
-void ScreenFrame(benchmark::State& state, const std::string& name) {
+// The screen once its entrance is over; `moving` names the node that turns at each frame.
+void ScreenFrame(benchmark::State& state, const std::string& name, const std::string& moving = {}) {
     if (!start(state)) return;
     if (!open(name)) return state.SkipWithError(("no screen " + name).c_str());
-    steps(90);  // the entrance is over
-    run(state, name);
+    steps(90);
+    eng::Node* turning = nullptr;
+    if (!moving.empty()) {
+        std::function<eng::Node*(eng::Node*)> find = [&](eng::Node* node) -> eng::Node* {
+            if (node->getName() == moving) return node;
+            for (eng::Node* child : node->getChildren())
+                if (eng::Node* found = find(child)) return found;
+            return nullptr;
+        };
+        turning = find(eng::Director::getInstance()->getRunningScene());
+        if (!turning) return state.SkipWithError(("no " + moving + " on " + name).c_str());
+    }
+    run(state, name, turning ? std::function<void()>([turning] { turning->setRotation(turning->getRotation() + 1.f); })
+                             : std::function<void()>());
 }
 
 void MenuFrame(benchmark::State& state) { ScreenFrame(state, "menu"); }
-void WheelFrame(benchmark::State& state) { ScreenFrame(state, "wheel"); }
+void WheelFrame(benchmark::State& state) { ScreenFrame(state, "wheel", "wheel"); }
 
 void frames(benchmark::internal::Benchmark* b) {
     b->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
