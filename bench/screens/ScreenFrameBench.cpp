@@ -1,6 +1,7 @@
 // What one frame of a real screen costs to draw: the table in the middle of a trick, the main
 // menu and the wheel, each drawn offscreen at 960x540 through the GL renderer on a fresh
-// in-memory profile, with what moves there moving (the table's card in flight, the wheel).
+// in-memory profile, with what moves there moving (the table's card in flight, a popup opening
+// over the menu, the wheel).
 // Reports the draw calls and triangles of a frame; the CPU time is the whole process's (the GL
 // driver's threads included). Run: build/bench/bench_screens
 // HEARTS_BENCH_FRAMES=N draws exactly N frames of each (for counting instructions under
@@ -152,35 +153,41 @@ void TableMidTrickFrame(benchmark::State& state) {
     eng::testing::tap(card->convertToWorldSpace(eng::Vec2(18.f, card->getContentSize().height - 60.f)));
     stepUntil([table] { return table->tableCards.size() >= 2; }, 5);
     steps(3);
-    // The last card played is still on its way to its place.
+    // The last card played is still on its way to its place: it moves at every frame (moved
+    // here, since the clock that would move it stands still).
     eng::Node* flying = table->tableCards.back();
+    flying->stopAllActions();
     const eng::Vec2 at = flying->getPosition();
     int frame = 0;
     run(state, "table", [&] { flying->setPosition(at + eng::Vec2(static_cast<float>(++frame % 2), 0.f)); });
 }
 
-// The screen once its entrance is over; `moving` names the node that turns at each frame.
-void ScreenFrame(benchmark::State& state, const std::string& name, const std::string& moving = {}) {
+// The screen once its entrance is over, with the node named `moving` changed by `move` before
+// each frame.
+void ScreenFrame(benchmark::State& state, const std::string& name, const std::string& moving,
+                 const std::function<void(eng::Node*)>& move) {
     if (!start(state)) return;
     if (!open(name)) return state.SkipWithError(("no screen " + name).c_str());
     steps(90);
-    eng::Node* turning = nullptr;
-    if (!moving.empty()) {
-        std::function<eng::Node*(eng::Node*)> find = [&](eng::Node* node) -> eng::Node* {
-            if (node->getName() == moving) return node;
-            for (eng::Node* child : node->getChildren())
-                if (eng::Node* found = find(child)) return found;
-            return nullptr;
-        };
-        turning = find(eng::Director::getInstance()->getRunningScene());
-        if (!turning) return state.SkipWithError(("no " + moving + " on " + name).c_str());
-    }
-    run(state, name, turning ? std::function<void()>([turning] { turning->setRotation(turning->getRotation() + 1.f); })
-                             : std::function<void()>());
+    std::function<eng::Node*(eng::Node*)> find = [&](eng::Node* node) -> eng::Node* {
+        if (node->getName() == moving) return node;
+        for (eng::Node* child : node->getChildren())
+            if (eng::Node* found = find(child)) return found;
+        return nullptr;
+    };
+    eng::Node* node = find(eng::Director::getInstance()->getRunningScene());
+    if (!node) return state.SkipWithError(("no " + moving + " on " + name).c_str());
+    run(state, name, [&] { move(node); });
 }
 
-void MenuFrame(benchmark::State& state) { ScreenFrame(state, "menu"); }
-void WheelFrame(benchmark::State& state) { ScreenFrame(state, "wheel", "wheel"); }
+// The menu as a popup opens over it; the wheel as it spins.
+void MenuFrame(benchmark::State& state) {
+    int frame = 0;
+    ScreenFrame(state, "menu", "privacyPolicyPopup", [&](eng::Node* popup) { popup->setScale(++frame % 2 ? 0.99f : 1.f); });
+}
+void WheelFrame(benchmark::State& state) {
+    ScreenFrame(state, "wheel", "wheel", [](eng::Node* wheel) { wheel->setRotation(wheel->getRotation() + 1.f); });
+}
 
 void frames(benchmark::internal::Benchmark* b) {
     b->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();

@@ -1,5 +1,7 @@
-// Which part of a frame is kept as its backdrop, and when the kept picture is used again: frames
-// of quads in a 100x100 frame, offered as a renderer offers them.
+// Which part of a frame is kept as its backdrop, and what a renderer is asked to draw at each
+// frame: frames of quads and clips in a 100x100 frame, offered as a renderer offers them. A quad
+// is named by its left edge ("d40"); "[", "|" and "]" are a clip's stencil, content and end;
+// "{ ... }" is what is drawn into the picture and "lay" the picture laid on the frame.
 
 #include <array>
 #include <functional>
@@ -14,7 +16,6 @@
 #include "engine/render/Texture2D.h"
 
 using namespace eng;
-using Use = BackdropCache::Use;
 
 namespace {
 
@@ -22,25 +23,19 @@ constexpr Size kPixels{100, 100};
 const Rect kFrame{0, 0, 100, 100};
 const Color4F kClear{0, 0, 0, 1};
 
-struct Quad {
+struct Step {
+    char kind = 'd';  // d: a quad; [ | ]: a clip's steps; c: a capture
     Rect rect;
     const Texture2D* texture = nullptr;
     const ProgramState* program = nullptr;
 };
 
 struct Frame {
-    std::vector<Quad> quads;
+    std::vector<Step> steps;
     Color4F clear = kClear;
     Size pixels = kPixels;
-    int closeAfter = -1;  // a clip begins after this many quads
 };
 
-struct Drawn {
-    Use use;
-    int taken;
-};
-
-// The quad's corners, white, as a sprite gives them.
 std::array<Vertex, 4> corners(const Rect& r) {
     const Color4B white{255, 255, 255, 255};
     return {{{{r.getMinX(), r.getMinY()}, white, {0, 1}},
@@ -50,98 +45,135 @@ std::array<Vertex, 4> corners(const Rect& r) {
 }
 const std::array<uint16_t, 6> kQuad{0, 1, 2, 1, 3, 2};
 
-Drawn draw(BackdropCache& cache, const Frame& frame) {
+// Writes down what it is asked to draw, as a renderer would draw it.
+class Log final : public BackdropCache::Painter {
+public:
+    std::string text;
+    bool refuses = false;
+    void write(const std::string& word) { text += (text.empty() ? "" : " ") + word; }
+    void drew(std::span<const Vertex> vertices) { write("d" + std::to_string(static_cast<int>(vertices[0].pos.x))); }
+    void replayDraw(const Texture2D*, std::span<const Vertex> vertices, std::span<const uint16_t>, BlendFunc) override {
+        drew(vertices);
+    }
+    void replayClip(BackdropCache::Clip step, float, bool) override {
+        write(step == BackdropCache::Clip::Begin ? "[" : step == BackdropCache::Clip::End ? "|" : "]");
+    }
+    bool beginPicture() override {
+        if (refuses) return false;
+        write("{");
+        return true;
+    }
+    void endPicture() override { write("}"); }
+    void layPicture() override { write("lay"); }
+};
+
+// One frame through the cache: what is not held back is drawn at once.
+std::string draw(BackdropCache& cache, Log& log, const Frame& frame) {
+    log.text.clear();
     cache.beginFrame(frame.pixels, kFrame, frame.clear);
-    int taken = 0;
-    for (std::size_t n = 0; n < frame.quads.size(); ++n) {
-        if (static_cast<int>(n) == frame.closeAfter) cache.close();
-        const Quad& q = frame.quads[n];
-        if (cache.offer(q.texture, corners(q.rect), kQuad, q.program, {})) ++taken;
+    for (const Step& s : frame.steps) {
+        if (s.kind == 'c') {
+            cache.settle();
+            continue;
+        }
+        if (s.kind == 'd') {
+            const auto v = corners(s.rect);
+            if (!cache.offerDraw(s.texture, v, kQuad, s.program, {})) log.drew(v);
+            continue;
+        }
+        const auto clip = s.kind == '[' ? BackdropCache::Clip::Begin
+                          : s.kind == '|' ? BackdropCache::Clip::End
+                                          : BackdropCache::Clip::Pop;
+        if (!cache.offerClip(clip)) log.replayClip(clip, 1.f, false);
     }
-    return {cache.settle(), taken};
+    cache.settle();
+    return log.text;
 }
 
-Frame withMoving(float x) { return {{{kFrame}, {{10, 10, 20, 20}}, {{x, 50, 10, 10}}, {{60, 60, 30, 30}}}}; }
+Step quad(float x) { return {'d', {x, x, 10, 10}}; }
+Step clip(char kind) { return {kind, {}}; }
+const Step kWhole{'d', kFrame};
 
-std::string name(Use use) {
-    switch (use) {
-        case Use::None: return "none";
-        case Use::Reuse: return "reuse";
-        case Use::Rebuild: return "rebuild";
-    }
-    return "?";
-}
+Frame moving(float x) { return {{kWhole, quad(10), quad(x), quad(60)}}; }
+Frame movingInClip(float x) { return {{kWhole, clip('['), quad(10), clip('|'), quad(x), clip(']'), quad(60)}}; }
 
 }  // namespace
 
 TEST(BackdropCache, KeepsWhatStaysTheSameUnderTheFirstChange) {
     Texture2D* sheet = Texture2D::createWithImage({2, 2, std::vector<uint8_t>(16, 255)}, "sheet");
-    RefPtr<ProgramState> custom = ProgramState::create(Program::getStandard());
-    const Frame still = withMoving(40);
+    RefPtr<ProgramState> effect = ProgramState::create(Program::getStandard());
+    const Frame still = moving(40);
     Frame inset = still;
-    inset.quads[0].rect = {1, 0, 99, 100};
+    inset.steps[0].rect = {1, 0, 99, 100};
     Frame textured = still;
-    textured.quads[1].texture = sheet;
-    Frame effect = still;
-    effect.quads[1].program = custom.get();
-    Frame clipped = still;
-    clipped.closeAfter = 2;
-    Frame otherClear = still;
-    otherClear.clear = {0, 0, 1, 1};
-    Frame otherSize = still;
-    otherSize.pixels = {200, 200};
+    textured.steps[1].texture = sheet;
+    Frame shaded = still;
+    shaded.steps[1].program = effect.get();
+    Frame captured = still;
+    captured.steps.insert(captured.steps.begin() + 2, Step{'c', {}});
+    Frame blue = still;
+    blue.clear = {0, 0, 1, 1};
+    Frame larger = still;
+    larger.pixels = {200, 200};
 
     struct Case {
         const char* what;
         std::vector<Frame> frames;
-        std::vector<Drawn> expected;
-        std::function<void(int)> between = {};  // before frame n
+        std::vector<std::string> drawn;
+        std::function<void(int)> before = {};  // before frame n
+        bool refused = false;
     };
     const std::vector<Case> cases = {
-        {"a still screen is kept at its second frame and reused after",
-         {still, still, still, still},
-         {{Use::None, 0}, {Use::Rebuild, 4}, {Use::Reuse, 4}, {Use::Reuse, 4}}},
+        {"a still screen is kept at its second frame and laid down after",
+         {still, still, still},
+         {"d0 d10 d40 d60", "{ d0 d10 d40 d60 } lay", "lay"}},
         {"a quad that moves at every frame ends the backdrop below it",
-         {withMoving(40), withMoving(41), withMoving(42), withMoving(43)},
-         {{Use::None, 0}, {Use::Rebuild, 2}, {Use::Reuse, 2}, {Use::Reuse, 2}}},
-        {"the kept part grows once the mover stops, and a frame with no backdrop forgets it",
-         {withMoving(40), withMoving(41), withMoving(41), withMoving(41), inset},
-         {{Use::None, 0}, {Use::Rebuild, 2}, {Use::Rebuild, 4}, {Use::Reuse, 4}, {Use::None, 0}}},
-        {"a frame whose first quad leaves an edge uncovered has no backdrop", {inset, inset, inset},
-         {{Use::None, 0}, {Use::None, 0}, {Use::None, 0}}},
+         {moving(40), moving(41), moving(42)},
+         {"d0 d10 d40 d60", "{ d0 d10 } lay d41 d60", "lay d42 d60"}},
+        {"the backdrop grows once the mover stops",
+         {moving(40), moving(41), moving(41), moving(41)},
+         {"d0 d10 d40 d60", "{ d0 d10 } lay d41 d60", "{ d0 d10 d41 d60 } lay", "lay"}},
+        {"clips are kept whole",
+         {movingInClip(40), movingInClip(40), movingInClip(40)},
+         {"d0 [ d10 | d40 ] d60", "{ d0 [ d10 | d40 ] d60 } lay", "lay"}},
+        {"a change inside a clip keeps what came before the clip",
+         {movingInClip(40), movingInClip(41), movingInClip(42)},
+         {"d0 [ d10 | d40 ] d60", "{ d0 } lay [ d10 | d41 ] d60", "lay [ d10 | d42 ] d60"}},
+        {"a frame whose first quad leaves an edge uncovered has no backdrop",
+         {inset, inset, inset},
+         {"d1 d10 d40 d60", "d1 d10 d40 d60", "d1 d10 d40 d60"}},
         {"a texture whose pixels change is a change",
          {textured, textured, textured},
-         {{Use::None, 0}, {Use::Rebuild, 4}, {Use::Rebuild, 1}},
+         {"d0 d10 d40 d60", "{ d0 d10 d40 d60 } lay", "{ d0 } lay d10 d40 d60"},
          [sheet](int n) {
              if (n == 2) sheet->updateImage({2, 2, std::vector<uint8_t>(16, 128)});
          }},
-        {"a custom program ends the backdrop", {effect, effect, effect},
-         {{Use::None, 0}, {Use::Rebuild, 1}, {Use::Reuse, 1}}},
-        {"a clip ends the backdrop", {clipped, clipped, clipped}, {{Use::None, 0}, {Use::Rebuild, 2}, {Use::Reuse, 2}}},
-        {"a new clear colour forgets the picture", {still, still, otherClear, otherClear},
-         {{Use::None, 0}, {Use::Rebuild, 4}, {Use::None, 0}, {Use::Rebuild, 4}}},
-        {"a new frame size forgets the picture", {still, still, otherSize},
-         {{Use::None, 0}, {Use::Rebuild, 4}, {Use::None, 0}}},
+        {"a custom program ends the backdrop",
+         {shaded, shaded, shaded},
+         {"d0 d10 d40 d60", "{ d0 } lay d10 d40 d60", "lay d10 d40 d60"}},
+        {"a capture ends the backdrop",
+         {captured, captured, captured},
+         {"d0 d10 d40 d60", "{ d0 d10 } lay d40 d60", "lay d40 d60"}},
+        {"a new clear colour forgets the picture",
+         {still, still, blue, blue},
+         {"d0 d10 d40 d60", "{ d0 d10 d40 d60 } lay", "d0 d10 d40 d60", "{ d0 d10 d40 d60 } lay"}},
+        {"a new frame size forgets the picture",
+         {still, still, larger},
+         {"d0 d10 d40 d60", "{ d0 d10 d40 d60 } lay", "d0 d10 d40 d60"}},
+        {"without a picture every step is drawn",
+         {still, still, still},
+         {"d0 d10 d40 d60", "d0 d10 d40 d60", "d0 d10 d40 d60"},
+         {},
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        BackdropCache cache;
+        Log log;
+        log.refuses = c.refused;
+        BackdropCache cache(log);
         for (std::size_t n = 0; n < c.frames.size(); ++n) {
-            if (c.between) c.between(static_cast<int>(n));
-            const Drawn got = draw(cache, c.frames[n]);
-            EXPECT_EQ(name(got.use), name(c.expected[n].use)) << "frame " << n;
-            EXPECT_EQ(got.taken, c.expected[n].taken) << "frame " << n;
+            if (c.before) c.before(static_cast<int>(n));
+            EXPECT_EQ(draw(cache, log, c.frames[n]), c.drawn[n]) << "frame " << n;
         }
     }
-}
-
-TEST(BackdropCache, OnlyTheFramesFirstFlushDrawsTheBackdrop) {
-    BackdropCache cache;
-    const Frame still = withMoving(40);
-    draw(cache, still);
-    cache.beginFrame(kPixels, kFrame, kClear);
-    EXPECT_TRUE(cache.offer(nullptr, corners(kFrame), kQuad, nullptr, {}));
-    EXPECT_EQ(name(cache.settle()), "rebuild");
-    EXPECT_EQ(name(cache.settle()), "none") << "a second flush of the frame";
-    EXPECT_FALSE(cache.offer(nullptr, corners(kFrame), kQuad, nullptr, {})) << "closed at the first flush";
 }

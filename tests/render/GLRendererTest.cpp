@@ -223,14 +223,23 @@ TEST(GLRenderer, AKeptBackdropGivesTheFramesPixelsAsDrawingItWould) {
         r.beginFrame(kFrame, {}, clear);
         r.drawTriangles(room.get(), v, i, nullptr, {});
         quad(r, {100, 100, 60, 40}, {0, 0, 128, 128});
+        // A seat's picture inside its round frame: a clip within the backdrop.
+        r.beginClipStencil(1.f);
+        quad(r, {700, 100, 40, 40}, kRed);
+        r.endClipStencil(false);
+        quad(r, {680, 80, 100, 100}, kGreen);
+        r.popClip();
         quad(r, {cardX, 300, 50, 70}, kRed);
         r.endFrame();
         return r.readFrame();
     };
     const Image drawn = frame(400);  // the first frame of its kind: drawn as it is
     const Image moved = frame(600);  // the backdrop kept below the moved sprite
-    EXPECT_EQ(r.lastFrameStats().drawCalls, 4) << "the backdrop drawn into its picture, the copy, the sprite";
+    EXPECT_EQ(r.lastFrameStats().drawCalls, 6)
+        << "the backdrop drawn into its picture (3, the stencil 1), the copy, the sprite";
     expectColor(at(moved, 620, 330), kRed);
+    expectColor(at(moved, 720, 120), kGreen);
+    expectColor(at(moved, 690, 90), at(drawn, 690, 90), 0);
     // The sprite's old place shows the backdrop again.
     expectColor(at(moved, 420, 330), at(drawn, 420, 250), 0);
     const Image back = frame(400);  // the kept picture laid down

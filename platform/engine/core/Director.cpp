@@ -8,6 +8,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Scheduler.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/render/NullRenderer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/DrawOrder.h"
 #include "engine/scene/Scene.h"

@@ -23,6 +23,14 @@ bool coversAll(std::span<const Vertex> vertices, const Rect& frame) {
 
 }  // namespace
 
+bool BackdropCache::Step::operator==(const Step& o) const {
+    return kind == o.kind && texture == o.texture && version == o.version && linear == o.linear && blend == o.blend &&
+           alphaThreshold == o.alphaThreshold && inverted == o.inverted && vertices.size() == o.vertices.size() &&
+           indices.size() == o.indices.size() &&
+           std::memcmp(vertices.data(), o.vertices.data(), vertices.size() * sizeof(Vertex)) == 0 &&
+           std::memcmp(indices.data(), o.indices.data(), indices.size() * sizeof(uint16_t)) == 0;
+}
+
 void BackdropCache::beginFrame(Size framePixels, Rect frame, Color4F clear) {
     std::swap(last_, now_);
     last_.resize(recorded_);
@@ -36,66 +44,105 @@ void BackdropCache::beginFrame(Size framePixels, Rect frame, Color4F clear) {
     pixels_ = framePixels;
     frame_ = frame;
     clear_ = clear;
-    queue_.clear();
-    queue_.setDropsInvisible(true);
-    matched_ = 0;
-    open_ = true;
-    matching_ = true;
-    settled_ = false;
+    held_ = outside_ = 0;
+    depth_ = 0;
+    recording_ = holding_ = true;
 }
 
-bool BackdropCache::offer(const Texture2D* texture, std::span<const Vertex> vertices, std::span<const uint16_t> indices,
-                          const ProgramState* program, BlendFunc blend) {
-    if (!open_) return false;
-    // A custom program may read uniforms that change from frame to frame, and a backdrop must
-    // be one whole picture from its first submission on.
-    if (program || (recorded_ == 0 && !coversAll(vertices, frame_))) {
-        open_ = false;
+bool BackdropCache::offerDraw(const Texture2D* texture, std::span<const Vertex> vertices,
+                              std::span<const uint16_t> indices, const ProgramState* program, BlendFunc blend) {
+    if (!recording_) return false;
+    // A custom program may read uniforms that change from frame to frame.
+    if (program) {
+        settle();
         return false;
     }
-    matching_ = matching_ && sameAsLast(texture, vertices, indices, blend);
-    record(texture, vertices, indices, blend);
-    // One too large for a batch goes to the renderer, which says so.
-    matching_ = matching_ && queue_.add(texture, vertices, indices, program, blend);
-    if (!matching_) return false;
-    ++matched_;
-    return true;
-}
-
-BackdropCache::Use BackdropCache::settle() {
-    open_ = false;
-    if (settled_) return Use::None;
-    settled_ = true;
-    if (matched_ == 0) {
-        kept_ = 0;
-        return Use::None;
+    // A backdrop is one whole picture from its first submission on.
+    if (recorded_ == 0 && !coversAll(vertices, frame_)) {
+        recording_ = holding_ = false;
+        return false;
     }
-    if (kept_ == matched_) return Use::Reuse;
-    kept_ = matched_;
-    return Use::Rebuild;
-}
-
-bool BackdropCache::sameAsLast(const Texture2D* texture, std::span<const Vertex> vertices,
-                               std::span<const uint16_t> indices, BlendFunc blend) const {
-    if (recorded_ >= last_.size()) return false;
-    const Submission& s = last_[recorded_];
-    return s.texture == (texture ? texture->getSerial() : 0) && (!texture || (s.version == texture->getVersion() &&
-                                                                              s.linear == texture->isAntiAlias())) &&
-           s.blend == blend && s.vertices.size() == vertices.size() && s.indices.size() == indices.size() &&
-           std::memcmp(s.vertices.data(), vertices.data(), vertices.size_bytes()) == 0 &&
-           std::memcmp(s.indices.data(), indices.data(), indices.size_bytes()) == 0;
-}
-
-void BackdropCache::record(const Texture2D* texture, std::span<const Vertex> vertices,
-                           std::span<const uint16_t> indices, BlendFunc blend) {
     if (recorded_ == now_.size()) now_.emplace_back();
-    Submission& s = now_[recorded_++];
+    Step& s = now_[recorded_++];
+    s.kind = Kind::Draw;
+    s.source = texture;
     s.texture = texture ? texture->getSerial() : 0;
     s.version = texture ? texture->getVersion() : 0;
     s.linear = texture && texture->isAntiAlias();
     s.blend = blend;
+    s.alphaThreshold = 1.f;
+    s.inverted = false;
     s.vertices.assign(vertices.begin(), vertices.end());
     s.indices.assign(indices.begin(), indices.end());
+    return offer(s);
+}
+
+bool BackdropCache::offerClip(Clip step, float alphaThreshold, bool inverted) {
+    if (!recording_) return false;
+    if (recorded_ == 0) {  // no picture over the whole frame first
+        recording_ = holding_ = false;
+        return false;
+    }
+    if (recorded_ == now_.size()) now_.emplace_back();
+    Step& s = now_[recorded_++];
+    s.kind = step == Clip::Begin ? Kind::ClipBegin : step == Clip::End ? Kind::ClipEnd : Kind::ClipPop;
+    s.source = nullptr;
+    s.texture = 0;
+    s.version = 0;
+    s.linear = false;
+    s.blend = {};
+    s.alphaThreshold = step == Clip::Begin ? alphaThreshold : 1.f;
+    s.inverted = step == Clip::End && inverted;
+    s.vertices.clear();
+    s.indices.clear();
+    return offer(s);
+}
+
+bool BackdropCache::offer(Step& step) {
+    if (!holding_) return false;
+    const std::size_t at = recorded_ - 1;
+    if (at < last_.size() && step == last_[at]) {
+        ++held_;
+        if (step.kind == Kind::ClipBegin) ++depth_;
+        if (step.kind == Kind::ClipPop) --depth_;
+        if (depth_ == 0) outside_ = held_;
+        return true;
+    }
+    // The backdrop ends before this step, which the renderer runs once the held ones have gone.
+    settle();
+    recording_ = true;
+    return false;
+}
+
+void BackdropCache::settle() {
+    recording_ = false;
+    if (!holding_) return;
+    holding_ = false;
+    const std::size_t backdrop = outside_;
+    std::size_t drawn = 0;  // held steps the picture stands for
+    if (backdrop > 0 && backdrop == kept_) {
+        painter_.layPicture();
+        drawn = backdrop;
+    } else if (backdrop > 0 && painter_.beginPicture()) {
+        replay(0, backdrop);
+        painter_.endPicture();
+        painter_.layPicture();
+        drawn = backdrop;
+    }
+    kept_ = drawn;
+    replay(drawn, held_);
+}
+
+void BackdropCache::replay(std::size_t from, std::size_t to) {
+    for (std::size_t n = from; n < to; ++n) {
+        const Step& s = now_[n];
+        switch (s.kind) {
+            case Kind::Draw: painter_.replayDraw(s.source, s.vertices, s.indices, s.blend); break;
+            case Kind::ClipBegin: painter_.replayClip(Clip::Begin, s.alphaThreshold, false); break;
+            case Kind::ClipEnd: painter_.replayClip(Clip::End, 1.f, s.inverted); break;
+            case Kind::ClipPop: painter_.replayClip(Clip::Pop, 1.f, false); break;
+        }
+    }
 }
 
 }  // namespace eng

@@ -156,8 +156,8 @@ GLRenderer::~GLRenderer() {
     if (whiteTexture_) glDeleteTextures(1, &whiteTexture_);
     if (vertexBuffer_) glDeleteBuffers(1, &vertexBuffer_);
     if (indexBuffer_) glDeleteBuffers(1, &indexBuffer_);
-    if (backdropFramebuffer_) glDeleteFramebuffers(1, &backdropFramebuffer_);
-    if (backdropTexture_) glDeleteTextures(1, &backdropTexture_);
+    freePicture();
+    if (pictureQuad_) glDeleteBuffers(1, &pictureQuad_);
 }
 
 std::string GLRenderer::describeDevice() const {
@@ -222,6 +222,7 @@ void GLRenderer::beginFrame(Size framePixels, const AffineTransform& designToPix
 }
 
 void GLRenderer::endFrame() {
+    backdrop_.settle();
     flush();
     if (targets_.size() > 1) {
         Log::error("GLRenderer: a frame ended inside a capture; the capture is dropped");
@@ -238,8 +239,13 @@ void GLRenderer::drawTriangles(const Texture2D* texture, std::span<const Vertex>
     const AffineTransform& toClip = targets_.back().toClip;
     clipVertices_.clear();
     for (const Vertex& v : vertices) clipVertices_.push_back({toClip.apply(v.pos), v.color, v.uv});
-    if (targets_.size() == 1 && backdrop_.offer(texture, clipVertices_, indices, program, blend)) return;
-    if (!queue_.add(texture, clipVertices_, indices, program, blend))
+    if (targets_.size() == 1 && backdrop_.offerDraw(texture, clipVertices_, indices, program, blend)) return;
+    queue(texture, clipVertices_, indices, program, blend);
+}
+
+void GLRenderer::queue(const Texture2D* texture, std::span<const Vertex> vertices, std::span<const uint16_t> indices,
+                       const ProgramState* program, BlendFunc blend) {
+    if (!queue_.add(texture, vertices, indices, program, blend))
         Log::error("GLRenderer: a submission of " + std::to_string(vertices.size()) + " vertices is too large");
 }
 
@@ -247,40 +253,19 @@ void GLRenderer::drawTriangles(const Texture2D* texture, std::span<const Vertex>
 // in clip units.
 void GLRenderer::setQueueMargin() {
     const Size pixels = targets_.back().pixels;
-    const Vec2 margin{pixels.width > 0 ? 4.f / pixels.width : 1.f, pixels.height > 0 ? 4.f / pixels.height : 1.f};
-    queue_.setMargin(margin);
-    if (targets_.size() == 1) backdrop_.queue().setMargin(margin);
+    queue_.setMargin({pixels.width > 0 ? 4.f / pixels.width : 1.f, pixels.height > 0 ? 4.f / pixels.height : 1.f});
 }
 
 void GLRenderer::flush() {
-    // The frame's first flush ends its backdrop, which goes down before anything queued after it.
-    BackdropCache::Use backdrop = targets_.size() == 1 ? backdrop_.settle() : BackdropCache::Use::None;
     const auto batches = queue_.batches();
-    if (batches.empty() && backdrop == BackdropCache::Use::None) return;
-    const auto underneath = backdrop == BackdropCache::Use::Rebuild ? backdrop_.queue().batches()
-                                                                    : std::span<const BatchQueue::Batch>{};
+    if (batches.empty()) return;
     // Every queued vertex and index goes up in one upload, into buffers kept from frame to frame.
     stagedVertices_.clear();
     stagedIndices_.clear();
-    auto stage = [this](std::span<const BatchQueue::Batch> list) {
-        for (const BatchQueue::Batch& b : list) {
-            stagedVertices_.insert(stagedVertices_.end(), b.vertices.begin(), b.vertices.end());
-            stagedIndices_.insert(stagedIndices_.end(), b.indices.begin(), b.indices.end());
-        }
-    };
-    stage(underneath);
-    const std::size_t copyVertex = stagedVertices_.size(), copyIndex = stagedIndices_.size();
-    if (backdrop != BackdropCache::Use::None) {
-        // The kept picture over the whole frame: GL's rows count from the bottom, as clip space does.
-        const Color4B white{255, 255, 255, 255};
-        stagedVertices_.insert(stagedVertices_.end(), {{{-1.f, -1.f}, white, {0.f, 0.f}},
-                                                       {{1.f, -1.f}, white, {1.f, 0.f}},
-                                                       {{-1.f, 1.f}, white, {0.f, 1.f}},
-                                                       {{1.f, 1.f}, white, {1.f, 1.f}}});
-        stagedIndices_.insert(stagedIndices_.end(), {0, 1, 2, 2, 1, 3});
+    for (const BatchQueue::Batch& b : batches) {
+        stagedVertices_.insert(stagedVertices_.end(), b.vertices.begin(), b.vertices.end());
+        stagedIndices_.insert(stagedIndices_.end(), b.indices.begin(), b.indices.end());
     }
-    const std::size_t mainVertex = stagedVertices_.size(), mainIndex = stagedIndices_.size();
-    stage(batches);
     auto upload = [](GLenum kind, uint32_t buffer, std::size_t bytes, const void* data, std::size_t& capacity) {
         glBindBuffer(kind, buffer);
         if (bytes > capacity) {
@@ -297,29 +282,10 @@ void GLRenderer::flush() {
     glEnableVertexAttribArray(1);
     glEnableVertexAttribArray(2);
 
-    std::size_t firstVertex = 0, firstIndex = 0;
-    if (backdrop == BackdropCache::Use::Rebuild) {
-        // Drawn into the kept picture, or straight into the frame where the driver has no room.
-        const bool kept = bindBackdropTarget();
-        for (const BatchQueue::Batch& b : underneath) {
-            drawBatch(b, false, 1.f, firstVertex, firstIndex);
-            firstVertex += b.vertices.size();
-            firstIndex += b.indices.size();
-        }
-        if (kept) {
-            glBindFramebuffer(GL_FRAMEBUFFER, targets_[0].framebuffer);
-        } else {
-            backdrop_.forget();
-            backdrop = BackdropCache::Use::None;
-        }
-    }
-    if (backdrop != BackdropCache::Use::None) drawBackdrop(copyVertex, copyIndex);
-
     Target& target = targets_.back();
     const bool alphaTest = target.writingStencil && target.alphaThreshold < 1.f;
     const bool marksStencil = target.writingStencil && target.clipsBeyondLimit == 0;
-    firstVertex = mainVertex;
-    firstIndex = mainIndex;
+    std::size_t firstVertex = 0, firstIndex = 0;
     for (const BatchQueue::Batch& b : batches) {
         if (marksStencil) markStencil(target, b);
         drawBatch(b, alphaTest, target.alphaThreshold, firstVertex, firstIndex);
@@ -327,64 +293,6 @@ void GLRenderer::flush() {
         firstIndex += b.indices.size();
     }
     queue_.clear();
-}
-
-bool GLRenderer::bindBackdropTarget() {
-    const Size pixels = targets_[0].pixels;
-    const auto w = static_cast<GLsizei>(pixels.width), h = static_cast<GLsizei>(pixels.height);
-    if (w <= 0 || h <= 0) return false;
-    if (!backdropFramebuffer_ || backdropPixels_.width != pixels.width || backdropPixels_.height != pixels.height) {
-        if (!backdropTexture_) glGenTextures(1, &backdropTexture_);
-        glBindTexture(GL_TEXTURE_2D, backdropTexture_);
-        // Laid 1:1 on the frame's pixels: nearest gives each texel back as it was drawn.
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-        if (!backdropFramebuffer_) glGenFramebuffers(1, &backdropFramebuffer_);
-        glBindFramebuffer(GL_FRAMEBUFFER, backdropFramebuffer_);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, backdropTexture_, 0);
-        backdropPixels_ = pixels;
-        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-            Log::warn("GLRenderer: no framebuffer for the backdrop; it is drawn at every frame");
-            glBindFramebuffer(GL_FRAMEBUFFER, targets_[0].framebuffer);
-            glDeleteFramebuffers(1, &backdropFramebuffer_);
-            backdropFramebuffer_ = 0;
-            return false;
-        }
-    } else {
-        glBindFramebuffer(GL_FRAMEBUFFER, backdropFramebuffer_);
-    }
-    // The frame's own clear, so the picture holds what the frame would.
-    const Color4F& clear = targets_[0].clear;
-    glClearColor(clear.r * clear.a, clear.g * clear.a, clear.b * clear.a, clear.a);
-    glClear(GL_COLOR_BUFFER_BIT);
-    return true;
-}
-
-void GLRenderer::drawBackdrop(std::size_t firstVertex, std::size_t firstIndex) {
-    CompiledProgram& gpu = compiled(Program::getStandard());
-    glUseProgram(gpu.id);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, backdropTexture_);
-    glUniform1i(gpu.location("u_texture"), 0);
-    // Every pixel of the frame is replaced by the picture's.
-    glDisable(GL_BLEND);
-    bindVertices(firstVertex);
-    glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, reinterpret_cast<void*>(firstIndex * sizeof(uint16_t)));
-    glEnable(GL_BLEND);
-    current_.drawCalls += 1;
-    current_.triangles += 2;
-}
-
-void GLRenderer::bindVertices(std::size_t firstVertex) {
-    // Each batch's indices count from its own first vertex: the attributes start there.
-    const std::size_t at = firstVertex * sizeof(Vertex);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(at + offsetof(Vertex, pos)));
-    glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
-                          reinterpret_cast<void*>(at + offsetof(Vertex, color)));
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(at + offsetof(Vertex, uv)));
 }
 
 void GLRenderer::drawBatch(const BatchQueue::Batch& batch, bool alphaTest, float alphaThreshold,
@@ -444,6 +352,15 @@ void GLRenderer::drawBatch(const BatchQueue::Batch& batch, bool alphaTest, float
     current_.triangles += static_cast<int>(batch.indices.size() / 3);
 }
 
+void GLRenderer::bindVertices(std::size_t firstVertex) {
+    // Each batch's indices count from its own first vertex: the attributes start there.
+    const std::size_t at = firstVertex * sizeof(Vertex);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(at + offsetof(Vertex, pos)));
+    glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                          reinterpret_cast<void*>(at + offsetof(Vertex, color)));
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(at + offsetof(Vertex, uv)));
+}
+
 // The pixels a batch can touch, widened by one on each side for the rasteriser's rounding.
 void GLRenderer::markStencil(Target& target, const BatchQueue::Batch& batch) {
     const float w = target.pixels.width, h = target.pixels.height;
@@ -471,6 +388,21 @@ void GLRenderer::applyClipTest() {
 }
 
 void GLRenderer::beginClipStencil(float alphaThreshold) {
+    if (targets_.size() == 1 && backdrop_.offerClip(BackdropCache::Clip::Begin, alphaThreshold)) return;
+    runBeginClip(alphaThreshold);
+}
+
+void GLRenderer::endClipStencil(bool inverted) {
+    if (targets_.size() == 1 && backdrop_.offerClip(BackdropCache::Clip::End, 1.f, inverted)) return;
+    runEndClip(inverted);
+}
+
+void GLRenderer::popClip() {
+    if (targets_.size() == 1 && backdrop_.offerClip(BackdropCache::Clip::Pop)) return;
+    runPopClip();
+}
+
+void GLRenderer::runBeginClip(float alphaThreshold) {
     flush();
     queue_.setDropsInvisible(false);
     Target& target = targets_.back();
@@ -502,7 +434,7 @@ void GLRenderer::beginClipStencil(float alphaThreshold) {
     target.alphaThreshold = alphaThreshold;
 }
 
-void GLRenderer::endClipStencil(bool inverted) {
+void GLRenderer::runEndClip(bool inverted) {
     flush();
     queue_.setDropsInvisible(true);
     Target& target = targets_.back();
@@ -518,7 +450,7 @@ void GLRenderer::endClipStencil(bool inverted) {
     applyClipTest();
 }
 
-void GLRenderer::popClip() {
+void GLRenderer::runPopClip() {
     flush();
     Target& target = targets_.back();
     if (target.clipsBeyondLimit > 0) {
@@ -530,6 +462,7 @@ void GLRenderer::popClip() {
 }
 
 void GLRenderer::beginCapture(Size pixels, const AffineTransform& designToPixels, Color4F clear) {
+    if (targets_.size() == 1) backdrop_.settle();
     flush();
     Target target;
     target.pixels = {std::max(1.f, std::floor(pixels.width)), std::max(1.f, std::floor(pixels.height))};
@@ -583,6 +516,118 @@ Image GLRenderer::endCapture() {
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     applyClipTest();
     return image;
+}
+
+void GLRenderer::replayDraw(const Texture2D* texture, std::span<const Vertex> vertices,
+                            std::span<const uint16_t> indices, BlendFunc blend) {
+    queue(texture, vertices, indices, nullptr, blend);
+}
+
+void GLRenderer::replayClip(BackdropCache::Clip step, float alphaThreshold, bool inverted) {
+    switch (step) {
+        case BackdropCache::Clip::Begin: runBeginClip(alphaThreshold); break;
+        case BackdropCache::Clip::End: runEndClip(inverted); break;
+        case BackdropCache::Clip::Pop: runPopClip(); break;
+    }
+}
+
+bool GLRenderer::beginPicture() {
+    flush();
+    const Target frame = targets_[0];
+    if (!makePicture(frame.pixels)) return false;
+    Target picture;
+    picture.framebuffer = pictureFramebuffer_;
+    picture.pixels = frame.pixels;
+    picture.toClip = frame.toClip;
+    picture.clear = frame.clear;
+    targets_.push_back(picture);
+    glBindFramebuffer(GL_FRAMEBUFFER, pictureFramebuffer_);
+    glDisable(GL_STENCIL_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glStencilMask(0xFF);
+    // The frame's own clear, so the picture holds what the frame would.
+    const Color4F& c = frame.clear;
+    glClearColor(c.r * c.a, c.g * c.a, c.b * c.a, c.a);
+    glClearStencil(0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    return true;
+}
+
+void GLRenderer::endPicture() {
+    flush();
+    targets_.pop_back();
+    glBindFramebuffer(GL_FRAMEBUFFER, targets_[0].framebuffer);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    applyClipTest();
+}
+
+void GLRenderer::layPicture() {
+    flush();
+    CompiledProgram& gpu = compiled(Program::getStandard());
+    glUseProgram(gpu.id);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, pictureTexture_);
+    glUniform1i(gpu.location("u_texture"), 0);
+    // Every pixel of the frame is replaced by the picture's.
+    glDisable(GL_BLEND);
+    glBindBuffer(GL_ARRAY_BUFFER, pictureQuad_);
+    bindVertices(0);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    glEnable(GL_BLEND);
+    current_.drawCalls += 1;
+    current_.triangles += 2;
+}
+
+bool GLRenderer::makePicture(Size pixels) {
+    const auto w = static_cast<GLsizei>(pixels.width), h = static_cast<GLsizei>(pixels.height);
+    if (w <= 0 || h <= 0 || pictureRefused_) return false;
+    if (pictureFramebuffer_ && picturePixels_.width == pixels.width && picturePixels_.height == pixels.height)
+        return true;
+    freePicture();
+    if (!pictureQuad_) {
+        // GL's rows count from the bottom, as clip space does: the picture's corners are the frame's.
+        const Color4B white{255, 255, 255, 255};
+        const Vertex corners[4] = {{{-1.f, -1.f}, white, {0.f, 0.f}},
+                                   {{1.f, -1.f}, white, {1.f, 0.f}},
+                                   {{-1.f, 1.f}, white, {0.f, 1.f}},
+                                   {{1.f, 1.f}, white, {1.f, 1.f}}};
+        glGenBuffers(1, &pictureQuad_);
+        glBindBuffer(GL_ARRAY_BUFFER, pictureQuad_);
+        glBufferData(GL_ARRAY_BUFFER, sizeof(corners), corners, GL_STATIC_DRAW);
+    }
+    glGenTextures(1, &pictureTexture_);
+    glBindTexture(GL_TEXTURE_2D, pictureTexture_);
+    // Laid 1:1 on the frame's pixels: nearest gives each texel back as it was drawn.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glGenRenderbuffers(1, &pictureStencil_);
+    glBindRenderbuffer(GL_RENDERBUFFER, pictureStencil_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, w, h);
+    glGenFramebuffers(1, &pictureFramebuffer_);
+    glBindFramebuffer(GL_FRAMEBUFFER, pictureFramebuffer_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, pictureTexture_, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, pictureStencil_);
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, targets_[0].framebuffer);
+    if (!complete) {
+        Log::warn("GLRenderer: no framebuffer for the backdrop; it is drawn at every frame");
+        freePicture();
+        pictureRefused_ = true;
+        return false;
+    }
+    picturePixels_ = pixels;
+    return true;
+}
+
+void GLRenderer::freePicture() {
+    if (pictureFramebuffer_) glDeleteFramebuffers(1, &pictureFramebuffer_);
+    if (pictureStencil_) glDeleteRenderbuffers(1, &pictureStencil_);
+    if (pictureTexture_) glDeleteTextures(1, &pictureTexture_);
+    pictureFramebuffer_ = pictureStencil_ = pictureTexture_ = 0;
+    picturePixels_ = {};
 }
 
 uint32_t GLRenderer::textureId(const Texture2D* texture) {

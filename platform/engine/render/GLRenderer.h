@@ -21,7 +21,7 @@ namespace eng {
 class Program;
 
 /// Draws through OpenGL ES 2.0 into the current context's framebuffer or a capture target.
-class GLRenderer final : public Renderer {
+class GLRenderer final : public Renderer, private BackdropCache::Painter {
 public:
     /// Compiles the built-in programs; nullptr and the reason in `error` without a usable context.
     static std::unique_ptr<GLRenderer> create(std::string& error);
@@ -71,7 +71,7 @@ private:
         uint32_t stencilBuffer = 0;
         Size pixels;
         AffineTransform toClip;
-        Color4F clear;  // the frame's (captures clear their own at once)
+        Color4F clear;
         std::vector<ClipLevel> clips;
         int clipsBeyondLimit = 0;  // nesting deeper than the stencil has bits: drawn unclipped
         bool writingStencil = false;
@@ -89,13 +89,24 @@ private:
     void flush();
     void drawBatch(const BatchQueue::Batch& batch, bool alphaTest, float alphaThreshold, std::size_t firstVertex,
                    std::size_t firstIndex);
-    /// Points the attributes at the staged vertices from `firstVertex` on.
+    /// Points the attributes at the bound vertex buffer's vertices from `firstVertex` on.
     static void bindVertices(std::size_t firstVertex);
-    /// Makes the picture the backdrop is kept in, of the frame's size, and draws into it; false
-    /// when the driver cannot.
-    bool bindBackdropTarget();
-    /// Lays the kept backdrop over the whole frame, its 4 vertices staged at `firstVertex`.
-    void drawBackdrop(std::size_t firstVertex, std::size_t firstIndex);
+    /// Queues triangles already in the current target's clip space.
+    void queue(const Texture2D* texture, std::span<const Vertex> vertices, std::span<const uint16_t> indices,
+               const ProgramState* program, BlendFunc blend);
+    // The clip steps as they run once the backdrop has had its say.
+    void runBeginClip(float alphaThreshold);
+    void runEndClip(bool inverted);
+    void runPopClip();
+    // The backdrop's picture, of the frame's size, with a stencil for the clips inside it.
+    void replayDraw(const Texture2D* texture, std::span<const Vertex> vertices, std::span<const uint16_t> indices,
+                    BlendFunc blend) override;
+    void replayClip(BackdropCache::Clip step, float alphaThreshold, bool inverted) override;
+    bool beginPicture() override;
+    void endPicture() override;
+    void layPicture() override;
+    bool makePicture(Size pixels);
+    void freePicture();
     void setQueueMargin();
     void markStencil(Target& target, const BatchQueue::Batch& batch);
     void applyClipTest();
@@ -106,10 +117,13 @@ private:
 
     std::vector<Target> targets_;  // back() is current; [0] is the frame
     BatchQueue queue_;
-    BackdropCache backdrop_;
-    uint32_t backdropTexture_ = 0;  // the kept backdrop and its framebuffer, of backdropPixels_
-    uint32_t backdropFramebuffer_ = 0;
-    Size backdropPixels_;
+    BackdropCache backdrop_{*this};
+    uint32_t pictureTexture_ = 0;  // the kept backdrop, of picturePixels_
+    uint32_t pictureStencil_ = 0;
+    uint32_t pictureFramebuffer_ = 0;
+    uint32_t pictureQuad_ = 0;  // the frame's corners, for laying it down
+    Size picturePixels_;
+    bool pictureRefused_ = false;  // the driver would not make one
     std::vector<Vertex> clipVertices_;  // one submission in clip space
     std::vector<Vertex> stagedVertices_;  // a flush's upload
     std::vector<uint16_t> stagedIndices_;

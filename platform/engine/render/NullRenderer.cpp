@@ -1,13 +1,12 @@
-#include "engine/render/Renderer.h"
+#include "engine/render/NullRenderer.h"
 
 #include <cmath>
 
-#include "engine/render/BackdropCache.h"
 #include "engine/render/BatchQueue.h"
 
 namespace eng {
 
-NullRenderer::NullRenderer() : queue_(std::make_unique<BatchQueue>()), backdrop_(std::make_unique<BackdropCache>()) {}
+NullRenderer::NullRenderer() : queue_(std::make_unique<BatchQueue>()) {}
 NullRenderer::~NullRenderer() = default;
 
 void NullRenderer::beginFrame(Size framePixels, const AffineTransform& designToPixels, Color4F clear) {
@@ -15,13 +14,14 @@ void NullRenderer::beginFrame(Size framePixels, const AffineTransform& designToP
     queue_->clear();
     queue_->setDropsInvisible(true);
     // Submissions come in design points: the frame is where its pixels fall back to.
-    backdrop_->beginFrame(framePixels,
+    backdrop_.beginFrame(framePixels,
                           designToPixels.inverse().applyToRect({0.f, 0.f, framePixels.width, framePixels.height}),
                           clear);
     setMargin(designToPixels);
 }
 
 void NullRenderer::endFrame() {
+    backdrop_.settle();
     breakBatch();
     last_ = current_;
 }
@@ -29,7 +29,7 @@ void NullRenderer::endFrame() {
 void NullRenderer::drawTriangles(const Texture2D* texture, std::span<const Vertex> vertices,
                                  std::span<const uint16_t> indices, const ProgramState* program, BlendFunc blend) {
     // Queued as the GL renderer queues them, so the calls are counted as it would make them.
-    if (backdrop_->offer(texture, vertices, indices, program, blend)) return;
+    if (backdrop_.offerDraw(texture, vertices, indices, program, blend)) return;
     queue_->add(texture, vertices, indices, program, blend);
 }
 
@@ -38,44 +38,63 @@ void NullRenderer::setMargin(const AffineTransform& designToPixels) {
     const float scale = std::hypot(designToPixels.a, designToPixels.b);
     const float margin = scale > 0.f ? 2.f / scale : 2.f;
     queue_->setMargin({margin, margin});
-    backdrop_->queue().setMargin({margin, margin});
 }
 
 void NullRenderer::breakBatch() {
-    // The GL renderer draws a backdrop it rebuilds into its picture, then copies the picture.
-    switch (backdrop_->settle()) {
-        case BackdropCache::Use::Rebuild: count(backdrop_->queue()); [[fallthrough]];
-        case BackdropCache::Use::Reuse:
-            ++current_.drawCalls;
-            current_.triangles += 2;
-            break;
-        case BackdropCache::Use::None: break;
-    }
-    count(*queue_);
-    queue_->clear();
-}
-
-void NullRenderer::count(const BatchQueue& queue) {
-    for (const BatchQueue::Batch& b : queue.batches()) {
+    for (const BatchQueue::Batch& b : queue_->batches()) {
         if (b.indices.empty()) continue;
         ++current_.drawCalls;
         current_.triangles += static_cast<int>(b.indices.size() / 3);
     }
+    queue_->clear();
 }
 
-void NullRenderer::beginClipStencil(float) {
+void NullRenderer::beginClipStencil(float alphaThreshold) {
+    if (backdrop_.offerClip(BackdropCache::Clip::Begin, alphaThreshold)) return;
     breakBatch();
     queue_->setDropsInvisible(false);
 }
 
-void NullRenderer::endClipStencil(bool) {
+void NullRenderer::endClipStencil(bool inverted) {
+    if (backdrop_.offerClip(BackdropCache::Clip::End, 1.f, inverted)) return;
     breakBatch();
     queue_->setDropsInvisible(true);
 }
 
-void NullRenderer::popClip() { breakBatch(); }
+void NullRenderer::popClip() {
+    if (backdrop_.offerClip(BackdropCache::Clip::Pop)) return;
+    breakBatch();
+}
+
+// The backdrop's steps are counted as the GL renderer draws them; its picture costs one call.
+void NullRenderer::replayDraw(const Texture2D* texture, std::span<const Vertex> vertices,
+                              std::span<const uint16_t> indices, BlendFunc blend) {
+    queue_->add(texture, vertices, indices, nullptr, blend);
+}
+
+void NullRenderer::replayClip(BackdropCache::Clip step, float alphaThreshold, bool inverted) {
+    switch (step) {
+        case BackdropCache::Clip::Begin: beginClipStencil(alphaThreshold); break;
+        case BackdropCache::Clip::End: endClipStencil(inverted); break;
+        case BackdropCache::Clip::Pop: popClip(); break;
+    }
+}
+
+bool NullRenderer::beginPicture() {
+    breakBatch();
+    return true;
+}
+
+void NullRenderer::endPicture() { breakBatch(); }
+
+void NullRenderer::layPicture() {
+    breakBatch();
+    ++current_.drawCalls;
+    current_.triangles += 2;
+}
 
 void NullRenderer::beginCapture(Size pixels, const AffineTransform& designToPixels, Color4F) {
+    backdrop_.settle();
     breakBatch();
     capturePixels_ = pixels;
     setMargin(designToPixels);

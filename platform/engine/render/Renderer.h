@@ -15,7 +15,6 @@
 
 namespace eng {
 
-class BackdropCache;
 class BatchQueue;
 class Texture2D;
 class ProgramState;
@@ -97,37 +96,6 @@ public:
     /// The part of world space the current target shows, so that nodes with a lot of geometry
     /// (long texts) can leave out what falls outside. Unbounded unless a backend knows better.
     virtual Rect visibleWorldRect() const { return {-1e9f, -1e9f, 2e9f, 2e9f}; }
-};
-
-/// A renderer that draws nothing; it still counts submissions as draw calls would batch them,
-/// so batching can be tested headless.
-class NullRenderer final : public Renderer {
-public:
-    NullRenderer();
-    ~NullRenderer() override;
-    void beginFrame(Size, const AffineTransform&, Color4F) override;
-    void endFrame() override;
-    void drawTriangles(const Texture2D* texture, std::span<const Vertex> vertices,
-                       std::span<const uint16_t> indices, const ProgramState* program,
-                       BlendFunc blend) override;
-    void beginClipStencil(float) override;
-    void endClipStencil(bool) override;
-    void popClip() override;
-    void beginCapture(Size pixels, const AffineTransform&, Color4F) override;
-    Image endCapture() override;
-    Image readFrame() override { return {}; }
-    FrameStats lastFrameStats() const override { return last_; }
-    bool drawsPixels() const override { return false; }
-
-private:
-    void breakBatch();
-    void count(const BatchQueue& queue);
-    void setMargin(const AffineTransform& designToPixels);
-    FrameStats current_;
-    FrameStats last_;
-    std::unique_ptr<BatchQueue> queue_;
-    std::unique_ptr<BackdropCache> backdrop_;
-    Size capturePixels_;
 };
 
 }  // namespace eng
