@@ -60,8 +60,6 @@ public:
     bool offerClip(Clip step, float alphaThreshold = 1.f, bool inverted = false);
     /// Settles the backdrop and stops comparing: before a capture, and at the frame's end.
     void settle();
-    /// Steps of the last settled backdrop: held back and then kept in the picture.
-    std::size_t kept() const { return kept_; }
 
 private:
     enum class Kind { Draw, ClipBegin, ClipEnd, ClipPop };
