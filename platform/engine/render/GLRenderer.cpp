@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <atomic>
-#include <mutex>
 
 #include "engine/base/Log.h"
 #include "engine/render/Program.h"
@@ -18,23 +16,6 @@ namespace eng {
 namespace {
 
 constexpr int kMaxClipLevels = 8;  // one stencil bit each
-// A texture's backend handle carries the serial of the renderer that uploaded it above the GL
-// name, so a texture that outlives its renderer uploads afresh to the next one.
-constexpr uint32_t kNameBits = 24;
-constexpr uint32_t kNameMask = (1u << kNameBits) - 1;
-std::atomic<uint32_t> nextSerial{0};
-
-// Textures may die on any thread that drops the last reference; their GL names are freed on
-// the engine thread at the start of the next frame.
-// Never destroyed: textures held by other statics may die during static destruction.
-std::mutex& releasedTexturesMutex() {
-    static auto* m = new std::mutex;
-    return *m;
-}
-std::vector<uint32_t>& releasedTextures() {
-    static auto* ids = new std::vector<uint32_t>;
-    return *ids;
-}
 
 uint32_t compileShader(GLenum type, const std::string& source, std::string& error) {
     GLuint shader = glCreateShader(type);
@@ -110,7 +91,6 @@ int GLRenderer::CompiledProgram::location(const std::string& name) {
 
 std::unique_ptr<GLRenderer> GLRenderer::create(std::string& error) {
     std::unique_ptr<GLRenderer> renderer(new GLRenderer());
-    renderer->serial_ = nextSerial.fetch_add(1) % 255 + 1;
     if (!renderer->init(error)) return nullptr;
     return renderer;
 }
@@ -135,22 +115,17 @@ bool GLRenderer::init(std::string& error) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     targets_.push_back(Target{});
-    // Any live renderer may own the handle; each frees its own at its next frame.
-    Texture2D::setBackendReleaser([](uint32_t handle) {
-        std::lock_guard lock(releasedTexturesMutex());
-        releasedTextures().push_back(handle);
-    });
+    GLint maxTextureSize = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSize);
+    pages_ = TexturePages(std::min(TexturePages::kPageSize, static_cast<int>(maxTextureSize)));
     return true;
 }
 
 GLRenderer::~GLRenderer() {
     freeReleasedTextures();
-    {
-        std::lock_guard lock(releasedTexturesMutex());
-        auto& pending = releasedTextures();
-        std::erase_if(pending, [&](uint32_t handle) { return handle >> kNameBits == serial_; });
-    }
-    for (uint32_t name : ownNames_) glDeleteTextures(1, &name);
+    for (auto& [number, copies] : textures_)
+        if (copies.own) glDeleteTextures(1, &copies.own);
+    for (auto& [page, name] : pageTextures_) glDeleteTextures(1, &name);
     for (auto& [id, program] : programs_)
         if (program.id) glDeleteProgram(program.id);
     if (whiteTexture_) glDeleteTextures(1, &whiteTexture_);
@@ -232,9 +207,20 @@ void GLRenderer::drawTriangles(const Texture2D* texture, std::span<const Vertex>
                                BlendFunc blend) {
     if (vertices.empty() || indices.empty()) return;
     const AffineTransform& toClip = targets_.back().toClip;
+    const TexturePages::Slot* slot = pageSlot(texture, program);
     clipVertices_.clear();
-    for (const Vertex& v : vertices) clipVertices_.push_back({toClip.apply(v.pos), v.color, v.uv});
-    if (!queue_.add(texture, clipVertices_, indices, program, blend))
+    if (slot) {
+        // The uv run 0..1 over the picture; in the page they run over its place.
+        const float scale = 1.f / static_cast<float>(pages_.pageSize());
+        const auto x = static_cast<float>(slot->x), y = static_cast<float>(slot->y);
+        const auto w = static_cast<float>(slot->width), h = static_cast<float>(slot->height);
+        for (const Vertex& v : vertices)
+            clipVertices_.push_back({toClip.apply(v.pos), v.color, {(x + v.uv.x * w) * scale, (y + v.uv.y * h) * scale}});
+    } else {
+        for (const Vertex& v : vertices) clipVertices_.push_back({toClip.apply(v.pos), v.color, v.uv});
+    }
+    const bool opaque = !texture || texture->isOpaque();
+    if (!queue_.add(slot ? slot->page : 0, slot ? nullptr : texture, clipVertices_, indices, program, blend, opaque))
         Log::error("GLRenderer: a submission of " + std::to_string(vertices.size()) + " vertices is too large");
 }
 
@@ -298,7 +284,8 @@ void GLRenderer::drawBatch(const BatchQueue::Batch& batch, bool alphaTest, float
     glUseProgram(gpu->id);
 
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, textureId(batch.texture));
+    const auto page = batch.page ? pageTextures_.find(batch.page) : pageTextures_.end();
+    glBindTexture(GL_TEXTURE_2D, page != pageTextures_.end() ? page->second : textureId(batch.texture));
     glUniform1i(gpu->location("u_texture"), 0);
     if (alphaTest) glUniform1f(gpu->location("u_alphaThreshold"), alphaThreshold);
     if (custom && gpu->id && batch.program) {
@@ -327,8 +314,7 @@ void GLRenderer::drawBatch(const BatchQueue::Batch& batch, bool alphaTest, float
 
     // An opaque picture laid on whole hides what lies below: the same pixels come out without
     // the blend, which spares the software rasteriser reading the frame back.
-    const bool covers = !alphaTest && !batch.program && batch.blend == BlendFunc::ALPHA_PREMULTIPLIED &&
-                        (!batch.texture || batch.texture->isOpaque()) &&
+    const bool covers = !alphaTest && !batch.program && batch.blend == BlendFunc::ALPHA_PREMULTIPLIED && batch.opaque &&
                         std::all_of(batch.vertices.begin(), batch.vertices.end(), [](const Vertex& v) { return v.color.a == 255; });
     if (covers) glDisable(GL_BLEND);
     glBlendFunc(batch.blend.src, batch.blend.dst);
@@ -487,25 +473,24 @@ Image GLRenderer::endCapture() {
     return image;
 }
 
+GLRenderer::TextureCopies& GLRenderer::copiesOf(const Texture2D& texture) {
+    // A handle made by another renderer (an older context) names nothing here.
+    const std::uint32_t number = handles_.name(texture.getBackendHandle());
+    if (auto it = textures_.find(number); number != 0 && it != textures_.end()) return it->second;
+    const std::uint32_t fresh = ++lastTextureNumber_;
+    texture.setBackendHandle(handles_.make(fresh));
+    return textures_[fresh];
+}
+
 uint32_t GLRenderer::textureId(const Texture2D* texture) {
     if (!texture || texture->getPixelsWide() <= 0 || texture->getPixelsHigh() <= 0) return whiteTexture_;
-    // A handle made by another renderer (an older context) does not name anything here.
-    const uint32_t handle = texture->getBackendHandle();
-    GLuint id = handle >> kNameBits == serial_ ? handle & kNameMask : 0;
-    if (id && texture->getUploadedVersion() == texture->getVersion()) return id;
+    TextureCopies& copies = copiesOf(*texture);
+    if (copies.own && copies.ownVersion == texture->getVersion()) return copies.own;
     const auto& pixels = texture->getPixels();
     if (pixels.size() < static_cast<std::size_t>(texture->getPixelsWide()) * texture->getPixelsHigh() * 4)
         return whiteTexture_;
-    if (!id) {
-        glGenTextures(1, &id);
-        if (id > kNameMask) {
-            Log::error("GLRenderer: texture names ran out");
-            glDeleteTextures(1, &id);
-            return whiteTexture_;
-        }
-        ownNames_.insert(id);
-    }
-    glBindTexture(GL_TEXTURE_2D, id);
+    if (!copies.own) glGenTextures(1, &copies.own);
+    glBindTexture(GL_TEXTURE_2D, copies.own);
     const GLint filter = texture->isAntiAlias() ? GL_LINEAR : GL_NEAREST;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
@@ -514,21 +499,87 @@ uint32_t GLRenderer::textureId(const Texture2D* texture) {
     // Rows go up top-first, so v = 0 is the picture's top edge.
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, texture->getPixelsWide(), texture->getPixelsHigh(), 0, GL_RGBA,
                  GL_UNSIGNED_BYTE, pixels.data());
-    texture->setBackendHandle(serial_ << kNameBits | id, texture->getVersion());
-    return id;
+    copies.ownVersion = texture->getVersion();
+    return copies.own;
+}
+
+const TexturePages::Slot* GLRenderer::pageSlot(const Texture2D* texture, const ProgramState* program) {
+    if (!TexturePages::takes(texture, program)) return nullptr;
+    TextureCopies& copies = copiesOf(*texture);
+    const TexturePages::Placement placed = pages_.place(copies.slot, *texture);
+    if (!placed.slot) return nullptr;
+    if (placed.moved || copies.slotVersion != texture->getVersion()) {
+        uploadToPage(*texture, *placed.slot);
+        copies.slotVersion = texture->getVersion();
+    }
+    return placed.slot;
+}
+
+// The picture's pixels into its place, and its edge pixels repeated into the gutter around it,
+// so that linear filtering at its edge samples what CLAMP_TO_EDGE would on a texture of its own.
+void GLRenderer::uploadToPage(const Texture2D& texture, const TexturePages::Slot& slot) {
+    const auto& pixels = texture.getPixels();
+    const int w = slot.width, h = slot.height, g = TexturePages::kGutter;
+    if (pixels.size() < static_cast<std::size_t>(w) * h * 4) return;
+    glBindTexture(GL_TEXTURE_2D, pageTexture(slot.page, slot.linear));
+    // Rows go up top-first, so v = 0 is the picture's top edge.
+    glTexSubImage2D(GL_TEXTURE_2D, 0, slot.x, slot.y, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    auto texel = [&](int x, int y) { return pixels.data() + (static_cast<std::size_t>(y) * w + x) * 4; };
+    // Left and right: the first and the last pixel of each row.
+    gutter_.resize(static_cast<std::size_t>(h) * g * 4);
+    for (const int x : {0, w - 1}) {
+        for (int y = 0; y < h; ++y)
+            for (int i = 0; i < g; ++i) std::copy_n(texel(x, y), 4, &gutter_[(static_cast<std::size_t>(y) * g + i) * 4]);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, x == 0 ? slot.x - g : slot.x + w, slot.y, g, h, GL_RGBA, GL_UNSIGNED_BYTE,
+                        gutter_.data());
+    }
+    // Above and below: the first and the last row, corners included.
+    const std::size_t row = static_cast<std::size_t>(w + 2 * g) * 4;
+    gutter_.resize(row * g);
+    for (const int y : {0, h - 1}) {
+        for (int i = 0; i < g; ++i) {
+            uint8_t* out = &gutter_[row * i];
+            for (int k = 0; k < g; ++k) {
+                std::copy_n(texel(0, y), 4, out + k * 4);
+                std::copy_n(texel(w - 1, y), 4, out + (g + w + k) * 4);
+            }
+            std::copy_n(texel(0, y), static_cast<std::size_t>(w) * 4, out + g * 4);
+        }
+        glTexSubImage2D(GL_TEXTURE_2D, 0, slot.x - g, y == 0 ? slot.y - g : slot.y + h, w + 2 * g, g, GL_RGBA,
+                        GL_UNSIGNED_BYTE, gutter_.data());
+    }
+}
+
+uint32_t GLRenderer::pageTexture(std::uint32_t page, bool linear) {
+    auto [it, made] = pageTextures_.try_emplace(page, 0);
+    if (!made) return it->second;
+    glGenTextures(1, &it->second);
+    glBindTexture(GL_TEXTURE_2D, it->second);
+    const GLint filter = linear ? GL_LINEAR : GL_NEAREST;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    // No pixels: only places pictures were written to are ever sampled.
+    const GLsizei size = pages_.pageSize();
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size, size, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    return it->second;
 }
 
 void GLRenderer::freeReleasedTextures() {
-    std::vector<uint32_t> mine;
-    {
-        std::lock_guard lock(releasedTexturesMutex());
-        auto& pending = releasedTextures();
-        for (uint32_t handle : pending)
-            if (handle >> kNameBits == serial_) mine.push_back(handle & kNameMask);
-        std::erase_if(pending, [&](uint32_t handle) { return handle >> kNameBits == serial_; });
+    for (std::uint32_t number : handles_.takeReleased()) {
+        auto it = textures_.find(number);
+        if (it == textures_.end()) continue;
+        if (it->second.own) glDeleteTextures(1, &it->second.own);
+        pages_.release(it->second.slot);
+        textures_.erase(it);
     }
-    for (uint32_t name : mine)
-        if (ownNames_.erase(name)) glDeleteTextures(1, &name);
+    for (std::uint32_t page : pages_.reclaim()) {
+        auto it = pageTextures_.find(page);
+        if (it == pageTextures_.end()) continue;
+        glDeleteTextures(1, &it->second);
+        pageTextures_.erase(it);
+    }
 }
 
 Rect GLRenderer::visibleWorldRect() const {

@@ -1,7 +1,9 @@
 #pragma once
 // The OpenGL ES 2.0 backend. Submissions are transformed to clip space on the CPU and queued;
 // submissions with the same texture, program state and blend go out as one draw call where the
-// drawing order allows (BatchQueue), and what a frame queued goes up in one upload. Clipping uses one stencil bit per nesting level (up to eight), captures render into a
+// drawing order allows (BatchQueue), and what a frame queued goes up in one upload. Pictures drawn
+// with the standard program share a few big textures (TexturePages), their uv mapped into them,
+// so that sprites of different pictures still go out in one call. Clipping uses one stencil bit per nesting level (up to eight), captures render into a
 // framebuffer object. Needs a current GL context (GLContext) for its whole life.
 
 #include <array>
@@ -9,11 +11,12 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "engine/render/BatchQueue.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextureHandles.h"
+#include "engine/render/TexturePages.h"
 
 namespace eng {
 
@@ -79,10 +82,27 @@ private:
         std::array<PixelBox, 8> stencilWritten;
     };
 
+    // What this renderer made of one texture: its place in a page, its own GL texture (for a
+    // program of its own, a texture uniform, or a picture too big for a page), and the versions of
+    // the pixels each holds.
+    struct TextureCopies {
+        std::uint32_t slot = 0;  // TexturePages id, 0 for none
+        unsigned slotVersion = 0;
+        uint32_t own = 0;
+        unsigned ownVersion = 0;
+    };
+
     GLRenderer() = default;
     bool init(std::string& error);
     CompiledProgram& compiled(const Program* program);
+    TextureCopies& copiesOf(const Texture2D& texture);
+    /// The texture's own GL texture, made or updated as needed (the white texel for none).
     uint32_t textureId(const Texture2D* texture);
+    /// Where a submission samples its texture in a page, its pixels uploaded there as needed; null
+    /// when it is drawn from the texture's own.
+    const TexturePages::Slot* pageSlot(const Texture2D* texture, const ProgramState* program);
+    void uploadToPage(const Texture2D& texture, const TexturePages::Slot& slot);
+    uint32_t pageTexture(std::uint32_t page, bool linear);
     /// Draws what is queued: at the end of a frame, and before the stencil or the target changes.
     void flush();
     void drawBatch(const BatchQueue::Batch& batch, bool alphaTest, float alphaThreshold, std::size_t firstVertex,
@@ -104,8 +124,12 @@ private:
     std::size_t indexCapacity_ = 0;
 
     std::unordered_map<std::uint64_t, CompiledProgram> programs_;
-    std::unordered_set<uint32_t> ownNames_;  // GL texture names this renderer made
-    uint32_t serial_ = 0;
+    TextureHandles handles_;
+    TexturePages pages_;
+    std::unordered_map<std::uint32_t, TextureCopies> textures_;  // by the number in their handle
+    std::uint32_t lastTextureNumber_ = 0;
+    std::unordered_map<std::uint32_t, uint32_t> pageTextures_;  // the GL texture of each page
+    std::vector<uint8_t> gutter_;  // edge pixels of a picture on their way into its page
     uint32_t whiteTexture_ = 0;
     uint32_t vertexBuffer_ = 0;
     uint32_t indexBuffer_ = 0;

@@ -3,13 +3,22 @@
 #include <cmath>
 
 #include "engine/render/BatchQueue.h"
+#include "engine/render/Texture2D.h"
+#include "engine/render/TextureHandles.h"
+#include "engine/render/TexturePages.h"
 
 namespace eng {
 
-NullRenderer::NullRenderer() : queue_(std::make_unique<BatchQueue>()) {}
+NullRenderer::NullRenderer()
+    : queue_(std::make_unique<BatchQueue>()),
+      handles_(std::make_unique<TextureHandles>()),
+      pages_(std::make_unique<TexturePages>()) {}
 NullRenderer::~NullRenderer() = default;
 
 void NullRenderer::beginFrame(Size, const AffineTransform& designToPixels, Color4F) {
+    // The places of destroyed textures are freed where the GL renderer frees them.
+    for (std::uint32_t id : handles_->takeReleased()) pages_->release(id);
+    pages_->reclaim();
     current_ = FrameStats{};
     queue_->clear();
     queue_->setDropsInvisible(true);
@@ -23,8 +32,15 @@ void NullRenderer::endFrame() {
 
 void NullRenderer::drawTriangles(const Texture2D* texture, std::span<const Vertex> vertices,
                                  std::span<const uint16_t> indices, const ProgramState* program, BlendFunc blend) {
-    // Queued as the GL renderer queues them, so the calls are counted as it would make them.
-    queue_->add(texture, vertices, indices, program, blend);
+    // Placed and queued as the GL renderer does, so the calls are counted as it would make them.
+    // The handle names the texture's place in the pages; the opacity only spares GL a blend.
+    std::uint32_t page = 0;
+    if (TexturePages::takes(texture, program)) {
+        std::uint32_t id = handles_->name(texture->getBackendHandle());
+        if (const TexturePages::Slot* slot = pages_->place(id, *texture).slot) page = slot->page;
+        if (id != 0) texture->setBackendHandle(handles_->make(id));
+    }
+    queue_->add(page, page ? nullptr : texture, vertices, indices, program, blend, false);
 }
 
 // Two pixels in design points, as the GL renderer keeps them in its own units.

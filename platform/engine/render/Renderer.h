@@ -1,8 +1,8 @@
 #pragma once
 // The drawing contract between the scene graph and a backend. Nodes turn themselves into
 // textured, coloured triangles in world (design) coordinates during Node::visit; the backend
-// gathers submissions that share texture, program and blend into one draw call where the
-// drawing order allows (BatchQueue). NullRenderer (logic tests) draws nothing but counts the
+// gathers submissions that share texture (or texture page, TexturePages), program and blend into
+// one draw call where the drawing order allows (BatchQueue). NullRenderer (logic tests) draws nothing but counts the
 // calls as GLRenderer, which draws through OpenGL ES 2.0, makes them.
 
 #include <cstdint>
@@ -17,6 +17,8 @@ namespace eng {
 
 class BatchQueue;
 class Texture2D;
+class TextureHandles;
+class TexturePages;
 class ProgramState;
 
 /// One vertex as the default program consumes it (attribute 0 position, 1 colour, 2 uv).
@@ -124,6 +126,8 @@ private:
     FrameStats current_;
     FrameStats last_;
     std::unique_ptr<BatchQueue> queue_;
+    std::unique_ptr<TextureHandles> handles_;
+    std::unique_ptr<TexturePages> pages_;  // laid out as the GL renderer's, which batch alike
     Size capturePixels_;
 };
 
