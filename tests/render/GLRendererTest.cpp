@@ -373,25 +373,32 @@ TEST(GLRendererPages, APictureWithAProgramOfItsOwnSeesTheUvOfItsOwnTexture) {
     expectColor(at(f, 550, 150), kRed);
 }
 
+namespace {
+
+// A big picture of one colour, nearest-filtered: a page set of its own, whatever other tests left in
+// the linear one.
+RefPtr<Texture2D> bigNearest(int width, int height, Color4B c) {
+    Image image{width, height, std::vector<uint8_t>(static_cast<std::size_t>(width) * height * 4)};
+    for (std::size_t i = 0; i < image.rgba.size(); i += 4) {
+        image.rgba[i] = c.r;
+        image.rgba[i + 1] = c.g;
+        image.rgba[i + 2] = c.b;
+        image.rgba[i + 3] = c.a;
+    }
+    RefPtr<Texture2D> t = Texture2D::createWithImage(image);
+    t->setAntiAlias(false);
+    return t;
+}
+
+}  // namespace
+
 TEST(GLRendererPages, PicturesLaidOutAgainForALateTallOneShowTheirPixelsInThatFrameAndAfter) {
     HEARTS_REQUIRE_GL();
     Renderer& r = GLTestContext::get()->renderer();
-    auto big = [](int width, int height, Color4B c) {
-        Image image{width, height, std::vector<uint8_t>(static_cast<std::size_t>(width) * height * 4)};
-        for (std::size_t i = 0; i < image.rgba.size(); i += 4) {
-            image.rgba[i] = c.r;
-            image.rgba[i + 1] = c.g;
-            image.rgba[i + 2] = c.b;
-            image.rgba[i + 3] = c.a;
-        }
-        RefPtr<Texture2D> t = Texture2D::createWithImage(image);
-        t->setAntiAlias(false);  // a page set of their own, whatever other tests left in the linear one
-        return t;
-    };
     const Color4B blue{0, 0, 255, 255}, white{255, 255, 255, 255};
     // Two wide ones fill a shelf, a small one opens the next: the tall one fits below none of them.
-    RefPtr<Texture2D> wide1 = big(2000, 1000, kRed), wide2 = big(2000, 1000, kGreen), small = big(100, 100, blue);
-    RefPtr<Texture2D> tall = big(1000, 3000, white);
+    RefPtr<Texture2D> wide1 = bigNearest(2000, 1000, kRed), wide2 = bigNearest(2000, 1000, kGreen), small = bigNearest(100, 100, blue);
+    RefPtr<Texture2D> tall = bigNearest(1000, 3000, white);
     for (int frame = 0; frame < 2; ++frame) {
         SCOPED_TRACE(frame == 0 ? "the frame that lays them out again" : "the next frame");
         r.beginFrame(kFrame, {}, kClear);
@@ -406,4 +413,22 @@ TEST(GLRendererPages, PicturesLaidOutAgainForALateTallOneShowTheirPixelsInThatFr
         expectColor(at(f, 450, 50), blue);
         expectColor(at(f, 650, 50), white);
     }
+}
+
+TEST(GLRendererPages, APageThatGrowsKeepsThePicturesItHeld) {
+    HEARTS_REQUIRE_GL();
+    Renderer& r = GLTestContext::get()->renderer();
+    RefPtr<Texture2D> first = bigNearest(1000, 1000, kRed);
+    r.beginFrame(kFrame, {}, kClear);
+    sprite(r, first.get(), {0, 0, 100, 100});
+    r.endFrame();
+    // Taller than the shelf of the first: below it, past the rows the page's texture had.
+    RefPtr<Texture2D> second = bigNearest(1000, 1800, kGreen);
+    r.beginFrame(kFrame, {}, kClear);
+    sprite(r, first.get(), {0, 0, 100, 100});
+    sprite(r, second.get(), {200, 0, 100, 100});
+    r.endFrame();
+    const Image f = r.readFrame();
+    expectColor(at(f, 50, 50), kRed);
+    expectColor(at(f, 250, 50), kGreen);
 }

@@ -42,7 +42,7 @@ TEST(TexturePages, PicturesShareAPageApartByTheirGuttersAndByFilter) {
         int width, height;
         bool linear;
     };
-    const Case cases[] = {{60, 30, true}, {100, 30, true}, {20, 10, true}, {40, 100, true}, {30, 30, false}, {252, 252, true}};
+    const Case cases[] = {{60, 30, true}, {100, 30, true}, {20, 10, true}, {40, 100, true}, {30, 30, false}, {250, 60, true}};
     std::vector<RefPtr<Texture2D>> textures;
     std::vector<Cell> cells;
     std::vector<bool> linear;
@@ -71,17 +71,19 @@ TEST(TexturePages, PicturesShareAPageApartByTheirGuttersAndByFilter) {
         cells.push_back(cell);
         linear.push_back(c.linear);
     }
-    // The first four fill no page: they share one.
+    // The linear ones fill no page: they share one.
     EXPECT_EQ(cells[1].page, cells[0].page);
     EXPECT_EQ(cells[2].page, cells[0].page);
     EXPECT_EQ(cells[3].page, cells[0].page);
-    EXPECT_NE(cells[5].page, cells[0].page);  // as big as a page with its gutter
+    EXPECT_EQ(cells[5].page, cells[0].page);  // nearly as wide as the page: on a shelf of its own below
 
-    // Too big for a page with its gutter: it stays on its own.
-    RefPtr<Texture2D> huge = picture(253, 10);
-    std::uint32_t id = 0;
-    EXPECT_EQ(pages.place(id, *huge).slot, nullptr);
-    EXPECT_EQ(id, 0u);
+    // Too big for a page with its gutter, or a quarter of a page: it stays on its own.
+    for (const auto& [width, height] : {std::pair{253, 10}, std::pair{10, 253}, std::pair{128, 128}}) {
+        RefPtr<Texture2D> huge = picture(width, height);
+        std::uint32_t id = 0;
+        EXPECT_EQ(pages.place(id, *huge).slot, nullptr) << width << "x" << height;
+        EXPECT_EQ(id, 0u);
+    }
 }
 
 TEST(TexturePages, AKnownTextureKeepsItsPlaceUntilItsSizeOrFilterChanges) {
@@ -180,7 +182,7 @@ TEST(TexturePages, ATallPictureComingLateLaysThePageOutAgainTallestFirst) {
     EXPECT_EQ(pages.pageCount(), 1u);
 
     // When laying out again does not save a page, the newcomer opens one of its own.
-    textures.push_back(picture(120, 120));
+    textures.push_back(picture(60, 60));
     ids.push_back(0);
     const std::uint32_t page = pages.place(ids[4], *textures[4]).slot->page;
     EXPECT_NE(page, tall.page);

@@ -125,7 +125,7 @@ GLRenderer::~GLRenderer() {
     freeReleasedTextures();
     for (auto& [number, copies] : textures_)
         if (copies.own) glDeleteTextures(1, &copies.own);
-    for (auto& [page, name] : pageTextures_) glDeleteTextures(1, &name);
+    for (auto& [id, page] : pageTextures_) glDeleteTextures(1, &page.name);
     for (auto& [id, program] : programs_)
         if (program.id) glDeleteProgram(program.id);
     if (whiteTexture_) glDeleteTextures(1, &whiteTexture_);
@@ -210,12 +210,12 @@ void GLRenderer::drawTriangles(const Texture2D* texture, std::span<const Vertex>
     const TexturePages::Slot* slot = pageSlot(texture, program);
     clipVertices_.clear();
     if (slot) {
-        // The uv run 0..1 over the picture; in the page they run over its place.
-        const float scale = 1.f / static_cast<float>(pages_.pageSize());
+        // The uv run 0..1 over the picture; in the page they count its texels, over its place (the
+        // program scales them by the size the page's GL texture has when the batch is drawn).
         const auto x = static_cast<float>(slot->x), y = static_cast<float>(slot->y);
         const auto w = static_cast<float>(slot->width), h = static_cast<float>(slot->height);
         for (const Vertex& v : vertices)
-            clipVertices_.push_back({toClip.apply(v.pos), v.color, {(x + v.uv.x * w) * scale, (y + v.uv.y * h) * scale}});
+            clipVertices_.push_back({toClip.apply(v.pos), v.color, {x + v.uv.x * w, y + v.uv.y * h}});
     } else {
         for (const Vertex& v : vertices) clipVertices_.push_back({toClip.apply(v.pos), v.color, v.uv});
     }
@@ -283,10 +283,15 @@ void GLRenderer::drawBatch(const BatchQueue::Batch& batch, bool alphaTest, float
     }
     glUseProgram(gpu->id);
 
+    if (!pendingUploads_.empty()) uploadPending();
     glActiveTexture(GL_TEXTURE0);
     const auto page = batch.page ? pageTextures_.find(batch.page) : pageTextures_.end();
-    glBindTexture(GL_TEXTURE_2D, page != pageTextures_.end() ? page->second : textureId(batch.texture));
+    const bool paged = page != pageTextures_.end();
+    glBindTexture(GL_TEXTURE_2D, paged ? page->second.name : textureId(batch.texture));
     glUniform1i(gpu->location("u_texture"), 0);
+    if (const int loc = gpu->location("u_uvScale"); loc >= 0)
+        glUniform2f(loc, paged ? 1.f / static_cast<float>(page->second.width) : 1.f,
+                    paged ? 1.f / static_cast<float>(page->second.height) : 1.f);
     if (alphaTest) glUniform1f(gpu->location("u_alphaThreshold"), alphaThreshold);
     if (custom && gpu->id && batch.program) {
         int unit = 1;
@@ -509,7 +514,7 @@ const TexturePages::Slot* GLRenderer::pageSlot(const Texture2D* texture, const P
     const TexturePages::Placement placed = pages_.place(copies.slot, *texture);
     if (!placed.slot) return nullptr;
     if (placed.moved || copies.slotVersion != texture->getVersion()) {
-        uploadToPage(*texture, *placed.slot);
+        pendingUploads_.push_back({RefPtr<Texture2D>(const_cast<Texture2D*>(texture)), *placed.slot});
         copies.slotVersion = texture->getVersion();
     }
     return placed.slot;
@@ -521,7 +526,7 @@ void GLRenderer::uploadToPage(const Texture2D& texture, const TexturePages::Slot
     const auto& pixels = texture.getPixels();
     const int w = slot.width, h = slot.height, g = TexturePages::kGutter;
     if (pixels.size() < static_cast<std::size_t>(w) * h * 4) return;
-    glBindTexture(GL_TEXTURE_2D, pageTexture(slot.page, slot.linear));
+    glBindTexture(GL_TEXTURE_2D, pageTextures_[slot.page].name);
     // Rows go up top-first, so v = 0 is the picture's top edge.
     glTexSubImage2D(GL_TEXTURE_2D, 0, slot.x, slot.y, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     auto texel = [&](int x, int y) { return pixels.data() + (static_cast<std::size_t>(y) * w + x) * 4; };
@@ -550,23 +555,61 @@ void GLRenderer::uploadToPage(const Texture2D& texture, const TexturePages::Slot
     }
 }
 
-uint32_t GLRenderer::pageTexture(std::uint32_t page, bool linear) {
-    auto [it, made] = pageTextures_.try_emplace(page, 0);
-    if (!made) return it->second;
-    glGenTextures(1, &it->second);
-    glBindTexture(GL_TEXTURE_2D, it->second);
+void GLRenderer::uploadPending() {
+    // Each page made or grown once, to the rows all the pictures on their way reach.
+    struct Reach {
+        std::uint32_t page;
+        bool linear;
+        int rows;
+    };
+    std::vector<Reach> reach;
+    for (const PendingUpload& p : pendingUploads_) {
+        const int rows = p.slot.y + p.slot.height + TexturePages::kGutter;
+        auto it = std::find_if(reach.begin(), reach.end(), [&](const Reach& r) { return r.page == p.slot.page; });
+        if (it == reach.end())
+            reach.push_back({p.slot.page, p.slot.linear, rows});
+        else
+            it->rows = std::max(it->rows, rows);
+    }
+    for (const Reach& r : reach) reservePage(r.page, r.linear, r.rows);
+    for (const PendingUpload& p : pendingUploads_) uploadToPage(*p.texture, p.slot);
+    pendingUploads_.clear();
+}
+
+void GLRenderer::reservePage(std::uint32_t id, bool linear, int rows) {
+    // In halves of a page: shelves fill a page from the top, and each growth costs a copy.
+    const int width = pages_.pageSize(), half = std::max(1, width / 2);
+    PageTexture& page = pageTextures_[id];
+    const int height = std::max(page.height, std::min(width, (rows + half - 1) / half * half));
+    if (page.name && height == page.height) return;
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
     const GLint filter = linear ? GL_LINEAR : GL_NEAREST;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     // No pixels: only places pictures were written to are ever sampled.
-    const GLsizei size = pages_.pageSize();
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size, size, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    return it->second;
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    if (page.name) {
+        // What the smaller texture held is copied over on the GPU: its pictures went up once,
+        // and may not be in memory any more.
+        GLuint framebuffer = 0;
+        glGenFramebuffers(1, &framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, page.name, 0);
+        glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, page.width, page.height);
+        glBindFramebuffer(GL_FRAMEBUFFER, targets_.back().framebuffer);
+        glDeleteFramebuffers(1, &framebuffer);
+        glDeleteTextures(1, &page.name);
+    }
+    page = {name, width, height};
 }
 
 void GLRenderer::freeReleasedTextures() {
+    // Pictures placed in a frame that drew nothing go up now, and let go of their textures.
+    if (!pendingUploads_.empty()) uploadPending();
     for (std::uint32_t number : handles_.takeReleased()) {
         auto it = textures_.find(number);
         if (it == textures_.end()) continue;
@@ -577,7 +620,7 @@ void GLRenderer::freeReleasedTextures() {
     for (std::uint32_t page : pages_.reclaim()) {
         auto it = pageTextures_.find(page);
         if (it == pageTextures_.end()) continue;
-        glDeleteTextures(1, &it->second);
+        glDeleteTextures(1, &it->second.name);
         pageTextures_.erase(it);
     }
 }

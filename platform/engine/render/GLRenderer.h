@@ -13,6 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/base/RefPtr.h"
 #include "engine/render/BatchQueue.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureHandles.h"
@@ -101,8 +102,11 @@ private:
     /// Where a submission samples its texture in a page, its pixels uploaded there as needed; null
     /// when it is drawn from the texture's own.
     const TexturePages::Slot* pageSlot(const Texture2D* texture, const ProgramState* program);
+    /// Writes the pictures placed or changed since the last call into their pages.
+    void uploadPending();
     void uploadToPage(const Texture2D& texture, const TexturePages::Slot& slot);
-    uint32_t pageTexture(std::uint32_t page, bool linear);
+    /// Makes the page's GL texture, or grows it, so that it holds the page's first `rows` rows.
+    void reservePage(std::uint32_t page, bool linear, int rows);
     /// Draws what is queued: at the end of a frame, and before the stencil or the target changes.
     void flush();
     void drawBatch(const BatchQueue::Batch& batch, bool alphaTest, float alphaThreshold, std::size_t firstVertex,
@@ -128,7 +132,21 @@ private:
     TexturePages pages_;
     std::unordered_map<std::uint32_t, TextureCopies> textures_;  // by the number in their handle
     std::uint32_t lastTextureNumber_ = 0;
-    std::unordered_map<std::uint32_t, uint32_t> pageTextures_;  // the GL texture of each page
+    // A page's GL texture holds only the rows of the page its pictures reach: a driver that clears
+    // what it allocates (llvmpipe does) would otherwise clear a whole page for a few pictures.
+    struct PageTexture {
+        uint32_t name = 0;
+        int width = 0;
+        int height = 0;
+    };
+    std::unordered_map<std::uint32_t, PageTexture> pageTextures_;
+    // Pictures to write into their pages before the next draw, kept alive until then. Written
+    // together, so that a page is first made as big as what the frame put on it so far.
+    struct PendingUpload {
+        RefPtr<Texture2D> texture;  // only read
+        TexturePages::Slot slot;
+    };
+    std::vector<PendingUpload> pendingUploads_;
     std::vector<uint8_t> gutter_;  // edge pixels of a picture on their way into its page
     uint32_t whiteTexture_ = 0;
     uint32_t vertexBuffer_ = 0;

@@ -14,12 +14,13 @@ const char* const kStandardVertex = R"(
 attribute vec4 a_position;
 attribute vec4 a_color;
 attribute vec2 a_texCoord;
+uniform vec2 u_uvScale;  // 1 over the size of the texture page, for uv counted in its texels; else 1
 varying lowp vec4 v_fragmentColor;
 varying mediump vec2 v_texCoord;
 void main() {
     gl_Position = a_position;
     v_fragmentColor = a_color;
-    v_texCoord = a_texCoord;
+    v_texCoord = a_texCoord * u_uvScale;
 }
 )";
 

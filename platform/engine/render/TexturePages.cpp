@@ -76,6 +76,9 @@ std::uint32_t TexturePages::newEntry() {
 bool TexturePages::allocate(std::uint32_t id, int width, int height, bool linear) {
     const int cellWidth = width + 2 * kGutter, cellHeight = height + 2 * kGutter;
     if (cellWidth > pageSize_ || cellHeight > pageSize_) return false;
+    // A picture of a quarter of a page or more gains little from sharing one, and would make the
+    // renderer's texture for its page grow a long way.
+    if (4 * static_cast<long long>(width) * height >= static_cast<long long>(pageSize_) * pageSize_) return false;
     Slot slot;
     bool placed = false;
     for (Page& page : pages_) {

@@ -54,7 +54,7 @@ public:
 
     /// The slot of the texture `id` names, placed for its size and filter when it has none or they
     /// changed. `id` is 0 for a texture not placed yet and is set here; it becomes 0 when the
-    /// texture does not fit a page.
+    /// texture does not fit a page, or would take a quarter of one or more.
     Placement place(std::uint32_t& id, const Texture2D& texture);
     /// The texture `id` names is gone; its place is free after the next reclaim().
     void release(std::uint32_t id);
