@@ -3,8 +3,9 @@
 // submissions with the same texture, program state and blend go out as one draw call where the
 // drawing order allows (BatchQueue), and what a frame queued goes up in one upload. Pictures drawn
 // with the standard program share a few big textures (TexturePages), their uv mapped into them,
-// so that sprites of different pictures still go out in one call. Clipping uses one stencil bit per nesting level (up to eight), captures render into a
-// framebuffer object. Needs a current GL context (GLContext) for its whole life.
+// so that sprites of different pictures still go out in one call. Clipping uses one stencil bit
+// per nesting level (up to eight), captures render into a framebuffer object. Needs a current GL
+// context (GLContext) for its whole life.
 
 #include <array>
 #include <cstdint>
