@@ -149,7 +149,10 @@ TEST_F(CacheTest, SpritesOfOneTextureBatchIntoOneDrawCall) {
     Sprite* odd = Sprite::create("sheet.png");
     odd->setBlendFunc(BlendFunc::ADDITIVE);
     scene->addChild(odd, 0);  // same texture, other blend: its own call, between none
-    scene->addChild(Sprite::create("missing.png"), -1);  // another texture, drawn first
+    // Another texture, drawn first; filtered otherwise, so it cannot share the sheet's page.
+    Sprite* other = Sprite::create("missing.png");
+    other->getTexture()->setAntiAlias(false);
+    scene->addChild(other, -1);
     step();
     EXPECT_EQ(Director::getInstance()->getRenderer()->lastFrameStats().drawCalls, 3);
 }

@@ -27,7 +27,16 @@ protected:
                                        {{rect.getMinX(), rect.getMaxY()}, color, {0, 0}},
                                        {{rect.getMaxX(), rect.getMaxY()}, color, {1, 0}}}};
         const std::array<uint16_t, 6> i{0, 1, 2, 1, 3, 2};
-        EXPECT_TRUE(queue.add(texture, v, i, nullptr, blend));
+        EXPECT_TRUE(queue.add(0, texture, v, i, nullptr, blend, false));
+    }
+
+    /// A quad drawn from texture page `page`, of an opaque picture or not.
+    void pageQuad(std::uint32_t page, Rect rect, bool opaque) {
+        const std::array<Vertex, 3> v{{{{rect.getMinX(), rect.getMinY()}, {}, {}},
+                                       {{rect.getMaxX(), rect.getMinY()}, {}, {}},
+                                       {{rect.getMinX(), rect.getMaxY()}, {}, {}}}};
+        const std::array<uint16_t, 3> i{0, 1, 2};
+        EXPECT_TRUE(queue.add(page, nullptr, v, i, nullptr, {}, opaque));
     }
 
     /// The textures of the queued batches, in drawing order, and how many triangles each has.
@@ -74,6 +83,23 @@ TEST_F(BatchQueueTest, APictureJoinsItsSheetsCallAcrossOthersOnlyWhereNothingBet
     EXPECT_EQ(queue.batches()[0].vertices[4].pos, Vec2(200, 0));
 }
 
+TEST_F(BatchQueueTest, PicturesOfOnePageShareACallWhichIsOpaqueOnlyIfEachOfThemIs) {
+    pageQuad(1, {0, 0, 10, 10}, true);
+    pageQuad(2, {100, 0, 10, 10}, true);
+    quad(nullptr, {150, 0, 10, 10});  // the white texel is no page
+    pageQuad(1, {200, 0, 10, 10}, true);
+    pageQuad(2, {300, 0, 10, 10}, false);
+    const auto batches = queue.batches();
+    ASSERT_EQ(batches.size(), 3u);
+    EXPECT_EQ(batches[0].page, 1u);
+    EXPECT_EQ(batches[0].indices.size(), 6u);
+    EXPECT_TRUE(batches[0].opaque);
+    EXPECT_EQ(batches[1].page, 2u);
+    EXPECT_FALSE(batches[1].opaque);  // a translucent picture joined it
+    EXPECT_EQ(batches[2].page, 0u);
+    EXPECT_EQ(batches[2].texture, nullptr);
+}
+
 TEST_F(BatchQueueTest, ABlendOfItsOwnKeepsItsOwnCall) {
     quad(sheet.get(), {0, 0, 10, 10});
     quad(sheet.get(), {100, 0, 10, 10}, Color4B(255, 255, 255, 255), kAdditive);
@@ -109,12 +135,12 @@ TEST_F(BatchQueueTest, WhatCannotChangeAPixelIsLeftOutButStillWritesAStencil) {
 TEST_F(BatchQueueTest, BadIndicesAndAnOversizedSubmissionAreRefused) {
     const std::array<Vertex, 3> v{};
     const std::array<uint16_t, 5> i{0, 1, 2, 0, 9};  // 9 is outside: what is left is no triangle
-    EXPECT_TRUE(queue.add(sheet.get(), v, i, nullptr, {}));
+    EXPECT_TRUE(queue.add(0, sheet.get(), v, i, nullptr, {}, false));
     ASSERT_EQ(queue.batches().size(), 1u);
     EXPECT_EQ(queue.batches()[0].indices, (std::vector<uint16_t>{0, 1, 2}));
 
     const std::vector<Vertex> huge(BatchQueue::kMaxVertices + 1);
-    EXPECT_FALSE(queue.add(sheet.get(), huge, std::array<uint16_t, 3>{0, 1, 2}, nullptr, {}));
+    EXPECT_FALSE(queue.add(0, sheet.get(), huge, std::array<uint16_t, 3>{0, 1, 2}, nullptr, {}, false));
     EXPECT_EQ(queue.batches().size(), 1u);
 }
 

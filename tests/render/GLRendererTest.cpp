@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "support/GLTestContext.h"
+#include "engine/base/RefPtr.h"
 #include "engine/render/Program.h"
 #include "engine/render/ProgramState.h"
 #include "engine/render/Texture2D.h"
@@ -29,6 +30,33 @@ void quad(Renderer& r, Rect rect, Color4B color, const ProgramState* state = nul
                                    {{rect.getMaxX(), rect.getMaxY()}, color, {1, 0}}}};
     const std::array<uint16_t, 6> i{0, 1, 2, 1, 3, 2};
     r.drawTriangles(nullptr, v, i, state, blend);
+}
+
+// A picture over `rect`, its top row at the top (v = 0 there), in white (its own colours).
+void sprite(Renderer& r, const Texture2D* texture, Rect rect, const ProgramState* state = nullptr) {
+    const Color4B white{255, 255, 255, 255};
+    const std::array<Vertex, 4> v{{{{rect.getMinX(), rect.getMinY()}, white, {0, 1}},
+                                   {{rect.getMaxX(), rect.getMinY()}, white, {1, 1}},
+                                   {{rect.getMinX(), rect.getMaxY()}, white, {0, 0}},
+                                   {{rect.getMaxX(), rect.getMaxY()}, white, {1, 0}}}};
+    const std::array<uint16_t, 6> i{0, 1, 2, 1, 3, 2};
+    r.drawTriangles(texture, v, i, state, {});
+}
+
+// A picture whose every pixel differs from its neighbours, so that filtering shows in the result.
+RefPtr<Texture2D> gradient(int width, int height, uint8_t alpha) {
+    Image image{width, height, {}};
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.rgba.insert(image.rgba.end(), {uint8_t(x * 255 / (width - 1)), uint8_t(y * 255 / (height - 1)),
+                                                 uint8_t(255 - x * 20), alpha});
+    return Texture2D::createWithImage(image);
+}
+
+RefPtr<Texture2D> solid(int width, int height, Color4B c) {
+    Image image{width, height, {}};
+    for (int i = 0; i < width * height; ++i) image.rgba.insert(image.rgba.end(), {c.r, c.g, c.b, c.a});
+    return Texture2D::createWithImage(image);
 }
 
 // Pixel at design point (x, y) with y up, in a frame drawn with the identity projection.
@@ -270,4 +298,183 @@ TEST(Image, PixelAccessAndPNGRoundTrip) {
 
     EXPECT_FALSE(Image{}.savePNG(path));
     EXPECT_FALSE(image.savePNG("/nonexistent-dir/x.png"));
+}
+
+// A texture drawn through a program of its own keeps a GL texture of its own with its uv as they
+// are: the standard shaders under another name draw a picture as it was drawn before pages.
+TEST(GLRendererPages, TwoPicturesOfTwoTexturesDrawInOneCallAsEachDrawsOnItsOwn) {
+    HEARTS_REQUIRE_GL();
+    Renderer& r = GLTestContext::get()->renderer();
+    RefPtr<ProgramState> own = ProgramState::create(Program::createWithSources(
+        Program::getStandard()->getVertexSource(), Program::getStandard()->getFragmentSource()));
+    RefPtr<Texture2D> opaque = gradient(8, 8, 255);
+    RefPtr<Texture2D> translucent = gradient(6, 10, 160);
+    // Magnified and placed off the pixel grid, so linear filtering mixes neighbouring texels.
+    const Rect left{20.3f, 30.6f, 150.f, 130.f}, right{300.1f, 40.2f, 90.f, 170.f};
+    const Color4F background{1.f, 1.f, 1.f, 1.f};
+
+    r.beginFrame(kFrame, {}, background);
+    sprite(r, opaque.get(), left, own.get());
+    sprite(r, translucent.get(), right, own.get());
+    r.endFrame();
+    const Image alone = r.readFrame();
+
+    r.beginFrame(kFrame, {}, background);
+    sprite(r, opaque.get(), left);
+    sprite(r, translucent.get(), right);
+    r.endFrame();
+    EXPECT_EQ(r.lastFrameStats().drawCalls, 1);
+    const Image together = r.readFrame();
+
+    int worst = 0;
+    for (std::size_t i = 0; i < alone.rgba.size(); ++i) worst = std::max(worst, std::abs(alone.rgba[i] - together.rgba[i]));
+    EXPECT_LE(worst, 1) << "the translucent picture still blends though it shares a call with an opaque one";
+    expectColor(at(together, 340, 120), at(alone, 340, 120), 1);
+    EXPECT_NE(at(together, 340, 120), (Color4B{255, 255, 255, 255}));  // it drew at all
+}
+
+TEST(GLRendererPages, AnEdgeSampledWithLinearFilteringShowsNothingOfItsNeighbour) {
+    HEARTS_REQUIRE_GL();
+    Renderer& r = GLTestContext::get()->renderer();
+    // Placed one after the other: neighbours on a shelf of their page.
+    RefPtr<Texture2D> green = solid(4, 4, kGreen);
+    RefPtr<Texture2D> red = solid(4, 4, kRed);
+    RefPtr<Texture2D> clear = solid(4, 4, {0, 0, 0, 0});
+    r.beginFrame(kFrame, {}, kClear);
+    sprite(r, green.get(), {600, 300, 20, 20});
+    sprite(r, red.get(), {100, 100, 200, 200});  // each texel 50 pixels: the edge ones lie half on the gutter
+    sprite(r, clear.get(), {400, 400, 10, 10});
+    r.endFrame();
+    const Image f = r.readFrame();
+    int touched = 0;
+    for (int y = 100; y < 300; ++y)
+        for (int x = 100; x < 300; ++x)
+            if (at(f, x, y) != kRed) ++touched;
+    EXPECT_EQ(touched, 0);
+}
+
+TEST(GLRendererPages, AnUpdatedTextureShowsItsNewPixelsAtItsSizeOrANewOne) {
+    HEARTS_REQUIRE_GL();
+    Renderer& r = GLTestContext::get()->renderer();
+    RefPtr<Texture2D> texture = solid(4, 4, kRed);
+    RefPtr<Texture2D> neighbour = solid(4, 4, kGreen);
+    auto drawn = [&] {
+        r.beginFrame(kFrame, {}, kClear);
+        sprite(r, texture.get(), {100, 100, 80, 40});
+        sprite(r, neighbour.get(), {300, 100, 40, 40});
+        r.endFrame();
+        return r.readFrame();
+    };
+    expectColor(at(drawn(), 140, 120), kRed);
+
+    const Color4B blue{0, 0, 255, 255};
+    Image image{4, 4, {}};
+    for (int i = 0; i < 16; ++i) image.rgba.insert(image.rgba.end(), {0, 0, 255, 255});
+    texture->updateImage(image);
+    Image f = drawn();
+    expectColor(at(f, 140, 120), blue);
+    expectColor(at(f, 320, 120), kGreen);
+
+    // Wider now, and so moved: the left half green, the right half red.
+    Image wide{16, 4, {}};
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 16; ++x) wide.rgba.insert(wide.rgba.end(), {uint8_t(x < 8 ? 0 : 255), uint8_t(x < 8 ? 255 : 0), 0, 255});
+    texture->updateImage(wide);
+    f = drawn();
+    expectColor(at(f, 110, 120), kGreen);
+    expectColor(at(f, 170, 120), kRed);
+    expectColor(at(f, 320, 120), kGreen);
+    // The next frame draws it where it moved to, the old place free again.
+    RefPtr<Texture2D> late = solid(4, 4, blue);
+    r.beginFrame(kFrame, {}, kClear);
+    sprite(r, texture.get(), {100, 100, 80, 40});
+    sprite(r, late.get(), {300, 100, 40, 40});
+    r.endFrame();
+    f = r.readFrame();
+    expectColor(at(f, 110, 120), kGreen);
+    expectColor(at(f, 320, 120), blue);
+}
+
+TEST(GLRendererPages, APictureWithAProgramOfItsOwnSeesTheUvOfItsOwnTexture) {
+    HEARTS_REQUIRE_GL();
+    Renderer& r = GLTestContext::get()->renderer();
+    RefPtr<ProgramState> uvShown = ProgramState::create(Program::createWithSources(R"(
+        attribute vec4 a_position; attribute vec4 a_color; attribute vec2 a_texCoord;
+        varying vec2 v_texCoord;
+        void main() { gl_Position = a_position; v_texCoord = a_texCoord; })",
+                                                                                R"(
+        precision mediump float;
+        varying vec2 v_texCoord;
+        void main() { gl_FragColor = vec4(v_texCoord, 0.0, 1.0); })"));
+    RefPtr<Texture2D> texture = solid(16, 16, kRed);
+    r.beginFrame(kFrame, {}, kClear);
+    sprite(r, texture.get(), {500, 100, 100, 100});  // in its page
+    sprite(r, texture.get(), {100, 100, 200, 200}, uvShown.get());
+    r.endFrame();
+    const Image f = r.readFrame();
+    // u runs left to right, v from the top down.
+    expectColor(at(f, 110, 289), {13, 13, 0, 255}, 3);
+    expectColor(at(f, 289, 110), {242, 242, 0, 255}, 3);
+    expectColor(at(f, 200, 200), {128, 128, 0, 255}, 3);
+    expectColor(at(f, 550, 150), kRed);
+}
+
+namespace {
+
+// A big picture of one colour, nearest-filtered: a page set of its own, whatever other tests left in
+// the linear one.
+RefPtr<Texture2D> bigNearest(int width, int height, Color4B c) {
+    Image image{width, height, std::vector<uint8_t>(static_cast<std::size_t>(width) * height * 4)};
+    for (std::size_t i = 0; i < image.rgba.size(); i += 4) {
+        image.rgba[i] = c.r;
+        image.rgba[i + 1] = c.g;
+        image.rgba[i + 2] = c.b;
+        image.rgba[i + 3] = c.a;
+    }
+    RefPtr<Texture2D> t = Texture2D::createWithImage(image);
+    t->setAntiAlias(false);
+    return t;
+}
+
+}  // namespace
+
+TEST(GLRendererPages, PicturesLaidOutAgainForALateTallOneShowTheirPixelsInThatFrameAndAfter) {
+    HEARTS_REQUIRE_GL();
+    Renderer& r = GLTestContext::get()->renderer();
+    const Color4B blue{0, 0, 255, 255}, white{255, 255, 255, 255};
+    // Two wide ones fill a shelf, a small one opens the next: the tall one fits below none of them.
+    RefPtr<Texture2D> wide1 = bigNearest(2000, 1000, kRed), wide2 = bigNearest(2000, 1000, kGreen), small = bigNearest(100, 100, blue);
+    RefPtr<Texture2D> tall = bigNearest(1000, 3000, white);
+    for (int frame = 0; frame < 2; ++frame) {
+        SCOPED_TRACE(frame == 0 ? "the frame that lays them out again" : "the next frame");
+        r.beginFrame(kFrame, {}, kClear);
+        sprite(r, wide1.get(), {0, 0, 100, 100});
+        sprite(r, wide2.get(), {200, 0, 100, 100});
+        sprite(r, small.get(), {400, 0, 100, 100});
+        sprite(r, tall.get(), {600, 0, 100, 100});
+        r.endFrame();
+        const Image f = r.readFrame();
+        expectColor(at(f, 50, 50), kRed);
+        expectColor(at(f, 250, 50), kGreen);
+        expectColor(at(f, 450, 50), blue);
+        expectColor(at(f, 650, 50), white);
+    }
+}
+
+TEST(GLRendererPages, APageThatGrowsKeepsThePicturesItHeld) {
+    HEARTS_REQUIRE_GL();
+    Renderer& r = GLTestContext::get()->renderer();
+    RefPtr<Texture2D> first = bigNearest(1000, 1000, kRed);
+    r.beginFrame(kFrame, {}, kClear);
+    sprite(r, first.get(), {0, 0, 100, 100});
+    r.endFrame();
+    // Taller than the shelf of the first: below it, past the rows the page's texture had.
+    RefPtr<Texture2D> second = bigNearest(1000, 1800, kGreen);
+    r.beginFrame(kFrame, {}, kClear);
+    sprite(r, first.get(), {0, 0, 100, 100});
+    sprite(r, second.get(), {200, 0, 100, 100});
+    r.endFrame();
+    const Image f = r.readFrame();
+    expectColor(at(f, 50, 50), kRed);
+    expectColor(at(f, 250, 50), kGreen);
 }

@@ -14,6 +14,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/TexturePages.h"
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/DrawNode.h"
 #include "engine/scene/LayerColor.h"
@@ -295,4 +296,53 @@ TEST_F(SceneDrawing, ATextureOutlivingItsContextUploadsAgainToTheNextOne) {
     ASSERT_NE(GLTestContext::get(), nullptr);  // current again
     GLTestContext::get()->installInDirector();
     EXPECT_TRUE(near(drawn(), {255, 128, 0, 255}));
+}
+
+// The null renderer lays textures out in pages as the GL renderer does, so headless tests count
+// the calls a real frame makes.
+TEST_F(SceneDrawing, TheNullRendererCountsTheCallsTheGLRendererMakes) {
+    auto build = [] {
+        Scene* scene = Scene::create();
+        Texture2D* cards = solidTexture(64, 96, {250, 250, 250, 255});
+        Texture2D* glyphs = solidTexture(32, 8, {20, 20, 20, 255});
+        // Faces and their corner marks alternate, as a hand of cards does.
+        for (int i = 0; i < 8; ++i) {
+            Sprite* face = Sprite::createWithTexture(cards);
+            face->setPosition(100.f + 30.f * i, 100.f);
+            scene->addChild(face);
+            Sprite* mark = Sprite::createWithTexture(glyphs);
+            mark->setPosition(90.f + 30.f * i, 130.f);
+            scene->addChild(mark);
+        }
+        scene->addChild(LayerColor::create({0, 0, 80, 255}, 100, 40));
+        Sprite* avatar = Sprite::createWithTexture(solidTexture(40, 40, {200, 0, 0, 255}));
+        ClippingNode* clip = ClippingNode::create(Sprite::createWithTexture(solidTexture(30, 30, {255, 255, 255, 255})));
+        clip->setAlphaThreshold(0.5f);
+        clip->setPosition(600, 300);
+        clip->addChild(avatar);
+        scene->addChild(clip);
+        Sprite* tinted = Sprite::createWithTexture(cards);
+        tinted->setPosition(700, 100);
+        tinted->setProgramState(ProgramState::create(Program::createWithSources(
+            Program::getStandard()->getVertexSource(), Program::getStandard()->getFragmentSource())));
+        scene->addChild(tinted);
+        Sprite* wide = Sprite::createWithTexture(solidTexture(TexturePages::kPageSize, 2, {0, 255, 0, 255}));
+        wide->setPosition(480, 500);  // too wide for a page with its gutter
+        scene->addChild(wide);
+        Sprite* last = Sprite::createWithTexture(glyphs);
+        last->setPosition(480, 500);
+        scene->addChild(last);
+        return scene;
+    };
+    frameOf(build());
+    const FrameStats gl = Director::getInstance()->getRenderer()->lastFrameStats();
+    Director::getInstance()->reset();
+    Director::getInstance()->runWithScene(build());
+    Director::getInstance()->step(1.f / 30.f);
+    const FrameStats null = Director::getInstance()->getRenderer()->lastFrameStats();
+    EXPECT_EQ(null.drawCalls, gl.drawCalls);
+    EXPECT_EQ(null.triangles, gl.triangles);
+    // The faces and marks in one, the colour layer, the stencil and what it clips, the program of
+    // its own, the picture too wide for a page, and the mark drawn over it.
+    EXPECT_EQ(gl.drawCalls, 7);
 }

@@ -123,7 +123,8 @@ TEST_F(PackagedEffectsTest, TheTableEffectsLoadAndPlayTheirAnimation) {
         scene->addChild(effect);
     }
     step(75, 0.01f);
-    EXPECT_EQ(Director::getInstance()->getRenderer()->lastFrameStats().drawCalls, 3) << "one per effect, mid-way";
+    // Mid-way all three draw; their atlases share a texture page, so in one call.
+    EXPECT_EQ(Director::getInstance()->getRenderer()->lastFrameStats().drawCalls, 1);
     step(100, 0.01f);
     for (Node* child : scene->getChildren()) EXPECT_TRUE(static_cast<SkeletonNode*>(child)->isTrackComplete(0));
 }

@@ -27,8 +27,8 @@ bool paintsNothing(std::span<const Vertex> vertices, const ProgramState* program
 constexpr std::size_t kLookBack = 48;
 }  // namespace
 
-bool BatchQueue::add(const Texture2D* texture, std::span<const Vertex> vertices, std::span<const uint16_t> indices,
-                     const ProgramState* program, BlendFunc blend) {
+bool BatchQueue::add(std::uint32_t page, const Texture2D* texture, std::span<const Vertex> vertices,
+                     std::span<const uint16_t> indices, const ProgramState* program, BlendFunc blend, bool opaque) {
     if (vertices.empty() || indices.size() < 3) return true;
     if (vertices.size() > kMaxVertices) return false;
     if (dropsInvisible_ && paintsNothing(vertices, program, blend)) return true;
@@ -42,7 +42,7 @@ bool BatchQueue::add(const Texture2D* texture, std::span<const Vertex> vertices,
     const std::size_t stop = used_ > kLookBack ? used_ - kLookBack : 0;
     for (std::size_t i = used_; i-- > stop;) {
         Batch& b = batches_[i];
-        if (b.texture == texture && b.program == program && b.blend == blend &&
+        if (b.page == page && b.texture == texture && b.program == program && b.blend == blend &&
             b.vertices.size() + vertices.size() <= kMaxVertices) {
             target = &b;
             break;
@@ -53,12 +53,14 @@ bool BatchQueue::add(const Texture2D* texture, std::span<const Vertex> vertices,
             break;
     }
     if (!target) {
-        target = &openBatch(texture, program, blend);
+        target = &openBatch(page, texture, program, blend);
         target->min = lo;
         target->max = hi;
+        target->opaque = opaque;
     } else {
         target->min = {std::min(target->min.x, lo.x), std::min(target->min.y, lo.y)};
         target->max = {std::max(target->max.x, hi.x), std::max(target->max.y, hi.y)};
+        target->opaque = target->opaque && opaque;
     }
 
     const auto base = static_cast<uint16_t>(target->vertices.size());
@@ -72,9 +74,11 @@ bool BatchQueue::add(const Texture2D* texture, std::span<const Vertex> vertices,
     return true;
 }
 
-BatchQueue::Batch& BatchQueue::openBatch(const Texture2D* texture, const ProgramState* program, BlendFunc blend) {
+BatchQueue::Batch& BatchQueue::openBatch(std::uint32_t page, const Texture2D* texture, const ProgramState* program,
+                                         BlendFunc blend) {
     if (used_ == batches_.size()) batches_.emplace_back();
     Batch& b = batches_[used_++];
+    b.page = page;
     b.texture = texture;
     b.program = program;
     b.blend = blend;

@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <atomic>
-#include <mutex>
 
 #include "engine/base/Log.h"
 #include "engine/render/Program.h"
@@ -18,23 +16,6 @@ namespace eng {
 namespace {
 
 constexpr int kMaxClipLevels = 8;  // one stencil bit each
-// A texture's backend handle carries the serial of the renderer that uploaded it above the GL
-// name, so a texture that outlives its renderer uploads afresh to the next one.
-constexpr uint32_t kNameBits = 24;
-constexpr uint32_t kNameMask = (1u << kNameBits) - 1;
-std::atomic<uint32_t> nextSerial{0};
-
-// Textures may die on any thread that drops the last reference; their GL names are freed on
-// the engine thread at the start of the next frame.
-// Never destroyed: textures held by other statics may die during static destruction.
-std::mutex& releasedTexturesMutex() {
-    static auto* m = new std::mutex;
-    return *m;
-}
-std::vector<uint32_t>& releasedTextures() {
-    static auto* ids = new std::vector<uint32_t>;
-    return *ids;
-}
 
 uint32_t compileShader(GLenum type, const std::string& source, std::string& error) {
     GLuint shader = glCreateShader(type);
@@ -110,7 +91,6 @@ int GLRenderer::CompiledProgram::location(const std::string& name) {
 
 std::unique_ptr<GLRenderer> GLRenderer::create(std::string& error) {
     std::unique_ptr<GLRenderer> renderer(new GLRenderer());
-    renderer->serial_ = nextSerial.fetch_add(1) % 255 + 1;
     if (!renderer->init(error)) return nullptr;
     return renderer;
 }
@@ -135,22 +115,17 @@ bool GLRenderer::init(std::string& error) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     targets_.push_back(Target{});
-    // Any live renderer may own the handle; each frees its own at its next frame.
-    Texture2D::setBackendReleaser([](uint32_t handle) {
-        std::lock_guard lock(releasedTexturesMutex());
-        releasedTextures().push_back(handle);
-    });
+    GLint maxTextureSize = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSize);
+    pages_ = TexturePages(std::min(TexturePages::kPageSize, static_cast<int>(maxTextureSize)));
     return true;
 }
 
 GLRenderer::~GLRenderer() {
     freeReleasedTextures();
-    {
-        std::lock_guard lock(releasedTexturesMutex());
-        auto& pending = releasedTextures();
-        std::erase_if(pending, [&](uint32_t handle) { return handle >> kNameBits == serial_; });
-    }
-    for (uint32_t name : ownNames_) glDeleteTextures(1, &name);
+    for (auto& [number, copies] : textures_)
+        if (copies.own) glDeleteTextures(1, &copies.own);
+    for (auto& [id, page] : pageTextures_) glDeleteTextures(1, &page.name);
     for (auto& [id, program] : programs_)
         if (program.id) glDeleteProgram(program.id);
     if (whiteTexture_) glDeleteTextures(1, &whiteTexture_);
@@ -245,7 +220,18 @@ void GLRenderer::drawTriangles(const Texture2D* texture, std::span<const Vertex>
 
 void GLRenderer::queue(const Texture2D* texture, std::span<const Vertex> vertices, std::span<const uint16_t> indices,
                        const ProgramState* program, BlendFunc blend) {
-    if (!queue_.add(texture, vertices, indices, program, blend))
+    const TexturePages::Slot* slot = pageSlot(texture, program);
+    if (slot) {
+        // The uv run 0..1 over the picture; in the page they count its texels, over its place (the
+        // program scales them by the size the page's GL texture has when the batch is drawn).
+        const auto x = static_cast<float>(slot->x), y = static_cast<float>(slot->y);
+        const auto w = static_cast<float>(slot->width), h = static_cast<float>(slot->height);
+        pagedVertices_.clear();
+        for (const Vertex& v : vertices) pagedVertices_.push_back({v.pos, v.color, {x + v.uv.x * w, y + v.uv.y * h}});
+        vertices = pagedVertices_;
+    }
+    const bool opaque = !texture || texture->isOpaque();
+    if (!queue_.add(slot ? slot->page : 0, slot ? nullptr : texture, vertices, indices, program, blend, opaque))
         Log::error("GLRenderer: a submission of " + std::to_string(vertices.size()) + " vertices is too large");
 }
 
@@ -308,9 +294,15 @@ void GLRenderer::drawBatch(const BatchQueue::Batch& batch, bool alphaTest, float
     }
     glUseProgram(gpu->id);
 
+    if (!pendingUploads_.empty()) uploadPending();
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, textureId(batch.texture));
+    const auto page = batch.page ? pageTextures_.find(batch.page) : pageTextures_.end();
+    const bool paged = page != pageTextures_.end();
+    glBindTexture(GL_TEXTURE_2D, paged ? page->second.name : textureId(batch.texture));
     glUniform1i(gpu->location("u_texture"), 0);
+    if (const int loc = gpu->location("u_uvScale"); loc >= 0)
+        glUniform2f(loc, paged ? 1.f / static_cast<float>(page->second.width) : 1.f,
+                    paged ? 1.f / static_cast<float>(page->second.height) : 1.f);
     if (alphaTest) glUniform1f(gpu->location("u_alphaThreshold"), alphaThreshold);
     if (custom && gpu->id && batch.program) {
         int unit = 1;
@@ -338,8 +330,7 @@ void GLRenderer::drawBatch(const BatchQueue::Batch& batch, bool alphaTest, float
 
     // An opaque picture laid on whole hides what lies below: the same pixels come out without
     // the blend, which spares the software rasteriser reading the frame back.
-    const bool covers = !alphaTest && !batch.program && batch.blend == BlendFunc::ALPHA_PREMULTIPLIED &&
-                        (!batch.texture || batch.texture->isOpaque()) &&
+    const bool covers = !alphaTest && !batch.program && batch.blend == BlendFunc::ALPHA_PREMULTIPLIED && batch.opaque &&
                         std::all_of(batch.vertices.begin(), batch.vertices.end(), [](const Vertex& v) { return v.color.a == 255; });
     if (covers) glDisable(GL_BLEND);
     glBlendFunc(batch.blend.src, batch.blend.dst);
@@ -568,6 +559,7 @@ void GLRenderer::layPicture() {
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, pictureTexture_);
     glUniform1i(gpu.location("u_texture"), 0);
+    if (const int loc = gpu.location("u_uvScale"); loc >= 0) glUniform2f(loc, 1.f, 1.f);
     // Every pixel of the frame is replaced by the picture's.
     glDisable(GL_BLEND);
     glBindBuffer(GL_ARRAY_BUFFER, pictureQuad_);
@@ -630,25 +622,24 @@ void GLRenderer::freePicture() {
     picturePixels_ = {};
 }
 
+GLRenderer::TextureCopies& GLRenderer::copiesOf(const Texture2D& texture) {
+    // A handle made by another renderer (an older context) names nothing here.
+    const std::uint32_t number = handles_.name(texture.getBackendHandle());
+    if (auto it = textures_.find(number); number != 0 && it != textures_.end()) return it->second;
+    const std::uint32_t fresh = ++lastTextureNumber_;
+    texture.setBackendHandle(handles_.make(fresh));
+    return textures_[fresh];
+}
+
 uint32_t GLRenderer::textureId(const Texture2D* texture) {
     if (!texture || texture->getPixelsWide() <= 0 || texture->getPixelsHigh() <= 0) return whiteTexture_;
-    // A handle made by another renderer (an older context) does not name anything here.
-    const uint32_t handle = texture->getBackendHandle();
-    GLuint id = handle >> kNameBits == serial_ ? handle & kNameMask : 0;
-    if (id && texture->getUploadedVersion() == texture->getVersion()) return id;
+    TextureCopies& copies = copiesOf(*texture);
+    if (copies.own && copies.ownVersion == texture->getVersion()) return copies.own;
     const auto& pixels = texture->getPixels();
     if (pixels.size() < static_cast<std::size_t>(texture->getPixelsWide()) * texture->getPixelsHigh() * 4)
         return whiteTexture_;
-    if (!id) {
-        glGenTextures(1, &id);
-        if (id > kNameMask) {
-            Log::error("GLRenderer: texture names ran out");
-            glDeleteTextures(1, &id);
-            return whiteTexture_;
-        }
-        ownNames_.insert(id);
-    }
-    glBindTexture(GL_TEXTURE_2D, id);
+    if (!copies.own) glGenTextures(1, &copies.own);
+    glBindTexture(GL_TEXTURE_2D, copies.own);
     const GLint filter = texture->isAntiAlias() ? GL_LINEAR : GL_NEAREST;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
@@ -657,21 +648,125 @@ uint32_t GLRenderer::textureId(const Texture2D* texture) {
     // Rows go up top-first, so v = 0 is the picture's top edge.
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, texture->getPixelsWide(), texture->getPixelsHigh(), 0, GL_RGBA,
                  GL_UNSIGNED_BYTE, pixels.data());
-    texture->setBackendHandle(serial_ << kNameBits | id, texture->getVersion());
-    return id;
+    copies.ownVersion = texture->getVersion();
+    return copies.own;
+}
+
+const TexturePages::Slot* GLRenderer::pageSlot(const Texture2D* texture, const ProgramState* program) {
+    if (!TexturePages::takes(texture, program)) return nullptr;
+    TextureCopies& copies = copiesOf(*texture);
+    const TexturePages::Placement placed = pages_.place(copies.slot, *texture);
+    if (!placed.slot) return nullptr;
+    if (placed.moved || copies.slotVersion != texture->getVersion()) {
+        pendingUploads_.push_back({RefPtr<Texture2D>(const_cast<Texture2D*>(texture)), *placed.slot});
+        copies.slotVersion = texture->getVersion();
+    }
+    return placed.slot;
+}
+
+// The picture's pixels into its place, and its edge pixels repeated into the gutter around it,
+// so that linear filtering at its edge samples what CLAMP_TO_EDGE would on a texture of its own.
+void GLRenderer::uploadToPage(const Texture2D& texture, const TexturePages::Slot& slot) {
+    const auto& pixels = texture.getPixels();
+    const int w = slot.width, h = slot.height, g = TexturePages::kGutter;
+    if (pixels.size() < static_cast<std::size_t>(w) * h * 4) return;
+    glBindTexture(GL_TEXTURE_2D, pageTextures_[slot.page].name);
+    // Rows go up top-first, so v = 0 is the picture's top edge.
+    glTexSubImage2D(GL_TEXTURE_2D, 0, slot.x, slot.y, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    auto texel = [&](int x, int y) { return pixels.data() + (static_cast<std::size_t>(y) * w + x) * 4; };
+    // Left and right: the first and the last pixel of each row.
+    gutter_.resize(static_cast<std::size_t>(h) * g * 4);
+    for (const int x : {0, w - 1}) {
+        for (int y = 0; y < h; ++y)
+            for (int i = 0; i < g; ++i) std::copy_n(texel(x, y), 4, &gutter_[(static_cast<std::size_t>(y) * g + i) * 4]);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, x == 0 ? slot.x - g : slot.x + w, slot.y, g, h, GL_RGBA, GL_UNSIGNED_BYTE,
+                        gutter_.data());
+    }
+    // Above and below: the first and the last row, corners included.
+    const std::size_t row = static_cast<std::size_t>(w + 2 * g) * 4;
+    gutter_.resize(row * g);
+    for (const int y : {0, h - 1}) {
+        for (int i = 0; i < g; ++i) {
+            uint8_t* out = &gutter_[row * i];
+            for (int k = 0; k < g; ++k) {
+                std::copy_n(texel(0, y), 4, out + k * 4);
+                std::copy_n(texel(w - 1, y), 4, out + (g + w + k) * 4);
+            }
+            std::copy_n(texel(0, y), static_cast<std::size_t>(w) * 4, out + g * 4);
+        }
+        glTexSubImage2D(GL_TEXTURE_2D, 0, slot.x - g, y == 0 ? slot.y - g : slot.y + h, w + 2 * g, g, GL_RGBA,
+                        GL_UNSIGNED_BYTE, gutter_.data());
+    }
+}
+
+void GLRenderer::uploadPending() {
+    // Each page made or grown once, to the rows all the pictures on their way reach.
+    struct Reach {
+        std::uint32_t page;
+        bool linear;
+        int rows;
+    };
+    std::vector<Reach> reach;
+    for (const PendingUpload& p : pendingUploads_) {
+        const int rows = p.slot.y + p.slot.height + TexturePages::kGutter;
+        auto it = std::find_if(reach.begin(), reach.end(), [&](const Reach& r) { return r.page == p.slot.page; });
+        if (it == reach.end())
+            reach.push_back({p.slot.page, p.slot.linear, rows});
+        else
+            it->rows = std::max(it->rows, rows);
+    }
+    for (const Reach& r : reach) reservePage(r.page, r.linear, r.rows);
+    for (const PendingUpload& p : pendingUploads_) uploadToPage(*p.texture, p.slot);
+    pendingUploads_.clear();
+}
+
+void GLRenderer::reservePage(std::uint32_t id, bool linear, int rows) {
+    // In halves of a page: shelves fill a page from the top, and each growth costs a copy.
+    const int width = pages_.pageSize(), half = std::max(1, width / 2);
+    PageTexture& page = pageTextures_[id];
+    const int height = std::max(page.height, std::min(width, (rows + half - 1) / half * half));
+    if (page.name && height == page.height) return;
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    const GLint filter = linear ? GL_LINEAR : GL_NEAREST;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    // No pixels: only places pictures were written to are ever sampled.
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    if (page.name) {
+        // What the smaller texture held is copied over on the GPU: its pictures went up once,
+        // and may not be in memory any more.
+        GLuint framebuffer = 0;
+        glGenFramebuffers(1, &framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, page.name, 0);
+        glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, page.width, page.height);
+        glBindFramebuffer(GL_FRAMEBUFFER, targets_.back().framebuffer);
+        glDeleteFramebuffers(1, &framebuffer);
+        glDeleteTextures(1, &page.name);
+    }
+    page = {name, width, height};
 }
 
 void GLRenderer::freeReleasedTextures() {
-    std::vector<uint32_t> mine;
-    {
-        std::lock_guard lock(releasedTexturesMutex());
-        auto& pending = releasedTextures();
-        for (uint32_t handle : pending)
-            if (handle >> kNameBits == serial_) mine.push_back(handle & kNameMask);
-        std::erase_if(pending, [&](uint32_t handle) { return handle >> kNameBits == serial_; });
+    // Pictures placed in a frame that drew nothing go up now, and let go of their textures.
+    if (!pendingUploads_.empty()) uploadPending();
+    for (std::uint32_t number : handles_.takeReleased()) {
+        auto it = textures_.find(number);
+        if (it == textures_.end()) continue;
+        if (it->second.own) glDeleteTextures(1, &it->second.own);
+        pages_.release(it->second.slot);
+        textures_.erase(it);
     }
-    for (uint32_t name : mine)
-        if (ownNames_.erase(name)) glDeleteTextures(1, &name);
+    for (std::uint32_t page : pages_.reclaim()) {
+        auto it = pageTextures_.find(page);
+        if (it == pageTextures_.end()) continue;
+        glDeleteTextures(1, &it->second.name);
+        pageTextures_.erase(it);
+    }
 }
 
 Rect GLRenderer::visibleWorldRect() const {

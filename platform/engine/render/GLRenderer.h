@@ -1,20 +1,25 @@
 #pragma once
 // The OpenGL ES 2.0 backend. Submissions are transformed to clip space on the CPU and queued;
 // submissions with the same texture, program state and blend go out as one draw call where the
-// drawing order allows (BatchQueue), and what a frame queued goes up in one upload. Clipping uses one stencil bit per nesting level (up to eight), captures render into a
-// framebuffer object. Needs a current GL context (GLContext) for its whole life.
+// drawing order allows (BatchQueue), and what a frame queued goes up in one upload. Pictures drawn
+// with the standard program share a few big textures (TexturePages), their uv mapped into them,
+// so that sprites of different pictures still go out in one call. Clipping uses one stencil bit
+// per nesting level (up to eight), captures render into a framebuffer object. Needs a current GL
+// context (GLContext) for its whole life.
 
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
+#include "engine/base/RefPtr.h"
 #include "engine/render/BackdropCache.h"
 #include "engine/render/BatchQueue.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextureHandles.h"
+#include "engine/render/TexturePages.h"
 
 namespace eng {
 
@@ -81,10 +86,30 @@ private:
         std::array<PixelBox, 8> stencilWritten;
     };
 
+    // What this renderer made of one texture: its place in a page, its own GL texture (for a
+    // program of its own, a texture uniform, or a picture too big for a page), and the versions of
+    // the pixels each holds.
+    struct TextureCopies {
+        std::uint32_t slot = 0;  // TexturePages id, 0 for none
+        unsigned slotVersion = 0;
+        uint32_t own = 0;
+        unsigned ownVersion = 0;
+    };
+
     GLRenderer() = default;
     bool init(std::string& error);
     CompiledProgram& compiled(const Program* program);
+    TextureCopies& copiesOf(const Texture2D& texture);
+    /// The texture's own GL texture, made or updated as needed (the white texel for none).
     uint32_t textureId(const Texture2D* texture);
+    /// Where a submission samples its texture in a page, its pixels uploaded there as needed; null
+    /// when it is drawn from the texture's own.
+    const TexturePages::Slot* pageSlot(const Texture2D* texture, const ProgramState* program);
+    /// Writes the pictures placed or changed since the last call into their pages.
+    void uploadPending();
+    void uploadToPage(const Texture2D& texture, const TexturePages::Slot& slot);
+    /// Makes the page's GL texture, or grows it, so that it holds the page's first `rows` rows.
+    void reservePage(std::uint32_t page, bool linear, int rows);
     /// Draws what is queued: at the end of a frame, and before the stencil or the target changes.
     void flush();
     void drawBatch(const BatchQueue::Batch& batch, bool alphaTest, float alphaThreshold, std::size_t firstVertex,
@@ -125,14 +150,33 @@ private:
     Size picturePixels_;
     bool pictureRefused_ = false;  // the driver would not make one
     std::vector<Vertex> clipVertices_;  // one submission in clip space
+    std::vector<Vertex> pagedVertices_;  // and with its uv in its page
     std::vector<Vertex> stagedVertices_;  // a flush's upload
     std::vector<uint16_t> stagedIndices_;
     std::size_t vertexCapacity_ = 0;  // bytes the GL buffers hold
     std::size_t indexCapacity_ = 0;
 
     std::unordered_map<std::uint64_t, CompiledProgram> programs_;
-    std::unordered_set<uint32_t> ownNames_;  // GL texture names this renderer made
-    uint32_t serial_ = 0;
+    TextureHandles handles_;
+    TexturePages pages_;
+    std::unordered_map<std::uint32_t, TextureCopies> textures_;  // by the number in their handle
+    std::uint32_t lastTextureNumber_ = 0;
+    // A page's GL texture holds only the rows of the page its pictures reach: a driver that clears
+    // what it allocates (llvmpipe does) would otherwise clear a whole page for a few pictures.
+    struct PageTexture {
+        uint32_t name = 0;
+        int width = 0;
+        int height = 0;
+    };
+    std::unordered_map<std::uint32_t, PageTexture> pageTextures_;
+    // Pictures to write into their pages before the next draw, kept alive until then. Written
+    // together, so that a page is first made as big as what the frame put on it so far.
+    struct PendingUpload {
+        RefPtr<Texture2D> texture;  // only read
+        TexturePages::Slot slot;
+    };
+    std::vector<PendingUpload> pendingUploads_;
+    std::vector<uint8_t> gutter_;  // edge pixels of a picture on their way into its page
     uint32_t whiteTexture_ = 0;
     uint32_t vertexBuffer_ = 0;
     uint32_t indexBuffer_ = 0;

@@ -3,13 +3,22 @@
 #include <cmath>
 
 #include "engine/render/BatchQueue.h"
+#include "engine/render/Texture2D.h"
+#include "engine/render/TextureHandles.h"
+#include "engine/render/TexturePages.h"
 
 namespace eng {
 
-NullRenderer::NullRenderer() : queue_(std::make_unique<BatchQueue>()) {}
+NullRenderer::NullRenderer()
+    : queue_(std::make_unique<BatchQueue>()),
+      handles_(std::make_unique<TextureHandles>()),
+      pages_(std::make_unique<TexturePages>()) {}
 NullRenderer::~NullRenderer() = default;
 
 void NullRenderer::beginFrame(Size framePixels, const AffineTransform& designToPixels, Color4F clear) {
+    // The places of destroyed textures are freed where the GL renderer frees them.
+    for (std::uint32_t id : handles_->takeReleased()) pages_->release(id);
+    pages_->reclaim();
     current_ = FrameStats{};
     queue_->clear();
     queue_->setDropsInvisible(true);
@@ -28,9 +37,21 @@ void NullRenderer::endFrame() {
 
 void NullRenderer::drawTriangles(const Texture2D* texture, std::span<const Vertex> vertices,
                                  std::span<const uint16_t> indices, const ProgramState* program, BlendFunc blend) {
-    // Queued as the GL renderer queues them, so the calls are counted as it would make them.
     if (backdrop_.offerDraw(texture, vertices, indices, program, blend)) return;
-    queue_->add(texture, vertices, indices, program, blend);
+    queue(texture, vertices, indices, program, blend);
+}
+
+void NullRenderer::queue(const Texture2D* texture, std::span<const Vertex> vertices, std::span<const uint16_t> indices,
+                         const ProgramState* program, BlendFunc blend) {
+    // Placed and queued as the GL renderer does, so the calls are counted as it would make them.
+    // The handle names the texture's place in the pages; the opacity only spares GL a blend.
+    std::uint32_t page = 0;
+    if (TexturePages::takes(texture, program)) {
+        std::uint32_t id = handles_->name(texture->getBackendHandle());
+        if (const TexturePages::Slot* slot = pages_->place(id, *texture).slot) page = slot->page;
+        if (id != 0) texture->setBackendHandle(handles_->make(id));
+    }
+    queue_->add(page, page ? nullptr : texture, vertices, indices, program, blend, false);
 }
 
 // Two pixels in design points, as the GL renderer keeps them in its own units.
@@ -69,7 +90,7 @@ void NullRenderer::popClip() {
 // The backdrop's steps are counted as the GL renderer draws them; its picture costs one call.
 void NullRenderer::replayDraw(const Texture2D* texture, std::span<const Vertex> vertices,
                               std::span<const uint16_t> indices, BlendFunc blend) {
-    queue_->add(texture, vertices, indices, nullptr, blend);
+    queue(texture, vertices, indices, nullptr, blend);
 }
 
 void NullRenderer::replayClip(BackdropCache::Clip step, float alphaThreshold, bool inverted) {

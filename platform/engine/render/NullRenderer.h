@@ -8,6 +8,8 @@
 namespace eng {
 
 class BatchQueue;
+class TextureHandles;
+class TexturePages;
 
 /// A renderer that draws nothing; it still counts submissions as draw calls would batch them,
 /// so batching can be tested headless.
@@ -31,6 +33,8 @@ public:
 
 private:
     void breakBatch();
+    void queue(const Texture2D* texture, std::span<const Vertex> vertices, std::span<const uint16_t> indices,
+               const ProgramState* program, BlendFunc blend);
     void setMargin(const AffineTransform& designToPixels);
     void replayDraw(const Texture2D* texture, std::span<const Vertex> vertices, std::span<const uint16_t> indices,
                     BlendFunc blend) override;
@@ -41,6 +45,8 @@ private:
     FrameStats current_;
     FrameStats last_;
     std::unique_ptr<BatchQueue> queue_;
+    std::unique_ptr<TextureHandles> handles_;
+    std::unique_ptr<TexturePages> pages_;  // laid out as the GL renderer's, which batch alike
     BackdropCache backdrop_{*this};
     Size capturePixels_;
 };

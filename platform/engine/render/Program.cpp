@@ -14,12 +14,13 @@ const char* const kStandardVertex = R"(
 attribute vec4 a_position;
 attribute vec4 a_color;
 attribute vec2 a_texCoord;
+uniform vec2 u_uvScale;  // 1 over the size of the texture page, for uv counted in its texels; else 1
 varying lowp vec4 v_fragmentColor;
-varying mediump vec2 v_texCoord;
+varying highp vec2 v_texCoord;  // a texel of a 4096 page needs more than mediump's 11 bits
 void main() {
     gl_Position = a_position;
     v_fragmentColor = a_color;
-    v_texCoord = a_texCoord;
+    v_texCoord = a_texCoord * u_uvScale;
 }
 )";
 
@@ -27,7 +28,11 @@ const char* const kStandardFragment = R"(
 precision mediump float;
 uniform sampler2D u_texture;
 varying lowp vec4 v_fragmentColor;
+#ifdef GL_FRAGMENT_PRECISION_HIGH
+varying highp vec2 v_texCoord;
+#else
 varying mediump vec2 v_texCoord;
+#endif
 void main() {
     gl_FragColor = v_fragmentColor * texture2D(u_texture, v_texCoord);
 }
@@ -38,7 +43,11 @@ precision mediump float;
 uniform sampler2D u_texture;
 uniform float u_alphaThreshold;
 varying lowp vec4 v_fragmentColor;
+#ifdef GL_FRAGMENT_PRECISION_HIGH
+varying highp vec2 v_texCoord;
+#else
 varying mediump vec2 v_texCoord;
+#endif
 void main() {
     vec4 color = v_fragmentColor * texture2D(u_texture, v_texCoord);
     if (color.a <= u_alphaThreshold) discard;

@@ -1,9 +1,9 @@
 #pragma once
 // The drawing contract between the scene graph and a backend. Nodes turn themselves into
 // textured, coloured triangles in world (design) coordinates during Node::visit; the backend
-// gathers submissions that share texture, program and blend into one draw call where the
-// drawing order allows (BatchQueue). NullRenderer (logic tests) draws nothing but counts the
-// calls as GLRenderer, which draws through OpenGL ES 2.0, makes them.
+// gathers submissions that share texture (or texture page, TexturePages), program and blend
+// into one draw call where the drawing order allows (BatchQueue). NullRenderer (logic tests)
+// draws nothing but counts the calls as GLRenderer, which draws through OpenGL ES 2.0, makes them.
 
 #include <cstdint>
 #include <memory>
@@ -15,7 +15,6 @@
 
 namespace eng {
 
-class BatchQueue;
 class Texture2D;
 class ProgramState;
 

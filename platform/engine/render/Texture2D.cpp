@@ -9,14 +9,14 @@ namespace eng {
 
 namespace {
 
-std::function<void(std::uint32_t)>& releaser() {
-    static std::function<void(std::uint32_t)> r;
+std::function<void(std::uint64_t)>& releaser() {
+    static std::function<void(std::uint64_t)> r;
     return r;
 }
 
 }  // namespace
 
-void Texture2D::setBackendReleaser(std::function<void(std::uint32_t)> r) { releaser() = std::move(r); }
+void Texture2D::setBackendReleaser(std::function<void(std::uint64_t)> r) { releaser() = std::move(r); }
 
 Texture2D::~Texture2D() {
     if (handle_ != 0 && releaser()) releaser()(handle_);

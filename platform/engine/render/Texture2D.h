@@ -59,15 +59,11 @@ public:
     void setAntiAlias(bool linear) { linear_ = linear; }
     bool isAntiAlias() const { return linear_; }
 
-    // Backend bookkeeping (the GL renderer's texture name and the version it uploaded).
-    std::uint32_t getBackendHandle() const { return handle_; }
-    void setBackendHandle(std::uint32_t handle, unsigned uploadedVersion) const {
-        handle_ = handle;
-        uploadedVersion_ = uploadedVersion;
-    }
-    unsigned getUploadedVersion() const { return uploadedVersion_; }
+    // Backend bookkeeping: what the renderer that drew it last knows it by (TextureHandles).
+    std::uint64_t getBackendHandle() const { return handle_; }
+    void setBackendHandle(std::uint64_t handle) const { handle_ = handle; }
     /// Called with the handle when a texture that has one is destroyed.
-    static void setBackendReleaser(std::function<void(std::uint32_t)> releaser);
+    static void setBackendReleaser(std::function<void(std::uint64_t)> releaser);
 
 private:
     Texture2D();
@@ -88,8 +84,7 @@ private:
     bool linear_ = true;
     unsigned version_ = 1;
     std::uint64_t serial_;
-    mutable std::uint32_t handle_ = 0;
-    mutable unsigned uploadedVersion_ = 0;
+    mutable std::uint64_t handle_ = 0;
 };
 
 }  // namespace eng
