@@ -7,6 +7,8 @@ pkg_check_modules(SDL2_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
 # Drawing and text: SDL2 for the window and the GL context, Mesa's GLES2 through EGL.
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(SDL2_TTF REQUIRED IMPORTED_TARGET SDL2_ttf)
+# The tests only: they compare pictures with SDL_image's decoder. The game does not link it, as
+# its decoders for TIFF and WebP pull five libraries more into every start.
 pkg_check_modules(SDL2_IMAGE REQUIRED IMPORTED_TARGET SDL2_image)
 # Pictures are decoded straight into the textures' buffers.
 pkg_check_modules(LIBPNG REQUIRED IMPORTED_TARGET libpng)
@@ -18,7 +20,7 @@ pkg_check_modules(EGL REQUIRED IMPORTED_TARGET egl)
 add_library(hearts_deps_engine INTERFACE)
 target_link_libraries(hearts_deps_engine INTERFACE PkgConfig::SQLITE3 Threads::Threads ${CMAKE_DL_LIBS})
 target_link_libraries(hearts_deps_engine INTERFACE PkgConfig::SDL2_MIXER)
-target_link_libraries(hearts_deps_engine INTERFACE PkgConfig::SDL2 PkgConfig::SDL2_TTF PkgConfig::SDL2_IMAGE
+target_link_libraries(hearts_deps_engine INTERFACE PkgConfig::SDL2 PkgConfig::SDL2_TTF
   PkgConfig::LIBPNG PkgConfig::LIBJPEG PkgConfig::LIBDEFLATE
   PkgConfig::GLESV2 PkgConfig::EGL)
 

@@ -9,6 +9,7 @@
 #include "DataDirectory.h"
 #include "DemoApplication.h"
 #include "DesktopRunner.h"
+#include "HugePageHeap.h"
 #include "RunSeed.h"
 #include "app/AppShell.h"
 #include "app/ScreenCatalogue.h"
@@ -18,6 +19,8 @@
 #include "host/HostBridge.h"
 
 int main(int argc, char** argv) {
+    // Enough for the menu's textures and the driver's compiler; the heap grows as ever beyond.
+    desktop::HugePageHeap::reserve(std::size_t{48} << 20);
     std::string error;
     const std::optional<desktop::CommandLine> options = desktop::CommandLine::parse(argc, argv, error);
     if (!options) {

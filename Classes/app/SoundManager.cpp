@@ -48,7 +48,10 @@ void SoundManager::playSound(SoundNames n) {
 
 void SoundManager::preloadSounds() {
     if (g_soundTable.empty()) g_soundTable.assign(std::begin(kSoundFiles), std::end(kSoundFiles));
-    for (const std::string& file : g_soundTable) eng::AudioEngine::preload(file);
+    // The device opens now, with the buttons' click decoded for the menu's first tap. The other
+    // effects belong to the table and the rewards; each is decoded when it first plays (a few
+    // kilobytes, well within the frame that plays it) instead of all of them at every start.
+    eng::AudioEngine::preload(g_soundTable[static_cast<std::size_t>(SoundNames::Click)]);
     toggleSound();
     toggleBackGroundMusic();
 }

@@ -14,7 +14,8 @@ public:
     /// Plays the effect once when sound is on; CardMove picks one of the three card-move
     /// files. An index outside the table (or before the table is filled) plays nothing.
     static void playSound(SoundNames n);
-    /// Fills the table once, preloads every effect and applies the stored sound setting.
+    /// Fills the table once, opens the sound device with the click preloaded and applies the
+    /// stored sound setting; the other effects are decoded at their first play.
     static void preloadSounds();
     /// Applies the stored "sound" entry (on only when 1); true when sound is now off.
     static bool toggleSound();

@@ -34,7 +34,7 @@ protected:
     eng::RecordingAudioBackend* recorder_ = nullptr;
 };
 
-TEST_F(SoundManagerTest, EveryListedSoundIsABuiltResourceAndIsPreloadedOnce) {
+TEST_F(SoundManagerTest, EveryListedSoundIsABuiltResourceAndOnlyTheClickIsPreloaded) {
     SoundManager::preloadSounds();
     const std::vector<std::string>& table = SoundManager::soundTable();
     ASSERT_EQ(table.size(), static_cast<std::size_t>(SoundManager::kSoundCount));
@@ -46,7 +46,9 @@ TEST_F(SoundManagerTest, EveryListedSoundIsABuiltResourceAndIsPreloadedOnce) {
     }
     std::vector<std::string> preloaded;
     for (const auto& call : recorder_->callsOf("preload")) preloaded.push_back(call.path);
-    EXPECT_EQ(preloaded, table) << "a second preload neither refills nor reorders the table";
+    // The start-up decodes only the click every screen's buttons make; the rest wait for their
+    // first play.
+    EXPECT_EQ(preloaded, std::vector<std::string>{"sounds/click.mp3"});
     EXPECT_FLOAT_EQ(eng::AudioEngine::getEffectsVolume(), 0.9f);
     EXPECT_EQ(eng::AudioEngine::getBackgroundMusicVolume(), 0.f);
     EXPECT_TRUE(recorder_->callsOf("playMusic").empty());

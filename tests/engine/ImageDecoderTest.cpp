@@ -164,6 +164,26 @@ TEST(ImageDecoderTest, EveryKindOfPngGivesThePixelsTheFormerDecoderGave) {
     }
 }
 
+// Buffers of two megabytes and more are mapped on their own, smaller ones come from the heap:
+// pictures on both sides of that line keep every pixel.
+TEST(ImageDecoderTest, PicturesOnEitherSideOfTheMappedBufferSizeKeepTheirPixels) {
+    constexpr int kWidth = 1024;
+    const std::size_t mappedFrom = std::size_t{2} << 20;
+    const std::size_t rowsBelow = mappedFrom / (kWidth * 4 + 1);
+    for (const int h : {static_cast<int>(rowsBelow), static_cast<int>(rowsBelow) + 1}) {
+        SCOPED_TRACE(h);
+        const Bytes file = writePng({"RGBA", PNG_COLOR_TYPE_RGBA, 8, false, false}, kWidth, h);
+        ASSERT_FALSE(file.empty());
+        const DecodedImage ours = ImageDecoder::decode(file), theirs = sdlImage(file);
+        ASSERT_TRUE(ours.error.empty()) << ours.error;
+        EXPECT_TRUE(ours.pixels == theirs.pixels);
+        // A copy and a move keep them too (a texture takes its pixels by either).
+        PixelBuffer copy = ours.pixels;
+        const PixelBuffer moved = std::move(copy);
+        EXPECT_TRUE(moved == theirs.pixels);
+    }
+}
+
 TEST(ImageDecoderTest, ADamagedPictureIsRefusedWithTheReasonAndNoPixels) {
     const Bytes good = writePng({"RGBA", PNG_COLOR_TYPE_RGBA, 8, false, false}, 16, 16);
     const Bytes goodInterlaced = writePng({"RGBA interlaced", PNG_COLOR_TYPE_RGBA, 8, true, false}, 16, 16);

@@ -3,7 +3,9 @@
 #include <SDL_image.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 
@@ -289,10 +291,18 @@ TEST(Image, PixelAccessAndPNGRoundTrip) {
     const std::string path =
         (std::filesystem::temp_directory_path() / ("hearts-image-test-" + std::to_string(::getpid()) + ".png")).string();
     ASSERT_TRUE(image.savePNG(path));
-    SDL_Surface* loaded = IMG_Load(path.c_str());
+    SDL_Surface* file = IMG_Load(path.c_str());
+    ASSERT_NE(file, nullptr);
+    SDL_Surface* loaded = SDL_ConvertSurfaceFormat(file, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(file);
     ASSERT_NE(loaded, nullptr);
     EXPECT_EQ(loaded->w, 3);
     EXPECT_EQ(loaded->h, 2);
+    // Every channel comes back where it was, the clear pixels clear.
+    for (int y = 0; y < 2; ++y) {
+        const auto* row = static_cast<const std::uint8_t*>(loaded->pixels) + y * loaded->pitch;
+        EXPECT_TRUE(std::equal(row, row + 3 * 4, image.rgba.begin() + y * 3 * 4)) << "row " << y;
+    }
     SDL_FreeSurface(loaded);
     std::remove(path.c_str());
 

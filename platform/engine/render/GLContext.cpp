@@ -2,9 +2,31 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
 namespace eng {
 
+namespace {
+
+// Mesa's software rasteriser starts one thread per CPU. A frame of this game keeps a few busy at
+// most; on a machine of many CPUs the others cost the start-up more than they give, in starting,
+// in waking and waiting on each other, and in faulting in their share of every new buffer at
+// once (about 40 ms of CPU to the menu's first frame on 15 CPUs, for the same pixels). Four is
+// enough for a frame in a few milliseconds. Drivers for a GPU do not read it, and a count set
+// in the environment is kept.
+constexpr int kRasterThreads = 4;
+
+void limitSoftwareRasterThreads() {
+    const std::string count = std::to_string(std::max(1, std::min(kRasterThreads, SDL_GetCPUCount())));
+    setenv("LP_NUM_THREADS", count.c_str(), 0);
+}
+
+}  // namespace
+
 std::unique_ptr<GLContext> GLContext::create(const Options& options, std::string& error) {
+    limitSoftwareRasterThreads();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("cannot start SDL video: ") + SDL_GetError();
         return nullptr;

@@ -24,6 +24,20 @@ std::map<std::string, std::unique_ptr<FontFace>>& faces() {
     return *cache;
 }
 
+// The bytes of each font file, read once: every size of a font opens its face on them, and
+// FreeType reads each glyph from memory instead of seeking and reading in the file for it.
+// Never freed, as the faces that read them. Empty when the file cannot be read.
+const std::string& fontBytes(const std::string& path) {
+    static auto* files = new std::map<std::string, std::string>;
+    if (auto it = files->find(path); it != files->end()) return it->second;
+    std::string bytes = FileUtils::getInstance()->getStringFromFile(path);
+    if (bytes.empty()) {
+        static const std::string none;
+        return none;
+    }
+    return files->emplace(path, std::move(bytes)).first->second;
+}
+
 }  // namespace
 
 FontFace* FontFace::get(const std::string& fontFile, int pixelSize, int outline) {
@@ -39,10 +53,15 @@ FontFace* FontFace::get(const std::string& fontFile, int pixelSize, int outline)
         return nullptr;
     }
     const std::string path = FileUtils::getInstance()->fullPathForFilename(fontFile);
-    TTF_Font* font = path.empty() ? nullptr : TTF_OpenFont(path.c_str(), pixelSize);
+    const std::string& bytes = path.empty() ? path : fontBytes(path);
+    SDL_RWops* source = bytes.empty() ? nullptr : SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    TTF_Font* font = source ? TTF_OpenFontRW(source, 1, pixelSize) : nullptr;
     if (!font) {
         if (reported.insert(fontFile).second)
-            Log::error("FontFace: cannot open font " + fontFile + (path.empty() ? " (not found)" : ": " + std::string(TTF_GetError())));
+            Log::error("FontFace: cannot open font " + fontFile +
+                       (path.empty()    ? " (not found)"
+                        : bytes.empty() ? " (cannot read it)"
+                                        : ": " + std::string(TTF_GetError())));
         return nullptr;
     }
     TTF_SetFontKerning(font, 1);
