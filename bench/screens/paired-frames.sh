@@ -35,15 +35,17 @@ ln -sfn "$other/res" "$paired/res"
 libs=(game table cards fdeep lobby screens widgets app common host engine)
 stale=0
 [ -x "$theirs" ] || stale=1
+# Built for another build directory before: made again for this one.
+[ "$(cat "$paired/other" 2>/dev/null)" = "$other" ] || stale=1
 for l in "${libs[@]}"; do [ "$other/lib$l.a" -nt "$theirs" ] && stale=1; done
 [ "$here/bench/screens/ScreenFrameBench.cpp" -nt "$theirs" ] && stale=1
 if [ $stale = 1 ]; then
     shim="$paired/include"
     cp "$here/platform/engine/testing/OffscreenRenderer.h" "$shim/engine/testing/"
     # Older directors draw at every step, so a redraw request has nothing to do there.
+    : >"$shim/redraw.h"
     grep -q setNeedsRedraw "$other/include/engine/engine/core/Director.h" ||
         echo '#define setNeedsRedraw() getRunningScene()' >"$shim/redraw.h"
-    touch "$shim/redraw.h"
     includes=(-I"$here/bench" -I"$shim")
     for l in "${libs[@]}"; do includes+=(-I"$other/include/$l"); done
     flags=(-O2 -g -DNDEBUG -std=c++20 -pthread -isystem /usr/include/SDL2 -isystem /usr/include/freetype2
@@ -57,7 +59,8 @@ if [ $stale = 1 ]; then
     archives=()
     for l in "${libs[@]}"; do archives+=("$other/lib$l.a"); done
     c++ -O2 "${objects[@]}" -o "$theirs" /usr/lib/x86_64-linux-gnu/libbenchmark_main.a "${archives[@]}" \
-        -lsqlite3 -ldl -lSDL2_mixer -lSDL2_ttf -lSDL2_image -lSDL2 -lGLESv2 -lEGL -lbenchmark -pthread
+        -lsqlite3 -ldl -lSDL2_mixer -lSDL2_ttf -lSDL2_image -lSDL2 -lpng16 -ldeflate -ljpeg -lGLESv2 -lEGL -lbenchmark -pthread
+    echo "$other" >"$paired/other"
 fi
 
 read -r -a screens <<<"${SCREENS:-TableMidTrickFrame MenuFrame WheelFrame}"
