@@ -55,9 +55,9 @@ public:
     void replayDraw(const Texture2D*, std::span<const Vertex> vertices, std::span<const uint16_t>, BlendFunc) override {
         drew(vertices);
     }
-    void replayClip(BackdropCache::Clip step, float, bool) override {
-        write(step == BackdropCache::Clip::Begin ? "[" : step == BackdropCache::Clip::End ? "|" : "]");
-    }
+    void runBeginClip(float) override { write("["); }
+    void runEndClip(bool) override { write("|"); }
+    void runPopClip() override { write("]"); }
     bool beginPicture() override {
         if (refuses) return false;
         write("{");
@@ -81,10 +81,9 @@ std::string draw(BackdropCache& cache, Log& log, const Frame& frame) {
             if (!cache.offerDraw(s.texture, v, kQuad, s.program, {})) log.drew(v);
             continue;
         }
-        const auto clip = s.kind == '[' ? BackdropCache::Clip::Begin
-                          : s.kind == '|' ? BackdropCache::Clip::End
-                                          : BackdropCache::Clip::Pop;
-        if (!cache.offerClip(clip)) log.replayClip(clip, 1.f, false);
+        if (s.kind == '[' && !cache.offerClip(BackdropCache::Clip::Begin)) log.runBeginClip(1.f);
+        if (s.kind == '|' && !cache.offerClip(BackdropCache::Clip::End)) log.runEndClip(false);
+        if (s.kind == ']' && !cache.offerClip(BackdropCache::Clip::Pop)) log.runPopClip();
     }
     cache.settle();
     return log.text;

@@ -138,9 +138,9 @@ void BackdropCache::replay(std::size_t from, std::size_t to) {
         const Step& s = now_[n];
         switch (s.kind) {
             case Kind::Draw: painter_.replayDraw(s.source, s.vertices, s.indices, s.blend); break;
-            case Kind::ClipBegin: painter_.replayClip(Clip::Begin, s.alphaThreshold, false); break;
-            case Kind::ClipEnd: painter_.replayClip(Clip::End, 1.f, s.inverted); break;
-            case Kind::ClipPop: painter_.replayClip(Clip::Pop, 1.f, false); break;
+            case Kind::ClipBegin: painter_.runBeginClip(s.alphaThreshold); break;
+            case Kind::ClipEnd: painter_.runEndClip(s.inverted); break;
+            case Kind::ClipPop: painter_.runPopClip(); break;
         }
     }
 }

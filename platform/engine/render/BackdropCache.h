@@ -28,13 +28,16 @@ class BackdropCache {
 public:
     enum class Clip { Begin, End, Pop };
 
-    /// What a renderer does for the cache: runs a held step as it would have run it when it came,
-    /// and makes or lays down the kept picture.
+    /// What a renderer does for the cache: runs a held step as it would have run it when it came
+    /// (the clip steps are the renderer's own, which it runs for the steps it is not asked to hold
+    /// too), and makes or lays down the kept picture.
     class Painter {
     public:
         virtual void replayDraw(const Texture2D* texture, std::span<const Vertex> vertices,
                                 std::span<const uint16_t> indices, BlendFunc blend) = 0;
-        virtual void replayClip(Clip step, float alphaThreshold, bool inverted) = 0;
+        virtual void runBeginClip(float alphaThreshold) = 0;
+        virtual void runEndClip(bool inverted) = 0;
+        virtual void runPopClip() = 0;
         /// Steps replayed from here go into the picture, cleared as the frame is; false when
         /// the renderer cannot make one (they then go to the frame).
         virtual bool beginPicture() = 0;

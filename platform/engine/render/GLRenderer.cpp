@@ -514,14 +514,6 @@ void GLRenderer::replayDraw(const Texture2D* texture, std::span<const Vertex> ve
     queue(texture, vertices, indices, nullptr, blend);
 }
 
-void GLRenderer::replayClip(BackdropCache::Clip step, float alphaThreshold, bool inverted) {
-    switch (step) {
-        case BackdropCache::Clip::Begin: runBeginClip(alphaThreshold); break;
-        case BackdropCache::Clip::End: runEndClip(inverted); break;
-        case BackdropCache::Clip::Pop: runPopClip(); break;
-    }
-}
-
 bool GLRenderer::beginPicture() {
     flush();
     const Target frame = targets_[0];

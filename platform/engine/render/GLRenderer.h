@@ -119,14 +119,13 @@ private:
     /// Queues triangles already in the current target's clip space.
     void queue(const Texture2D* texture, std::span<const Vertex> vertices, std::span<const uint16_t> indices,
                const ProgramState* program, BlendFunc blend);
-    // The clip steps as they run once the backdrop has had its say.
-    void runBeginClip(float alphaThreshold);
-    void runEndClip(bool inverted);
-    void runPopClip();
     // The backdrop's picture, of the frame's size, with a stencil for the clips inside it.
     void replayDraw(const Texture2D* texture, std::span<const Vertex> vertices, std::span<const uint16_t> indices,
                     BlendFunc blend) override;
-    void replayClip(BackdropCache::Clip step, float alphaThreshold, bool inverted) override;
+    // The clip steps as they run once the backdrop has had its say.
+    void runBeginClip(float alphaThreshold) override;
+    void runEndClip(bool inverted) override;
+    void runPopClip() override;
     bool beginPicture() override;
     void endPicture() override;
     void layPicture() override;

@@ -72,33 +72,35 @@ void NullRenderer::breakBatch() {
 
 void NullRenderer::beginClipStencil(float alphaThreshold) {
     if (backdrop_.offerClip(BackdropCache::Clip::Begin, alphaThreshold)) return;
-    breakBatch();
-    queue_->setDropsInvisible(false);
+    runBeginClip(alphaThreshold);
 }
 
 void NullRenderer::endClipStencil(bool inverted) {
     if (backdrop_.offerClip(BackdropCache::Clip::End, 1.f, inverted)) return;
-    breakBatch();
-    queue_->setDropsInvisible(true);
+    runEndClip(inverted);
 }
 
 void NullRenderer::popClip() {
     if (backdrop_.offerClip(BackdropCache::Clip::Pop)) return;
-    breakBatch();
+    runPopClip();
 }
+
+void NullRenderer::runBeginClip(float) {
+    breakBatch();
+    queue_->setDropsInvisible(false);
+}
+
+void NullRenderer::runEndClip(bool) {
+    breakBatch();
+    queue_->setDropsInvisible(true);
+}
+
+void NullRenderer::runPopClip() { breakBatch(); }
 
 // The backdrop's steps are counted as the GL renderer draws them; its picture costs one call.
 void NullRenderer::replayDraw(const Texture2D* texture, std::span<const Vertex> vertices,
                               std::span<const uint16_t> indices, BlendFunc blend) {
     queue(texture, vertices, indices, nullptr, blend);
-}
-
-void NullRenderer::replayClip(BackdropCache::Clip step, float alphaThreshold, bool inverted) {
-    switch (step) {
-        case BackdropCache::Clip::Begin: beginClipStencil(alphaThreshold); break;
-        case BackdropCache::Clip::End: endClipStencil(inverted); break;
-        case BackdropCache::Clip::Pop: popClip(); break;
-    }
 }
 
 bool NullRenderer::beginPicture() {

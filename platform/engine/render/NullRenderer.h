@@ -38,7 +38,9 @@ private:
     void setMargin(const AffineTransform& designToPixels);
     void replayDraw(const Texture2D* texture, std::span<const Vertex> vertices, std::span<const uint16_t> indices,
                     BlendFunc blend) override;
-    void replayClip(BackdropCache::Clip step, float alphaThreshold, bool inverted) override;
+    void runBeginClip(float alphaThreshold) override;
+    void runEndClip(bool inverted) override;
+    void runPopClip() override;
     bool beginPicture() override;
     void endPicture() override;
     void layPicture() override;
