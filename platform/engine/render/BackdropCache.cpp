@@ -21,14 +21,18 @@ bool coversAll(std::span<const Vertex> vertices, const Rect& frame) {
            hi.x >= frame.origin.x + frame.size.width - slack && hi.y >= frame.origin.y + frame.size.height - slack;
 }
 
+// The same bytes; a clip step's empty lists may have no storage at all.
+template <class T>
+bool sameBytes(const std::vector<T>& a, const std::vector<T>& b) {
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);
+}
+
 }  // namespace
 
 bool BackdropCache::Step::operator==(const Step& o) const {
     return kind == o.kind && texture == o.texture && version == o.version && linear == o.linear && blend == o.blend &&
-           alphaThreshold == o.alphaThreshold && inverted == o.inverted && vertices.size() == o.vertices.size() &&
-           indices.size() == o.indices.size() &&
-           std::memcmp(vertices.data(), o.vertices.data(), vertices.size() * sizeof(Vertex)) == 0 &&
-           std::memcmp(indices.data(), o.indices.data(), indices.size() * sizeof(uint16_t)) == 0;
+           alphaThreshold == o.alphaThreshold && inverted == o.inverted && sameBytes(vertices, o.vertices) &&
+           sameBytes(indices, o.indices);
 }
 
 void BackdropCache::beginFrame(Size framePixels, Rect frame, Color4F clear) {
