@@ -88,14 +88,14 @@ void IncentivizedReview::addPopup(eng::Scene* scene) {
     scene->addChild(view, INT_MAX);
 }
 
-bool IncentivizedReview::show(bool force, eng::Scene* scene, bool allowed) {
+bool IncentivizedReview::show(bool force, eng::Scene* scene, bool allowed, bool counted) {
     if (force) {
         addPopup(eng::Director::getInstance()->getRunningScene());
         return true;
     }
+    if (!counted) userMadeSignificantEvent(1);
     eng::KeyValueStore* store = eng::KeyValueStore::getInstance();
-    const int events = store->getIntegerForKey("IR_SignificantEventCount", 0) + 1;
-    store->setIntegerForKey("IR_SignificantEventCount", events);
+    const int events = store->getIntegerForKey("IR_SignificantEventCount", 0);
     if (store->getBoolForKey("IR_UserRated", false)) return false;
     if (events < userEventLimit) return false;
     const int limit = store->getBoolForKey("IR_InReminderMode", false) ? launchForReminding : launchLimit;

@@ -16,10 +16,11 @@ public:
     // Created on the first call (which counts the launch); every call applies the new-version reset.
     static IncentivizedReview* getInstance();
 
-    // The prompt rule; with force the popup goes on the running scene without any rule.
-    bool show(bool force, eng::Scene* scene, bool allowed);
+    // The prompt rule, for a good moment (counted here unless `counted`: a won deal is counted
+    // with the deal's books); with force the popup goes on the running scene without any rule.
+    bool show(bool force, eng::Scene* scene, bool allowed, bool counted = false);
     void userChoseOption(bool rate);
-    void userMadeSignificantEvent(int count);
+    static void userMadeSignificantEvent(int count);
     // The Rate answer: recorded, then the store page opens (an empty address opens nothing).
     void rate();
 

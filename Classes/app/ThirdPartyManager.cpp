@@ -68,8 +68,8 @@ bool ThirdPartyManager::isRewardedAdAvailableNow() { return AdMostManager::getIn
 
 void ThirdPartyManager::preload() { IncentivizedReview::getInstance()->listener = this; }
 
-bool ThirdPartyManager::showReview(eng::Scene* scene, bool allowed) {
-    return IncentivizedReview::getInstance()->show(false, scene, allowed);
+bool ThirdPartyManager::showReview(eng::Scene* scene, bool allowed, bool counted) {
+    return IncentivizedReview::getInstance()->show(false, scene, allowed, counted);
 }
 
 void ThirdPartyManager::reviewEvent(const char* label) {

@@ -42,7 +42,7 @@ public:
 
     // Store-rating prompt.
     void preload();
-    bool showReview(eng::Scene* scene, bool allowed);
+    bool showReview(eng::Scene* scene, bool allowed, bool counted = false);
     void incentivizedReviewOnRate() override;
     void incentivizedReviewOnDecline() override;
     void incentivizedReviewOnShow() override;

@@ -7,6 +7,7 @@
 
 #include "app/ChipAmounts.h"
 #include "app/Experience.h"
+#include "app/IncentivizedReview.h"
 #include "app/Mission.h"
 #include "app/Settings.h"
 #include "cards/Game.h"
@@ -161,6 +162,8 @@ MatchSettlement::Outcome MatchSettlement::settle(Game& match, Mission* mission, 
         if (!missionMode) bookProfile(match, profile, out.over, out.won, matchPart, dealPart);
         reach(Moment::HalfWritten);
         if (missionMode ? matchPart : dealPart) countBeginnerDeals(profile, out, missionMode);
+        // A won deal is a good moment for the review prompt, counted with the deal's books.
+        if (dealPart && out.dealWon && !out.over) IncentivizedReview::userMadeSignificantEvent(1);
         if (matchPart) bookMatchEnd(profile, out, missionMode);
         store().setStringForKey(kSettledId, match.matchId);
         store().setIntegerForKey(kSettledDeals, std::max(deals, dealsBefore));

@@ -214,7 +214,7 @@ void GameSceneVexo::gameEnded(float) {
             showInterstitialAd();
         overlays_.markScoreTableByButton(false);
         showScore(false, settled.winnerSeat);
-        if (dealWon) ThirdPartyManager::getInstance()->showReview(getScene(), false);
+        if (dealWon) ThirdPartyManager::getInstance()->showReview(getScene(), false, true);
         return;
     }
 

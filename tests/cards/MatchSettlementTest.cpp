@@ -115,6 +115,23 @@ TEST_F(MatchSettlementTest, EachDealAndEachMatchIsBookedOnce) {
     EXPECT_EQ(ProfileBooks::read().games, 2);
 }
 
+// A deal the human wins is a good moment for the review prompt: counted with the deal's books,
+// once, so that a deal's end is one commit. The match's end is counted by the result screen.
+TEST_F(MatchSettlementTest, AWonDealCountsOneReviewMomentWithItsBooks) {
+    auto moments = [] { return store().getIntegerForKey("IR_SignificantEventCount", 0); };
+    deals({{20, 3, 3, 0}});
+    ASSERT_TRUE(settle().dealWon);
+    EXPECT_EQ(moments(), 1);
+    settle();
+    EXPECT_EQ(moments(), 1) << "the same deal again";
+    deals({{20, 3, 3, 0}, {3, 10, 3, 10}});
+    ASSERT_FALSE(settle().dealWon);
+    EXPECT_EQ(moments(), 1) << "a lost deal";
+    deals({{20, 3, 3, 0}, {3, 10, 3, 10}, {30, 3, 3, 0}});
+    ASSERT_TRUE(settle().over);
+    EXPECT_EQ(moments(), 1) << "the match's end";
+}
+
 // A finished deal judged from a saved match that was booked already still tells the table how it
 // went, so the table carries on as it would.
 TEST_F(MatchSettlementTest, ABookedDealIsStillJudged) {
