@@ -109,8 +109,7 @@ bool GLRenderer::init(std::string& error) {
     const uint8_t white[4] = {255, 255, 255, 255};
     glGenTextures(1, &whiteTexture_);
     glBindTexture(GL_TEXTURE_2D, whiteTexture_);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    setSampling(false);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
@@ -452,37 +451,51 @@ void GLRenderer::runPopClip() {
     applyClipTest();
 }
 
-void GLRenderer::beginCapture(Size pixels, const AffineTransform& designToPixels, Color4F clear) {
-    if (targets_.size() == 1) backdrop_.settle();
-    flush();
-    Target target;
-    target.pixels = {std::max(1.f, std::floor(pixels.width)), std::max(1.f, std::floor(pixels.height))};
-    target.toClip = clipTransform(target.pixels, designToPixels);
-    const auto w = static_cast<GLsizei>(target.pixels.width);
-    const auto h = static_cast<GLsizei>(target.pixels.height);
-    glGenTextures(1, &target.colorTexture);
-    glBindTexture(GL_TEXTURE_2D, target.colorTexture);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+void GLRenderer::setSampling(bool linear) {
+    const GLint filter = linear ? GL_LINEAR : GL_NEAREST;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+bool GLRenderer::makeTarget(Size pixels, uint32_t& color, uint32_t& stencil, uint32_t& framebuffer) {
+    const auto w = static_cast<GLsizei>(pixels.width), h = static_cast<GLsizei>(pixels.height);
+    glGenTextures(1, &color);
+    glBindTexture(GL_TEXTURE_2D, color);
+    setSampling(false);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    glGenRenderbuffers(1, &target.stencilBuffer);
-    glBindRenderbuffer(GL_RENDERBUFFER, target.stencilBuffer);
+    glGenRenderbuffers(1, &stencil);
+    glBindRenderbuffer(GL_RENDERBUFFER, stencil);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, w, h);
-    glGenFramebuffers(1, &target.framebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.colorTexture, 0);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, target.stencilBuffer);
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-        Log::error("GLRenderer: the capture target is not complete; clipping inside it is off");
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, 0);
-    }
-    glViewport(0, 0, w, h);
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencil);
+    return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+}
+
+void GLRenderer::clearTarget(Color4F clear) {
     glDisable(GL_STENCIL_TEST);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glStencilMask(0xFF);
     glClearColor(clear.r * clear.a, clear.g * clear.a, clear.b * clear.a, clear.a);
     glClearStencil(0);
     glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+void GLRenderer::beginCapture(Size pixels, const AffineTransform& designToPixels, Color4F clear) {
+    if (targets_.size() == 1) backdrop_.settle();
+    flush();
+    Target target;
+    target.pixels = {std::max(1.f, std::floor(pixels.width)), std::max(1.f, std::floor(pixels.height))};
+    target.toClip = clipTransform(target.pixels, designToPixels);
+    if (!makeTarget(target.pixels, target.colorTexture, target.stencilBuffer, target.framebuffer)) {
+        Log::error("GLRenderer: the capture target is not complete; clipping inside it is off");
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, 0);
+    }
+    glViewport(0, 0, static_cast<GLsizei>(target.pixels.width), static_cast<GLsizei>(target.pixels.height));
+    clearTarget(clear);
     targets_.push_back(target);
     setQueueMargin();
 }
@@ -525,14 +538,8 @@ bool GLRenderer::beginPicture() {
     picture.clear = frame.clear;
     targets_.push_back(picture);
     glBindFramebuffer(GL_FRAMEBUFFER, pictureFramebuffer_);
-    glDisable(GL_STENCIL_TEST);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glStencilMask(0xFF);
     // The frame's own clear, so the picture holds what the frame would.
-    const Color4F& c = frame.clear;
-    glClearColor(c.r * c.a, c.g * c.a, c.b * c.a, c.a);
-    glClearStencil(0);
-    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    clearTarget(frame.clear);
     return true;
 }
 
@@ -563,8 +570,7 @@ void GLRenderer::layPicture() {
 }
 
 bool GLRenderer::makePicture(Size pixels) {
-    const auto w = static_cast<GLsizei>(pixels.width), h = static_cast<GLsizei>(pixels.height);
-    if (w <= 0 || h <= 0 || pictureRefused_) return false;
+    if (pixels.width < 1.f || pixels.height < 1.f || pictureRefused_) return false;
     if (pictureFramebuffer_ && picturePixels_.width == pixels.width && picturePixels_.height == pixels.height)
         return true;
     freePicture();
@@ -579,22 +585,8 @@ bool GLRenderer::makePicture(Size pixels) {
         glBindBuffer(GL_ARRAY_BUFFER, pictureQuad_);
         glBufferData(GL_ARRAY_BUFFER, sizeof(corners), corners, GL_STATIC_DRAW);
     }
-    glGenTextures(1, &pictureTexture_);
-    glBindTexture(GL_TEXTURE_2D, pictureTexture_);
-    // Laid 1:1 on the frame's pixels: nearest gives each texel back as it was drawn.
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    glGenRenderbuffers(1, &pictureStencil_);
-    glBindRenderbuffer(GL_RENDERBUFFER, pictureStencil_);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, w, h);
-    glGenFramebuffers(1, &pictureFramebuffer_);
-    glBindFramebuffer(GL_FRAMEBUFFER, pictureFramebuffer_);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, pictureTexture_, 0);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, pictureStencil_);
-    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    // Laid 1:1 on the frame's pixels: nearest (the targets' sampling) gives each texel back as it was drawn.
+    const bool complete = makeTarget(pixels, pictureTexture_, pictureStencil_, pictureFramebuffer_);
     glBindFramebuffer(GL_FRAMEBUFFER, targets_[0].framebuffer);
     if (!complete) {
         Log::warn("GLRenderer: no framebuffer for the backdrop; it is drawn at every frame");
@@ -632,11 +624,7 @@ uint32_t GLRenderer::textureId(const Texture2D* texture) {
         return whiteTexture_;
     if (!copies.own) glGenTextures(1, &copies.own);
     glBindTexture(GL_TEXTURE_2D, copies.own);
-    const GLint filter = texture->isAntiAlias() ? GL_LINEAR : GL_NEAREST;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    setSampling(texture->isAntiAlias());
     // Rows go up top-first, so v = 0 is the picture's top edge.
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, texture->getPixelsWide(), texture->getPixelsHigh(), 0, GL_RGBA,
                  GL_UNSIGNED_BYTE, pixels.data());
@@ -721,11 +709,7 @@ void GLRenderer::reservePage(std::uint32_t id, bool linear, int rows) {
     GLuint name = 0;
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
-    const GLint filter = linear ? GL_LINEAR : GL_NEAREST;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    setSampling(linear);
     // No pixels: only places pictures were written to are ever sampled.
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     if (page.name) {

@@ -130,6 +130,13 @@ private:
     void endPicture() override;
     void layPicture() override;
     bool makePicture(Size pixels);
+    /// Filtering (linear or nearest) and edge clamping of the bound texture.
+    static void setSampling(bool linear);
+    /// An offscreen target: a colour texture with a stencil, its framebuffer made and bound;
+    /// false when the driver finds it incomplete.
+    static bool makeTarget(Size pixels, uint32_t& color, uint32_t& stencil, uint32_t& framebuffer);
+    /// Clears the bound target's colour and stencil, with every channel and stencil bit written.
+    static void clearTarget(Color4F clear);
     void freePicture();
     void setQueueMargin();
     void markStencil(Target& target, const BatchQueue::Batch& batch);
